@@ -1,0 +1,70 @@
+#include "model/properties/refrigerant_id.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+
+namespace tarrow {
+namespace {
+
+struct RefrigerantNames {
+    RefrigerantId id;
+    std::string_view name;
+    std::string_view menuCaption;
+    std::string_view choiceCaption;
+};
+
+constexpr std::array<RefrigerantNames, 7> kNames{{
+    {RefrigerantId::R404A, "R404A", "R404a", "Refrigerant = R404a"},
+    {RefrigerantId::R407C, "R407C", "R407c", "Refrigerant = R407c"},
+    {RefrigerantId::R600a, "R600a", "R600a", "Refrigerant = Isobutane"},
+    {RefrigerantId::R717, "R717", "R717", "Refrigerant = Ammonia"},
+    {RefrigerantId::R134a, "R134a", "R134a", "Refrigerant = 134a"},
+    {RefrigerantId::R744, "R744", "R744", "Refrigerant = CO2"},
+    {RefrigerantId::R22, "R22", "R22", "Refrigerant = R22"},
+}};
+
+const RefrigerantNames& namesOf(RefrigerantId id) {
+    return kNames[static_cast<std::size_t>(static_cast<int>(id) - 1)];
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+bool isUsableRefrigerant(RefrigerantId id) {
+    return id != RefrigerantId::R600a && id != RefrigerantId::R744;
+}
+
+std::optional<RefrigerantId> refrigerantFromNumber(double number) {
+    if (!(number >= 1 && number <= 7) || number != std::floor(number))
+        return std::nullopt;
+    return static_cast<RefrigerantId>(static_cast<int>(number));
+}
+
+std::optional<RefrigerantId> refrigerantFromName(std::string_view name) {
+    for (const auto& entry : kNames)
+        if (equalIgnoringCase(entry.name, name))
+            return entry.id;
+    return std::nullopt;
+}
+
+std::string_view refrigerantName(RefrigerantId id) {
+    return namesOf(id).name;
+}
+
+std::string_view refrigerantMenuCaption(RefrigerantId id) {
+    return namesOf(id).menuCaption;
+}
+
+std::string_view refrigerantChoiceCaption(RefrigerantId id) {
+    return namesOf(id).choiceCaption;
+}
+
+}  // namespace tarrow

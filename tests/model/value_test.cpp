@@ -1,0 +1,62 @@
+#include "model/state/value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/state/number_text.h"
+
+namespace tarrow {
+namespace {
+
+TEST(Value, EmptyCountsAsZeroUntilGivenAValue) {
+    Value v;
+    EXPECT_TRUE(v.isEmpty());
+    EXPECT_EQ(v + 2.5, 2.5);
+    v += 1.5;
+    EXPECT_TRUE(v.isNumber());
+    EXPECT_EQ(v.number(), 1.5);
+    v.clear();
+    EXPECT_TRUE(v.isEmpty());
+}
+
+TEST(Value, TypedTextIsKeptAndReadsAsItsLeadingNumber) {
+    Value v = Value::typed("12.50 kg");
+    EXPECT_TRUE(v.isTyped());
+    EXPECT_EQ(v.typedText(), "12.50 kg");
+    EXPECT_EQ(v.number(), 12.5);
+    v = 3.0;  // the program replaces what the user typed
+    EXPECT_TRUE(v.isNumber());
+    EXPECT_EQ(v.typedText(), "");
+
+    EXPECT_TRUE(Value::typed("").isEmpty());
+    EXPECT_TRUE(Value::typed("abc").isTyped());
+    EXPECT_EQ(Value::typed("abc").number(), 0);
+    EXPECT_FALSE(Value::typed("5").sameAs(Value(5.0)));
+}
+
+TEST(LeadingNumber, ReadsTheNumberAtTheStartOfAText) {
+    const struct {
+        const char* text;
+        double number;
+    } cases[] = {
+        {"", 0},       {"abc", 0},
+        {"42", 42},    {"  -3.5x", -3.5},
+        {"+7", 7},     {".5", 0.5},
+        {"5.", 5},     {"-.25", -0.25},
+        {"1e3", 1000}, {"2E-2 m", 0.02},
+        {"2e", 2},     {"2e+", 2},
+        {"-0", 0},     {"nan", 0},
+        {"inf", 0},    {"-infinity", 0},
+        {"1e999", 0},  {"1e-999", 0},
+        {"- 5", 0},    {".", 0},
+        {"12,5", 12},  {"0x1A", 0},
+        {"\t8", 8},    {"123456789012345678901234567890", 123456789012345678901234567890.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(leadingNumber(c.text), c.number) << '"' << c.text << '"';
+    EXPECT_TRUE(std::signbit(leadingNumber("-0")));
+}
+
+}  // namespace
+}  // namespace tarrow
