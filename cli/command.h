@@ -19,5 +19,9 @@ void printJson(const nlohmann::json& object);
 
 // Each command registers its subcommand and options, and sets what runs when it is chosen.
 void addPropertyCommands(CLI::App& app);
+void addWeatherCommands(CLI::App& app);
+void addStoreCommands(CLI::App& app);
+void addFoodCommands(CLI::App& app);
+void addDesignCommands(CLI::App& app);
 
 }  // namespace tarrow::cli

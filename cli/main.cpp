@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
     CLI::App app{"tarrow-cli: the cold store and refrigeration plant simulator, headless"};
     app.require_subcommand(1);
     tarrow::cli::addPropertyCommands(app);
+    tarrow::cli::addWeatherCommands(app);
+    tarrow::cli::addStoreCommands(app);
+    tarrow::cli::addFoodCommands(app);
+    tarrow::cli::addDesignCommands(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

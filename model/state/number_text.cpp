@@ -1,8 +1,11 @@
 #include "model/state/number_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace tarrow {
 namespace {
@@ -62,6 +65,58 @@ double leadingNumber(std::string_view text) {
     if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(magnitude))
         return 0.0;
     return negative ? -magnitude : magnitude;
+}
+
+}  // namespace tarrow
+
+namespace tarrow {
+namespace {
+
+// Drops trailing zeros of the fraction, and the point when nothing is left after it.
+void trimFraction(std::string& text) {
+    if (text.find('.') == std::string::npos)
+        return;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+}
+
+}  // namespace
+
+std::string formatNumber(double number) {
+    if (number == 0)
+        return "0";
+    if (!std::isfinite(number))
+        return std::isnan(number) ? "NaN" : (number > 0 ? "Inf" : "-Inf");
+    char buffer[64];
+    const double magnitude = std::fabs(number);
+    if (magnitude < 1e-10 || magnitude >= 1e15) {
+        std::snprintf(buffer, sizeof buffer, "%.14E", number);
+        std::string text(buffer);
+        const std::size_t e = text.find('E');
+        std::string mantissa = text.substr(0, e);
+        trimFraction(mantissa);
+        // An exponent of at least two digits, as "1E-12" and "2.5E+16".
+        const int exponent = std::stoi(text.substr(e + 1));
+        std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+',
+                      exponent < 0 ? -exponent : exponent);
+        return mantissa + buffer;
+    }
+    // Fifteen significant digits: the decimals needed after the point for this magnitude.
+    const int leadingDigits = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    const int decimals = std::max(0, 15 - leadingDigits);
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, number);
+    std::string text(buffer);
+    trimFraction(text);
+    if (text == "-0")
+        return "0";
+    return text;
+}
+
+double floorTo(double number, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::floor(number * scale) / scale;
 }
 
 }  // namespace tarrow

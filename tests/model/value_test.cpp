@@ -60,3 +60,41 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStartOfAText) {
 
 }  // namespace
 }  // namespace tarrow
+
+namespace tarrow {
+namespace {
+
+TEST(FormatNumber, ShowsNumbersAsAFieldDoes) {
+    const struct {
+        double number;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {10, "10"},
+        {-40, "-40"},
+        {0.5, "0.5"},
+        {-10.6, "-10.6"},
+        {0.1 + 0.2, "0.3"},
+        {1250.75, "1250.75"},
+        {1e-5, "0.00001"},
+        {84.00000000000001, "84"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E+15"},
+        {2.5e16, "2.5E+16"},
+        {1e-12, "1E-12"},
+        {-3.25e-11, "-3.25E-11"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatNumber(c.number), c.text) << c.number;
+}
+
+TEST(FloorTo, RoundsDisplayedValuesDown) {
+    EXPECT_EQ(floorTo(-10.55, 1), -10.6);
+    EXPECT_EQ(floorTo(7.6119, 3), 7.611);
+    EXPECT_EQ(floorTo(84.9, 0), 84);
+    EXPECT_EQ(floorTo(-0.01, 1), -0.1);
+}
+
+}  // namespace
+}  // namespace tarrow

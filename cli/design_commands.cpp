@@ -1,0 +1,7 @@
+#include "cli/command.h"
+
+namespace tarrow::cli {
+
+void addDesignCommands(CLI::App& /*app*/) {}
+
+}  // namespace tarrow::cli
