@@ -199,9 +199,10 @@ void OATambientFrm::showSummary(double Tdp) {
     Graph.MonthLab.caption = month;
 }
 
+// The deviations the curves were drawn with.
 void OATambientFrm::showDeviations() {
-    Graph.MaxDevLab.caption = Text1.text;
-    Graph.MinDevLab.caption = Text2.text;
+    Graph.MaxDevLab.caption = formatNumber(weather().OATmaxDev);
+    Graph.MinDevLab.caption = formatNumber(weather().OATminDev);
 }
 
 void OATambientFrm::toggleGraph() {
