@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "model/design/catalogue_condenser.h"
 #include "model/design/compressor_efficiency.h"
 #include "model/design/fan_design.h"
 #include "model/design/line_geometry.h"
@@ -26,7 +27,6 @@ constexpr double kFinThickness = 0.0005;                        // m
 constexpr double kIceSpecificVolume = 0.001091;                 // m3/kg
 constexpr double kSecantTolerance = 0.001;                      // K, between the last iterates
 constexpr double kDischargeTolerance = 0.01;                    // K
-constexpr double kCondenserRatingDT = 15;  // K, air-on to condensing, for a first estimate
 
 constexpr std::string_view kSuperheatTooHigh =
     "Superheat temperature too high: Reduce saturation temperature";
@@ -104,8 +104,8 @@ LineLoss lineLoss(const RefLine& line, double Di, double massFlow, const LineFlu
     const double di = Di / 1000;
     const LinePressureDrop drop =
         LineDP(massFlow, D, di, line.Len, line.Bends, fluid.viscosity, fluid.density);
-    // The Reynolds number of the pressure drop is not passed on: the laminar inside film is
-    // taken, as the program always has.
+    // The Reynolds number of the pressure drop is not passed on: the inside film is taken as
+    // laminar, a conservative film for short, well-insulated lines.
     const LineHeat heat =
         LineHeatGain(massFlow, fluid.cp, line.Len, di / 2, D / 2 + line.Ins / 1000, D / 2,
                      fluid.temperature, ambient, 0, fluid.viscosity, fluid.k);
@@ -310,7 +310,7 @@ void DesignPointSolver::lineSizes() {
 bool DesignPointSolver::condenserLoop() {
     const bool catalogue = d_.CondCatSet == 1;
     if (catalogue)
-        d_.TcSatDesign = d_.CondAirOnT + kCondenserRatingDT;
+        d_.TcSatDesign = d_.CondAirOnT + CondenserRatingDT;
     SecantIteration secant;
     for (int iteration = 0;; ++iteration) {
         if (iteration >= limits_.condenser)

@@ -29,8 +29,8 @@ struct DesignCalcOutcome {
 // EvapCatSet and CompCatSet were 1 at the call (a success clears every catalogue flag).
 //
 // Stops, each with its message and DesignDone unchanged:
-//  - the superheat is too large for the air-on to saturation temperature difference; as the
-//    program has always done, the values already worked out stay in DesignPoint;
+//  - the superheat is too large for the air-on to saturation temperature difference; the
+//    values already worked out (the cycle, the air flows and the fans) stay in DesignPoint;
 //  - a refrigerant state that cannot be computed, an iteration that does not converge within
 //    its bound or whose secant step would divide by 0, a zero refrigerant flow, a pressure
 //    ratio not above 1, or any result that is not a finite number; these change nothing at all.

@@ -153,7 +153,7 @@ TEST_F(CompDataScreen, PreviousDataShowWhatWasSet) {
 
 TEST_F(CompDataScreen, ReDoGivesTheDesignItsDutyBack) {
     CompDataFrm screen(context, design);
-    screen.open();  // no catalogue in use: remembers "10" and "-5"
+    screen.open();                // no catalogue in use: remembers "10" and "-5"
     model.Design.CondCatSet = 1;  // the condenser catalogue is set meanwhile
     screen.defaultData();
     screen.setData();
