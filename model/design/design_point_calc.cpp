@@ -105,7 +105,7 @@ LineLoss lineLoss(const RefLine& line, double Di, double massFlow, const LineFlu
     const LinePressureDrop drop =
         LineDP(massFlow, D, di, line.Len, line.Bends, fluid.viscosity, fluid.density);
     // The Reynolds number of the pressure drop is not passed on: the inside film is taken as
-    // laminar, a conservative film for short, well-insulated lines.
+    // laminar whatever the flow.
     const LineHeat heat =
         LineHeatGain(massFlow, fluid.cp, line.Len, di / 2, D / 2 + line.Ins / 1000, D / 2,
                      fluid.temperature, ambient, 0, fluid.viscosity, fluid.k);
