@@ -21,7 +21,9 @@ namespace {
 
 constexpr const char* kPropertyFile = "fdprop_properties.txt";
 constexpr const char* kWorkingFolderNote =
-    "The food model writes its files fdprop_properties.txt and quillon_3_out.xls in the "
+    "Product options are typed into the fields of the food screen, which starts from its "
+    "default product and checks them as it does for a user. The food model writes its files "
+    "fdprop_properties.txt and quillon_3_out.xls in the "
     "current folder, as the simulator does; existing files of those names are replaced.";
 
 // Calls that would keep the command busy for many minutes are refused.
@@ -107,10 +109,7 @@ struct ProductOptions {
 
 void addProductOptions(CLI::App* command, ProductOptions& product) {
     for (FieldOption& field : product.fields)
-        field.option = command->add_option(field.name, field.value,
-                                           std::string(field.help) +
-                                               "; the food screen's "
-                                               "default when not given");
+        field.option = command->add_option(field.name, field.value, field.help);
     product.shapeOption =
         command->add_option("--shape", product.shape, "slab (the default) or cylinder")
             ->check(CLI::IsMember({"slab", "cylinder"}));
@@ -380,9 +379,8 @@ void addFoodCommands(CLI::App& app) {
         "food",
         std::string("The chilling of a food product in air of fixed conditions: a time series "
                     "of its surface, core and mean temperatures (degC) and the heat removed "
-                    "(kJ/kg) from the start. The product is the food screen's default, changed "
-                    "by the options; one food model call per --step, as the run makes one per "
-                    "second. ") +
+                    "(kJ/kg) from the start, with one food model call per --step as the run "
+                    "makes one per second. ") +
             kWorkingFolderNote);
     addProductOptions(food, chill->product);
     food->add_option("--air-temp", chill->airTemp, "air temperature at the product (degC)")
