@@ -72,7 +72,9 @@ FoodCallResult callFoodModel(ModelState& state, FoodLibrary& library) {
     fillFoodCallInputs(state, a);
     a.lastCall = 0;
     FoodCallResult result = library.call(a);
-    a.firstCall = 0;
+    // A library that could not be loaded was not called: its first call is still to come.
+    if (result.status != FoodCallStatus::LibraryMissing)
+        a.firstCall = 0;
     return result;
 }
 

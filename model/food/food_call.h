@@ -35,8 +35,9 @@ void startFoodSimulation(FoodCallArguments& arguments);
 void presetFoodCallOutputs(ModelState& state);
 
 // One call on the run's block: the inputs are filled from the state, the last-call flag is 0,
-// and after the call the first-call flag is 0. The outputs are valid only when the result is
-// done.
+// and once the library has been called the first-call flag is 0. The outputs are valid only
+// when the result is done; after a failure the library holds no simulation, so the run stops
+// calling it until its next start.
 FoodCallResult callFoodModel(ModelState& state, FoodLibrary& library);
 
 // The product's present temperatures of load 1 from the outputs of the last call: the surface,
