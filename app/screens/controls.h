@@ -33,6 +33,7 @@ struct Label {
     bool visible = true;
     Colour fore = Colour::Default;
     Colour back = Colour::Default;
+    std::string tooltip;
 };
 
 struct Button {
