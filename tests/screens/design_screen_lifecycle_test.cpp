@@ -177,6 +177,24 @@ TEST_F(DesignScreenTest, CalculationsOnOpeningMakeTheStartChecks) {
     }
 }
 
+TEST_F(DesignScreenTest, OpeningKeepsALowerCondenserCutOut) {
+    openWithUserData();
+    screen.Text38.text = "60";
+    screen.close();
+    ASSERT_EQ(state.Design.CondHiCutOut.number(), 60);
+
+    RefrigeratorDesignFrm reopened({state, messages, navigator}, fakeCalculation());
+    reopened.open();
+    EXPECT_EQ(reopened.Text38.text, "60");
+    EXPECT_EQ(state.Design.CondHiCutOut.number(), 60);
+    reopened.unload();
+
+    state.Design.CondHiCutOut = 80;  // above what R404A allows
+    RefrigeratorDesignFrm limited({state, messages, navigator}, fakeCalculation());
+    limited.open();
+    EXPECT_EQ(limited.Text38.text, "67");
+}
+
 // Closing, ReDo, Help
 
 TEST_F(DesignScreenTest, CloseCommitsTheScreen) {

@@ -274,8 +274,9 @@ ControlSettings& RefrigeratorDesignFrm::controls() {
 }
 
 double RefrigeratorDesignFrm::tcritC() {
-    if (context_.model.ActiveRefrigerant == nullptr)
-        selectRefrigerant(context_.model);
+    // The selection may have changed elsewhere (a catalogue screen chooses the rating's
+    // refrigerant while it is open), so the limits follow the one selected now.
+    selectRefrigerant(context_.model);
     return context_.model.ActiveRefrigerant->Tcrit - 273.15;
 }
 
@@ -324,8 +325,14 @@ void RefrigeratorDesignFrm::FillDesignScreen() {
 
     if (!d.RefrigerantId.isEmpty()) {
         selectRefrigerant(context_.model);
-        d.CondHiCutOut = tcritC() - 5;
+        // The highest cut-out the refrigerant allows. A lower one the user chose (or a set-up
+        // file holds) is kept: replacing it would silently raise a safety setting.
+        const double highest = tcritC() - 5;
+        if (d.CondHiCutOut.isEmpty() || d.CondHiCutOut.number() > highest)
+            d.CondHiCutOut = highest;
         Text38.setNumber(intOf(d.CondHiCutOut));
+        if (const auto id = refrigerantFromNumber(d.RefrigerantId))
+            RefrigerantMenu.caption = std::string(refrigerantChoiceCaption(*id));
     }
 
     showDataSourceCaptions();

@@ -275,7 +275,7 @@ private:
 
     DesignData& design();
     ControlSettings& controls();
-    double tcritC();
+    double tcritC();  // critical temperature of the selected refrigerant, degC
 
     // Opening
     void showControlOptions();
