@@ -17,6 +17,10 @@ namespace tarrow::screens {
 // CalcDesignPoint; tests give a stand-in.
 using DesignCalculation = std::function<DesignCalcOutcome(ModelState&)>;
 
+inline DesignCalculation defaultDesignCalculation() {
+    return [](ModelState& state) { return CalcDesignPoint(state); };
+}
+
 // The refrigeration plant design screen: the evaporator with its fan, the compressor, the
 // air-cooled condenser with its fan, the three refrigerant lines, the suction-line heat exchanger,
 // the receiver, the expansion valve, the cut-outs and the control and defrost options. The
@@ -28,7 +32,7 @@ using DesignCalculation = std::function<DesignCalcOutcome(ModelState&)>;
 class RefrigeratorDesignFrm {
 public:
     explicit RefrigeratorDesignFrm(ScreenContext context,
-                                   DesignCalculation calculate = CalcDesignPoint);
+                                   DesignCalculation calculate = defaultDesignCalculation());
 
     std::string Caption = "Refrigerator design form";
 
