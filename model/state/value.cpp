@@ -14,4 +14,16 @@ Value Value::typed(std::string_view text) {
     return value;
 }
 
+std::string Value::text() const {
+    switch (kind_) {
+        case Kind::Empty:
+            return {};
+        case Kind::Typed:
+            return text_;
+        case Kind::Number:
+            return formatNumber(number_);
+    }
+    return {};
+}
+
 }  // namespace tarrow

@@ -32,6 +32,10 @@ public:
     // The text a user typed; empty unless isTyped().
     const std::string& typedText() const { return text_; }
 
+    // The value as a screen field shows it: the user's text when typed, the number written as
+    // a field writes numbers when set, nothing when empty.
+    std::string text() const;
+
     Value& operator=(double number) {
         number_ = number;
         kind_ = Kind::Number;

@@ -103,3 +103,15 @@ TEST(FloorTo, RoundsDisplayedValuesDown) {
 
 }  // namespace
 }  // namespace tarrow
+
+namespace tarrow {
+namespace {
+
+TEST(Value, TextIsWhatAFieldShows) {
+    EXPECT_EQ(Value().text(), "");
+    EXPECT_EQ(Value(-10.5).text(), "-10.5");
+    EXPECT_EQ(Value::typed("2.210").text(), "2.210");
+}
+
+}  // namespace
+}  // namespace tarrow

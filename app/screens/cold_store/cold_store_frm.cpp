@@ -36,16 +36,6 @@ constexpr std::string_view kCloseUnset = "Cold space data not selected: Do you w
 constexpr std::array<StoreSurfaceIndex, kStoreSurfaceCount> kSurfaces = {kWallA, kWallB, kWallC,
                                                                          kWallD, kCeiling};
 
-// A record value as a field shows it: the text the user typed, a number the program set, or
-// nothing when it was never given.
-std::string textOf(const Value& value) {
-    if (value.isTyped())
-        return value.typedText();
-    if (value.isEmpty())
-        return {};
-    return formatNumber(value.number());
-}
-
 // A value the user typed into a field, kept as typed.
 Value typedValue(const TextBox& field) {
     return Value::typed(field.text);
@@ -116,28 +106,28 @@ void ColdStoreFrm::fillFromRecord() {
     Text22.text = oneDecimal(store.Tground);
     Text10.text = oneDecimal(store.TstoreDesign);
 
-    Text7.text = textOf(store.UCeiling);
-    Text8.text = textOf(store.UWall);
-    Text9.text = textOf(store.UFloor);
-    Text1.text = textOf(store.StoreWidth);
-    Text4.text = textOf(store.StoreLength);
-    Text3.text = textOf(store.StoreHeight);
-    Text2.text = textOf(store.DoorWidth);
-    Text5.text = textOf(store.DoorHeight);
-    Text23.text = textOf(store.RackingArea);
-    Text6.text = textOf(store.OverPressure);
-    Text15.text = textOf(store.PeopleInStore);
-    Text24.text = textOf(store.LightingLoad);
-    Text26.text = textOf(store.FanLoad);
-    Text25.text = textOf(store.UnderfloorLoad);
-    Text14.text = textOf(store.OtherLoad);
-    Text27.text = textOf(store.AddLightingLoad);
-    Text29.text = textOf(store.AddOtherLoad);
-    Text28.text = textOf(store.AddPeople);
+    Text7.text = store.UCeiling.text();
+    Text8.text = store.UWall.text();
+    Text9.text = store.UFloor.text();
+    Text1.text = store.StoreWidth.text();
+    Text4.text = store.StoreLength.text();
+    Text3.text = store.StoreHeight.text();
+    Text2.text = store.DoorWidth.text();
+    Text5.text = store.DoorHeight.text();
+    Text23.text = store.RackingArea.text();
+    Text6.text = store.OverPressure.text();
+    Text15.text = store.PeopleInStore.text();
+    Text24.text = store.LightingLoad.text();
+    Text26.text = store.FanLoad.text();
+    Text25.text = store.UnderfloorLoad.text();
+    Text14.text = store.OtherLoad.text();
+    Text27.text = store.AddLightingLoad.text();
+    Text29.text = store.AddOtherLoad.text();
+    Text28.text = store.AddPeople.text();
     // The door factors come back from the record too, or reopening the screen (or loading a
     // set-up file) would put the defaults back over the stored values.
-    Text30.text = textOf(store.DoorFlowFactor);
-    Text36.text = textOf(store.DoorEffectiveness);
+    Text30.text = store.DoorFlowFactor.text();
+    Text36.text = store.DoorEffectiveness.text();
     Text12.text = formatNumber(std::floor(store.WallType.number()));
     Text13.text = formatNumber(std::floor(store.CeilingType.number()));
     Text16.text = "1";

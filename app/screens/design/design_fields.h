@@ -18,11 +18,7 @@ inline double intOf(double x) {
 
 // A value as a field shows it: the user's text when typed, the number otherwise.
 inline std::string shown(const Value& value) {
-    if (value.isEmpty())
-        return {};
-    if (value.isTyped())
-        return value.typedText();
-    return formatNumber(value.number());
+    return value.text();
 }
 
 // A stored value shown in screen units: times 100 for percentages, 1000 for litres.

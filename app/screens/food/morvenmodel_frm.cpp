@@ -33,16 +33,6 @@ constexpr double kContentSumTolerance = 1e-9;
 
 constexpr double kAirVelocityMax = 10;  // m/s
 
-// A record value as a field shows it: the text the user typed, a number the program set, or
-// nothing when it was never given.
-std::string textOf(const Value& value) {
-    if (value.isTyped())
-        return value.typedText();
-    if (value.isEmpty())
-        return {};
-    return formatNumber(value.number());
-}
-
 bool isSet(const Value& flag) {
     return flag.number() == 1;
 }
@@ -72,25 +62,24 @@ void MorvenmodelFrm::open(ScreenId opener, bool visible) {
 
 void MorvenmodelFrm::fillFromRecord() {
     const FoodData& food = ctx_.model.Food;
-    TextBox1.text = textOf(food.FoodThickness);
-    TextBox4.text = textOf(food.MTCtop);
-    TextBox5.text = textOf(food.MTCbottom);
-    TextBox6.text = textOf(food.WACtop);
-    TextBox7.text = textOf(food.WACbottom);
-    TextBox8.text = textOf(food.FoodWater);
-    TextBox9.text = textOf(food.FoodProtein);
-    TextBox10.text = textOf(food.FoodFat);
-    TextBox11.text = textOf(food.FoodCarb);
-    TextBox12.text = textOf(food.FoodMineral);
-    TextBox13.text = textOf(food.FoodBulkDensity);
-    TextBox14.text = textOf(food.TfoodFreeze);
-    TextBox15.text = textOf(food.TpropLow);
-    TextBox16.text = textOf(food.TpropHigh);
-    TextBox17.text = textOf(food.TpropStep);
+    TextBox1.text = food.FoodThickness.text();
+    TextBox4.text = food.MTCtop.text();
+    TextBox5.text = food.MTCbottom.text();
+    TextBox6.text = food.WACtop.text();
+    TextBox7.text = food.WACbottom.text();
+    TextBox8.text = food.FoodWater.text();
+    TextBox9.text = food.FoodProtein.text();
+    TextBox10.text = food.FoodFat.text();
+    TextBox11.text = food.FoodCarb.text();
+    TextBox12.text = food.FoodMineral.text();
+    TextBox13.text = food.FoodBulkDensity.text();
+    TextBox14.text = food.TfoodFreeze.text();
+    TextBox15.text = food.TpropLow.text();
+    TextBox16.text = food.TpropHigh.text();
+    TextBox17.text = food.TpropStep.text();
     Text1.text = food.FoodProduct[1];
-    Text2.text = textOf(food.TfoodLoad[1]);
-    Text3.text =
-        food.FoodAirVelSource[1].number() == 0 ? std::string() : textOf(food.FoodAirVel[1]);
+    Text2.text = food.TfoodLoad[1].text();
+    Text3.text = food.FoodAirVelSource[1].number() == 0 ? std::string() : food.FoodAirVel[1].text();
     showShape(food.FoodShape.number());
     Command4.caption = kShapeMark;
     Command5.caption.clear();
