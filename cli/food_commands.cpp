@@ -326,7 +326,9 @@ void runChill(const ChillOptions& options) {
         for (long long call = 1; call <= total; ++call) {
             check(callFoodModel(state, library));
             takeFoodCallOutputs(state);
-            const double time = run.FoodArgs.modelTime;
+            // The program's clock: one call per step. (The library's own model time
+            // accumulates its steps and may end a call one of its steps late.)
+            const double time = static_cast<double>(call) * options.step;
             bool stop = false;
             for (const Stop& s : stops)
                 if (s.option->count() > 0 && s.value.number() <= s.temperature) {

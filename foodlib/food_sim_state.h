@@ -42,7 +42,6 @@ struct FoodSimState {
     double HeqStart = 0;      // J/kg, equalised enthalpy at time 0
     double dHeq = 0;          // J/kg, HeqStart - HeqProd
     double time = 0;          // s, model time since the first call
-    long long stepCount = 0;  // steps since the first call; time is stepCount * dt
     double dt = 0;            // s, integration step, fixed at the first call
     double dt0 = 0;           // s, the step's upper bound, a tenth of the first call interval
     double callInterval = 0;  // s, P of the present call

@@ -186,9 +186,10 @@ FoodFailure advanceOneStep(FoodSimState& s, bool firstCall, bool& rowWritten, bo
         return failure;
     }
 
-    // The time is counted in whole steps so that call ends do not drift with round-off.
-    ++s.stepCount;
-    s.time = static_cast<double>(s.stepCount) * dt;
+    // Model time accumulates step by step. With dt = P / 10 ten additions of 0.1 s give
+    // 0.9999999999999999, so the first call of one second ends after eleven steps; the output
+    // file's time column shows it.
+    s.time = s.time + dt;
     printFoodConsole(" increment time = %7.3f\n", s.time);
 
     failure = equaliseProduct(s, out);
@@ -212,9 +213,8 @@ FoodFailure advanceOneStep(FoodSimState& s, bool firstCall, bool& rowWritten, bo
         // The moisture loss Mt stays 0 with the latent heat.
     }
 
-    // Call k ends at the first step at or beyond model time k P; the tolerance, far below one
-    // step, keeps a sum of steps that should land on k P from needing one step more.
-    callEnds = static_cast<double>(c.k) * P <= s.time + 1e-6 * dt;
+    // Call k ends at the first step at or beyond model time k P.
+    callEnds = static_cast<double>(c.k) * P <= s.time;
 
     // Records fall near multiples of the call interval: a step just short of one defers its row
     // to the next step.

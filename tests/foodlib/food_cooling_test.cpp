@@ -167,7 +167,8 @@ TEST_F(FoodCooling, CylinderCoolsTwiceAsFastAsASlabAtFirst) {
     EXPECT_GT(cylinder.nodeT[9], cylinder.airTemp);
 }
 
-// Call n ends at the first step at or beyond n call intervals of model time.
+// Call n ends at the first step at which the model time, accumulated step by step, is at or
+// beyond n call intervals.
 struct CallEndCase {
     const char* name;
     double P;
@@ -187,13 +188,25 @@ TEST_P(FoodCallEnds, EachCallEndsAtItsMultipleOfTheCallInterval) {
     a.firstCall = 1;
     for (int n = 1; n <= 50; ++n) {
         ASSERT_EQ(callOnce(quillon1, a), QUILLON_OK);
-        EXPECT_NEAR(a.modelTime, n * c.P, 1e-9 * n * c.P) << "call " << n;
+        EXPECT_GE(a.modelTime, n * c.P) << "call " << n;
+        EXPECT_LT(a.modelTime, n * c.P + c.dt * (1 + 1e-9)) << "call " << n;
     }
     EXPECT_EQ(endSimulation(quillon1, a), QUILLON_OK);
     char line[64];
     std::snprintf(line, sizeof line, "Calculation time step = %5.1f sec", c.dt);
     const std::vector<std::string> lines = readLines("quillon_3_out.xls");
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+}
+
+// Ten additions of 0.1 s give 0.9999999999999999 s, so a one-second first call takes eleven
+// steps.
+TEST_F(FoodLibTest, AccumulatedTimeMakesTheFirstOneSecondCallTakeElevenSteps) {
+    QuillonArguments a = defaultSlab();
+    a.callInterval = 1;
+    a.firstCall = 1;
+    ASSERT_EQ(callOnce(quillon1, a), QUILLON_OK);
+    EXPECT_NEAR(a.modelTime, 1.1, 1e-12);
+    EXPECT_EQ(endSimulation(quillon1, a), QUILLON_OK);
 }
 
 INSTANTIATE_TEST_SUITE_P(
