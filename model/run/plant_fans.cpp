@@ -23,6 +23,14 @@ FullSpeedPoint fanOperatingPoint(double a, double b, double c, double rho, doubl
 
 }  // namespace
 
+FanCurveCoeffs threePointFanCurve(double Vd, double dPd, double pctFlow, double pctPressure) {
+    const double Vm = Vd / pctFlow;
+    const double dPm = dPd / pctPressure;
+    const double a = (Vd * dPm + Vm * (dPd - dPm)) / (Vd * Vd * Vm - Vm * Vm * Vd);
+    const double b = (Vd * Vd * dPm - Vm * Vm * (dPm - dPd)) / (Vm * Vm * Vd - Vd * Vd * Vm);
+    return {a, b, dPm};
+}
+
 double fanMotorEfficiency(double load, double motorEffMax) {
     return load >= 0.5 ? motorEffMax : motorEffMax * 3.8 * (load - load * load) / 0.95;
 }
@@ -93,13 +101,8 @@ void evaporatorAirStep(RunState& run, const DesignData& design, PlantWork& work)
     run.WeAirOff = off.W;
     const double rhoOffDry = (101325 - 100000 * off.Pw) / 287 / (run.TeAirOff + ZeroCelsius);
 
-    // The fan curve through its shut-off pressure, the design point and its free delivery.
-    const double Vd = point.EvapAirVolFlo;
-    const double dPd = design.EvapAirDP;
-    const double Vm = Vd / design.EvapFanPctFlow;
-    const double dPm = dPd / design.EvapFanPctPressure;
-    const double a = (Vd * dPm + Vm * (dPd - dPm)) / (Vd * Vd * Vm - Vm * Vm * Vd);
-    const double b = (Vd * Vd * dPm - Vm * Vm * (dPm - dPd)) / (Vm * Vm * Vd - Vd * Vd * Vm);
+    const FanCurveCoeffs curve = threePointFanCurve(
+        point.EvapAirVolFlo, design.EvapAirDP, design.EvapFanPctFlow, design.EvapFanPctPressure);
 
     run.TambLines = (run.TcAirOn + run.Tstore) / 2;
     run.IceBlock = std::max(0.0, run.FrostMass / point.FrostMassMax);
@@ -107,7 +110,7 @@ void evaporatorAirStep(RunState& run, const DesignData& design, PlantWork& work)
     const double open = 1 - run.IceBlock;
     const double K = point.EvapAirLossCoef / (open * open);
 
-    const FullSpeedPoint full = fanOperatingPoint(a, b, dPm, rhoOn, K);
+    const FullSpeedPoint full = fanOperatingPoint(curve.a, curve.b, curve.c, rhoOn, K);
     const double etaFan =
         fanPartSpeedEfficiency(design.EvapFanAeroEffMax, full.V, point.EvapFanVmax, s);
     const double V = s * full.V;

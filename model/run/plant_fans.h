@@ -14,6 +14,18 @@ double fanMotorEfficiency(double load, double motorEffMax);
 // the parabola in V / Vmax, scaled by (4 s - 2 s^2 - 1), which is 1 at full speed.
 double fanPartSpeedEfficiency(double aeroEffMax, double V, double Vmax, double s);
 
+// A fan curve dP = a V^2 + b V + c (kPa, V in m3/s).
+struct FanCurveCoeffs {
+    double a;
+    double b;
+    double c;
+};
+
+// The fan curve through the shut-off pressure, the design point (Vd, dPd) and the free
+// delivery, the design point lying at the given fractions of the fan's maximum flow and
+// pressure rise.
+FanCurveCoeffs threePointFanCurve(double Vd, double dPd, double pctFlow, double pctPressure);
+
 // The condenser fan of one sub-step: speed, air flow, face velocity and electric power, with
 // the overload protection that slows the fan near its motor's maximum power.
 void condenserFanStep(RunState& run, const DesignData& design);
