@@ -51,7 +51,7 @@ void coilDefrostStep(RunState& run, const DesignData& design, PlantWork& work) {
         const AirProps on = MoistAirProps(run.TevapAirOn, run.RHstore);
         work.hOn = on.hAir;
         work.WOn = on.W;
-        const double hOff = MoistAirProps(run.TeAirOff, run.RHstore).hAir;
+        const double hOff = airOffCoil(run, work).hAir;
         work.TeSatNew = TeSat + SubStep * (work.hOn - hOff) * run.EvapAirMassOff / Ce0;
         run.TeAirOff = run.TevapAirOn - (run.TevapAirOn - work.TeSatNew) * run.EvapEffAir;
     } else {

@@ -19,6 +19,14 @@ const AirProps& saturatedAirAtCoil(const RunState& run, PlantWork& work) {
     return work.SatE;
 }
 
+const AirProps& airOffCoil(const RunState& run, PlantWork& work) {
+    if (!(work.AirOffTemp == run.TeAirOff)) {
+        work.AirOff = MoistAirProps(run.TeAirOff, run.RHstore);
+        work.AirOffTemp = run.TeAirOff;
+    }
+    return work.AirOff;
+}
+
 double frostMeltRate(const RunState& run, const DesignData& design, const PlantWork& work) {
     return design.Point.EvapUA * (work.v08 / work.EvapFaceVel08) *
            ((run.TeAirOff + run.TevapAirOn) / 2) / LatentHeatFusion;

@@ -14,6 +14,10 @@ double evaporatorChargeCapacity(const RunState& run, const RefrigerantState& E);
 // sub-step.
 const AirProps& saturatedAirAtCoil(const RunState& run, PlantWork& work);
 
+// The air leaving the coil at the present air-off temperature and the store's relative
+// humidity, computed once per temperature within a sub-step.
+const AirProps& airOffCoil(const RunState& run, PlantWork& work);
+
 // Rate at which frost melts off the coil (kg/s): the coil conductance, scaled by the face
 // velocity, times the mean air temperature above 0 degC, over the latent heat.
 double frostMeltRate(const RunState& run, const DesignData& design, const PlantWork& work);

@@ -40,7 +40,7 @@ void offCycleStep(RunState& run, const DesignData& design, PlantWork& work) {
     run.TevapAirOn = Tstore;
     work.hOn = work.AirOn.hAir;
     work.WOn = work.AirOn.W;
-    const double hOff = MoistAirProps(run.TeAirOff, run.RHstore).hAir;
+    const double hOff = airOffCoil(run, work).hAir;
 
     if (run.FrostMass > 0 && TeSat >= 0) {
         run.FrostRate = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/run/evaporator.h"
 #include "model/run/heat_exchange.h"
 
 namespace tarrow {
@@ -97,7 +98,7 @@ void evaporatorAirStep(RunState& run, const DesignData& design, PlantWork& work)
     const double rhoOn = work.AirOn.RhoAir;
     work.hOn = work.AirOn.hAir;
     work.WOn = run.Wstore;
-    const AirProps off = MoistAirProps(run.TeAirOff, run.RHstore);
+    const AirProps& off = airOffCoil(run, work);
     run.WeAirOff = off.W;
     const double rhoOffDry = (101325 - 100000 * off.Pw) / 287 / (run.TeAirOff + ZeroCelsius);
 

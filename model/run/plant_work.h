@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "model/properties/moist_air.h"
 #include "model/properties/refrigerant_state.h"
 
@@ -9,6 +11,9 @@ namespace tarrow {
 // step (or one sub-step) only, so they are kept here rather than in the run's state; nothing in
 // it allocates.
 struct PlantWork {
+    // Marks a value computed once per sub-step as not yet computed.
+    static constexpr double NotComputed = std::numeric_limits<double>::quiet_NaN();
+
     // --- Fixed for the whole step (the store air does not change while the plant steps) ---
     AirProps AirOn{};            // moist air entering the coil: the store air
     double EvapFaceVel08 = 0.0;  // (m/s)^0.8, design face velocity to the power 0.8
@@ -45,10 +50,12 @@ struct PlantWork {
     double cpE = 0.0;         // kJ/(kg K), effective specific heat of the air on the wet coil
     double hSatE = 0.0;       // kJ/kg, saturated air at the evaporator temperature
     double Q2ph = 0.0;        // kW, two-phase zone duty
-    AirProps SatE{};          // saturated air at SatETemp
-    double SatETemp = 0.0;    // degC, temperature of SatE; not a number until it is computed
-    double Qmelt = 0.0;       // kW, heat taken by melting frost
-    double Qfrost = 0.0;      // kW, heat released by forming frost
+    AirProps AirOff{};        // air at AirOffTemp and the store's relative humidity
+    double AirOffTemp = NotComputed;  // degC, temperature of AirOff
+    AirProps SatE{};                  // saturated air at SatETemp
+    double SatETemp = NotComputed;    // degC, temperature of SatE
+    double Qmelt = 0.0;               // kW, heat taken by melting frost
+    double Qfrost = 0.0;              // kW, heat released by forming frost
 
     // --- New values of the sub-step, taking effect together at its end ---
     double TeSatNew = 0.0;

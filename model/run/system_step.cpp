@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "model/properties/moist_air.h"
 #include "model/properties/refrigerant_state.h"
@@ -215,7 +214,8 @@ bool subStep(ModelState& state, const RefrigerantCoeffs& refrigerant, PlantWork&
     work.WOn = run.Wstore;
     work.Qmelt = 0;
     work.Qfrost = 0;
-    work.SatETemp = std::numeric_limits<double>::quiet_NaN();
+    work.SatETemp = PlantWork::NotComputed;
+    work.AirOffTemp = PlantWork::NotComputed;
     // The coil gives heat to the store by natural convection only while it is defrosted with
     // its fan stopped.
     run.GainCoil = 0;

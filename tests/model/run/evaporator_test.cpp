@@ -40,7 +40,6 @@ struct RunningCoil {
         work.WOn = run.Wstore;
         work.v08 = std::pow(2.0, 0.8);
         work.EvapFaceVel08 = std::pow(2.0, 0.8);
-        work.SatETemp = NAN;
     }
 };
 

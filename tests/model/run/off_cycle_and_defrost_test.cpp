@@ -28,7 +28,6 @@ struct StoppedPlant {
         work.EvapFaceVel08 = std::pow(2.0, 0.8);
         work.TeSatNew = run.TeSat;
         work.TcSatNew = run.TcSat;
-        work.SatETemp = NAN;
     }
 
     double coilCapacity() const {
