@@ -1,7 +1,138 @@
+// The cold store command: the store's derived fields and its table of design heat gains, got by
+// driving the cold store screen as a user would.
+#include <string>
+#include <vector>
+
+#include "app/screens/cold_store/cold_store_frm.h"
 #include "cli/command.h"
+#include "model/state/model_state.h"
 
 namespace tarrow::cli {
+namespace {
 
-void addStoreCommands(CLI::App& /*app*/) {}
+// Keeps every message the screen shows, to print with the result; answers questions with Yes.
+class CollectedMessages : public screens::Messages {
+public:
+    std::vector<std::string> shown;
+
+    void show(std::string_view text) override { shown.emplace_back(text); }
+    screens::Answer ask(std::string_view text, screens::Buttons) override {
+        shown.emplace_back(text);
+        return screens::Answer::Yes;
+    }
+};
+
+// A value of the record: null when never given, else its number.
+nlohmann::json toJson(const Value& value) {
+    if (value.isEmpty())
+        return nullptr;
+    return value.number();
+}
+
+nlohmann::json toJson(const ColdStoreData& s) {
+    nlohmann::json surfaces = nlohmann::json::array();
+    for (const StoreSurface& surface : s.SurfaceTemp)
+        surfaces.push_back({{"TsurfMax", toJson(surface.TsurfMax)},
+                            {"TsurfMin", toJson(surface.TsurfMin)},
+                            {"SurfMode", surface.SurfMode}});
+    return {{"StoreWidth", toJson(s.StoreWidth)},
+            {"StoreLength", toJson(s.StoreLength)},
+            {"StoreHeight", toJson(s.StoreHeight)},
+            {"DoorWidth", toJson(s.DoorWidth)},
+            {"DoorHeight", toJson(s.DoorHeight)},
+            {"WallType", toJson(s.WallType)},
+            {"CeilingType", toJson(s.CeilingType)},
+            {"RackingArea", toJson(s.RackingArea)},
+            {"UCeiling", toJson(s.UCeiling)},
+            {"UWall", toJson(s.UWall)},
+            {"UFloor", toJson(s.UFloor)},
+            {"SurfaceTemp", surfaces},
+            {"Tground", toJson(s.Tground)},
+            {"TstoreDesign", toJson(s.TstoreDesign)},
+            {"OverPressure", toJson(s.OverPressure)},
+            {"PeopleInStore", toJson(s.PeopleInStore)},
+            {"LightingLoad", toJson(s.LightingLoad)},
+            {"FanLoad", toJson(s.FanLoad)},
+            {"UnderfloorLoad", toJson(s.UnderfloorLoad)},
+            {"OtherLoad", toJson(s.OtherLoad)},
+            {"AddLightingLoad", toJson(s.AddLightingLoad)},
+            {"AddOtherLoad", toJson(s.AddOtherLoad)},
+            {"AddPeople", toJson(s.AddPeople)},
+            {"DoorFlowFactor", toJson(s.DoorFlowFactor)},
+            {"DoorEffectiveness", toJson(s.DoorEffectiveness)},
+            {"StoreVolume", toJson(s.StoreVolume)},
+            {"DoorArea", toJson(s.DoorArea)},
+            {"AreaWallA", toJson(s.AreaWallA)},
+            {"AreaWallB", toJson(s.AreaWallB)},
+            {"AreaWallC", toJson(s.AreaWallC)},
+            {"AreaWallD", toJson(s.AreaWallD)},
+            {"AreaCeiling", toJson(s.AreaCeiling)},
+            {"AreaFloor", toJson(s.AreaFloor)},
+            {"AreaEnvelope", toJson(s.AreaEnvelope)},
+            {"UAWallA", toJson(s.UAWallA)},
+            {"UAWallB", toJson(s.UAWallB)},
+            {"UAWallC", toJson(s.UAWallC)},
+            {"UAWallD", toJson(s.UAWallD)},
+            {"UACeiling", toJson(s.UACeiling)},
+            {"UAFloor", toJson(s.UAFloor)},
+            {"Qstructural", toJson(s.Qstructural)},
+            {"ElecLoadCont", toJson(s.ElecLoadCont)},
+            {"ElecLoadLoading", toJson(s.ElecLoadLoading)},
+            {"QinternalCont", toJson(s.QinternalCont)},
+            {"Qdoor", toJson(s.Qdoor)},
+            {"QinternalLoading", toJson(s.QinternalLoading)},
+            {"StoreHeatCap", toJson(s.StoreHeatCap)},
+            {"ColdStoreSet", toJson(s.ColdStoreSet)},
+            {"ColdStoreLoaded", toJson(s.ColdStoreLoaded)}};
+}
+
+// The result table as the screen shows it: group, caption and the shown text of each row.
+nlohmann::json resultTable(const screens::ColdStoreFrm& screen) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (std::size_t row = 0; row < screens::ColdStoreFrm::kResultRows; ++row) {
+        const bool continuous = row < screens::ColdStoreFrm::kInternalLoading;
+        const screens::Label& group =
+            continuous ? screen.ContinuousGainsHeading : screen.IntermittentGainsHeading;
+        rows.push_back({{"group", group.caption},
+                        {"caption", screen.ResultCaption[row].caption},
+                        {"shown", screen.ResultValue[row].caption}});
+    }
+    return rows;
+}
+
+// The default store of a fresh session, with no weather set: open the screen, "Set data"
+// (acknowledging that no outdoor air is set), print the record and the table.
+void runDefaultStore() {
+    ModelState state = freshSession();
+    CollectedMessages messages;
+    screens::Navigator navigator;
+    navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
+    screens::ColdStoreFrm screen({state, messages, navigator});
+    screen.open();
+    screen.setData();
+    if (state.Store.ColdStoreSet.number() != 1)
+        throw UsageError("the default cold store was not accepted: " +
+                         (messages.shown.empty() ? std::string() : messages.shown.back()));
+    nlohmann::json out = toJson(state.Store);
+    out["ResultTable"] = resultTable(screen);
+    out["Messages"] = messages.shown;
+    screen.close();
+    printJson(out);
+}
+
+}  // namespace
+
+void addStoreCommands(CLI::App& app) {
+    auto useDefault = std::make_shared<bool>(false);
+    CLI::App* store = app.add_subcommand(
+        "store", "The cold store's derived fields and its table of design heat gains");
+    store->add_flag("--default", *useDefault,
+                    "the default store of a new session, with no weather set");
+    store->callback([useDefault] {
+        if (!*useDefault)
+            throw UsageError("store: give --default for the default cold store");
+        runDefaultStore();
+    });
+}
 
 }  // namespace tarrow::cli

@@ -61,24 +61,24 @@ enum QuillonFailure {
 
 /* The entry point's signature, one line per argument: position, direction, unit, meaning. */
 typedef void QuillonEntryPoint(
-    int* firstCall,        /*  1 in  1 on the first call of a simulation, else 0 */
-    int* lastCall,         /*  2 in  1 on the final call (trailer written, state released), else 0 */
-    int* geometry,         /*  3 in  1 slab, 2 cylinder */
-    double* thickness,     /*  4 in  m, slab thickness or cylinder diameter */
-    double* hTop,          /*  5 in  W/(m2 K), surface heat transfer coefficient, top (cylinder) */
-    double* hBottom,       /*  6 in  W/(m2 K), surface heat transfer coefficient, bottom */
-    double* kmTop,         /*  7 in  mass transfer coefficient, top */
-    double* kmBottom,      /*  8 in  mass transfer coefficient, bottom */
-    double* awTop,         /*  9 in  water activity, top */
-    double* awBottom,      /* 10 in  water activity, bottom */
-    double* callInterval,  /* 11 in  s, model time covered by one call (P) */
-    double* water,         /* 12 in  %, water content */
-    double* protein,       /* 13 in  %, protein */
-    double* fat,           /* 14 in  %, fat */
-    double* carbohydrate,  /* 15 in  %, carbohydrate */
-    double* mineral,       /* 16 in  %, mineral (ash) */
-    int* structure,        /* 17 in  1 homogeneous, 2 bulk */
-    double* bulkDensity,   /* 18 in  kg/m3, bulk density (bulk products only) */
+    int* firstCall,       /*  1 in  1 on the first call of a simulation, else 0 */
+    int* lastCall,        /*  2 in  1 on the final call (trailer written, state released), else 0 */
+    int* geometry,        /*  3 in  1 slab, 2 cylinder */
+    double* thickness,    /*  4 in  m, slab thickness or cylinder diameter */
+    double* hTop,         /*  5 in  W/(m2 K), surface heat transfer coefficient, top (cylinder) */
+    double* hBottom,      /*  6 in  W/(m2 K), surface heat transfer coefficient, bottom */
+    double* kmTop,        /*  7 in  mass transfer coefficient, top */
+    double* kmBottom,     /*  8 in  mass transfer coefficient, bottom */
+    double* awTop,        /*  9 in  water activity, top */
+    double* awBottom,     /* 10 in  water activity, bottom */
+    double* callInterval, /* 11 in  s, model time covered by one call (P) */
+    double* water,        /* 12 in  %, water content */
+    double* protein,      /* 13 in  %, protein */
+    double* fat,          /* 14 in  %, fat */
+    double* carbohydrate, /* 15 in  %, carbohydrate */
+    double* mineral,      /* 16 in  %, mineral (ash) */
+    int* structure,       /* 17 in  1 homogeneous, 2 bulk */
+    double* bulkDensity,  /* 18 in  kg/m3, bulk density (bulk products only) */
     double* freezingPoint, /* 19 in  degC, initial freezing point, below 0 */
     double* tableLow,      /* 20 in  degC, lowest temperature of the property table */
     double* tableHigh,     /* 21 in  degC, highest temperature of the property table */

@@ -23,6 +23,28 @@ struct DesignCalcOutcome {
 // discharge and evaporator loops (with the catalogue iterations), then the component
 // parameters, writing DesignPoint, the iterated design temperatures and the duty into
 // DesignData, and the values the first run starts from into RunState.
+//
+// What the screen shows afterwards comes from designResults() (design_results.h). The
+// evaporator saturation temperature is an iterated result, to be shown again, exactly when both
+// EvapCatSet and CompCatSet were 1 at the call (a success clears every catalogue flag).
+//
+// Stops, each with its message and DesignDone unchanged:
+//  - the superheat is too large for the air-on to saturation temperature difference; the
+//    values already worked out (the cycle, the air flows and the fans) stay in DesignPoint;
+//  - a refrigerant state that cannot be computed, an iteration that does not converge within
+//    its bound or whose secant step would divide by 0, a zero refrigerant flow, a pressure
+//    ratio not above 1, or any result that is not a finite number; these change nothing at all.
 DesignCalcOutcome CalcDesignPoint(ModelState& state);
+
+// The bounds on the three iterations (evaporator secant, discharge-temperature loop, condenser
+// secant): passes of each loop before it stops with its "did not converge" message.
+struct DesignIterationLimits {
+    int evaporator = 300;
+    int discharge = 300;
+    int condenser = 300;
+};
+
+// CalcDesignPoint with other bounds on its iterations.
+DesignCalcOutcome CalcDesignPoint(ModelState& state, const DesignIterationLimits& limits);
 
 }  // namespace tarrow

@@ -1,10 +1,10 @@
 #include "model/properties/moist_air.h"
 
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 #include "model/constants.h"
+#include "model/properties/trial_grid.h"
 
 namespace tarrow {
 namespace {
@@ -36,47 +36,6 @@ double density(double Tdb, double W, double Pw) {
     return (1 + W) * dryAirDensity;
 }
 
-// A grid of trial temperatures start + k * step, k = 0, 1, 2, ...
-struct TrialGrid {
-    double start;
-    double step;
-    double at(std::int64_t k) const { return start + static_cast<double>(k) * step; }
-
-    // The first k whose trial temperature lies above limit: where a stepwise search that runs
-    // while the trial temperature is at most limit comes to rest when no trial succeeds.
-    std::int64_t firstAbove(double limit) const {
-        if (!(limit >= start))
-            return 0;
-        auto k = static_cast<std::int64_t>(std::floor((limit - start) / step));
-        while (k > 0 && at(k) > limit)
-            --k;
-        while (at(k) <= limit)
-            ++k;
-        return k;
-    }
-
-    // The first k in [0, end) for which the test holds, end when none does; the test must hold
-    // from some k on (a monotone test), which lets bisection find the same k as a stepwise scan.
-    template <typename Test>
-    std::int64_t firstWhere(std::int64_t end, Test test) const {
-        std::int64_t lo = 0;
-        std::int64_t hi = end;
-        while (lo < hi) {
-            const std::int64_t mid = lo + (hi - lo) / 2;
-            if (test(at(mid))) {
-                hi = mid;
-            } else {
-                lo = mid + 1;
-            }
-        }
-        return lo;
-    }
-};
-
-// Trial temperatures beyond which a search would not end in reasonable time; no air state of
-// a cold store or of the outdoors comes near them.
-constexpr double kSearchLimit = 1.0e6;
-
 }  // namespace
 
 double SatVapourPressure(double t) {
@@ -93,32 +52,23 @@ double SatVapourPressure(double t) {
 }
 
 double dewPointSearch(double Tdb, double Pw) {
-    if (!std::isfinite(Tdb) || std::fabs(Tdb) > kSearchLimit || std::isnan(Pw))
+    if (!std::isfinite(Tdb) || std::fabs(Tdb) > TrialGrid::kSearchLimit || std::isnan(Pw))
         return std::numeric_limits<double>::quiet_NaN();
-    const TrialGrid grid{kDewPointStart, kDewPointStep};
-    // The saturation pressure rises with temperature, so the test holds from some trial on.
-    const std::int64_t end = grid.firstAbove(Tdb);
-    return grid.at(grid.firstWhere(end, [Pw](double td) { return SatVapourPressure(td) >= Pw; }));
+    const auto saturated = [Pw](double td) { return SatVapourPressure(td) >= Pw; };
+    return TrialGrid{kDewPointStart, kDewPointStep}.scan(Tdb, saturated, saturated);
 }
 
 double wetBulbSearch(double Tdb, double Tdp, double Pw) {
-    if (!std::isfinite(Tdb) || !std::isfinite(Tdp) || std::fabs(Tdb) > kSearchLimit ||
-        std::fabs(Tdp) > kSearchLimit || std::isnan(Pw))
+    if (!std::isfinite(Tdb) || !std::isfinite(Tdp) || std::fabs(Tdb) > TrialGrid::kSearchLimit ||
+        std::fabs(Tdp) > TrialGrid::kSearchLimit || std::isnan(Pw))
         return std::numeric_limits<double>::quiet_NaN();
-    const TrialGrid grid{Tdp, kWetBulbStep};
     // Psychrometer estimate minus trial: it falls as the trial temperature rises.
     const auto excess = [&](double tw) {
         return Tdb - (SatVapourPressure(tw) - Pw) / (kPsychrometerCoeff * Patm) - tw;
     };
-    const std::int64_t end = grid.firstAbove(Tdb);
-    // The stepwise scan stops at the first trial inside the band |excess| <= tolerance. As the
-    // excess falls, that is the first trial with excess <= tolerance, unless that trial has
-    // already fallen through the whole band, in which case no trial succeeds.
-    const std::int64_t k =
-        grid.firstWhere(end, [&](double tw) { return excess(tw) <= kWetBulbTolerance; });
-    if (k < end && excess(grid.at(k)) >= -kWetBulbTolerance)
-        return grid.at(k);
-    return grid.at(end);
+    return TrialGrid{Tdp, kWetBulbStep}.scan(
+        Tdb, [&](double tw) { return excess(tw) <= kWetBulbTolerance; },
+        [&](double tw) { return std::fabs(excess(tw)) <= kWetBulbTolerance; });
 }
 
 AirProps MoistAirProps(double Tdb, double RH) {

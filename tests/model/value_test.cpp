@@ -94,6 +94,11 @@ TEST(FloorTo, RoundsDisplayedValuesDown) {
     EXPECT_EQ(floorTo(7.6119, 3), 7.611);
     EXPECT_EQ(floorTo(84.9, 0), 84);
     EXPECT_EQ(floorTo(-0.01, 1), -0.1);
+    // Values typed with exactly that many decimals keep them despite binary rounding.
+    EXPECT_EQ(floorTo(1.001, 3), 1.001);
+    EXPECT_EQ(floorTo(1.005, 3), 1.005);
+    EXPECT_EQ(floorTo(0.29, 2), 0.29);
+    EXPECT_EQ(floorTo(4.35, 1), 4.3);
 }
 
 }  // namespace

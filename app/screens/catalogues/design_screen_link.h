@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "app/screens/controls.h"
+
+namespace tarrow::screens {
+
+// The three component catalogues the design screen can take data from.
+enum class Catalogue { Compressor, Evaporator, Condenser };
+
+// The normal background of the design screen's input fields (light yellow), and the green of a
+// field that a catalogue has turned into a result of the design calculation.
+inline constexpr Colour DesignInputColour = Colour::Yellow;
+inline constexpr Colour CatalogueResultColour = Colour::Green;
+
+// What a catalogue screen reaches on the design screen that opened it: the evaporator and
+// condenser fields it fills, empties or colours, the catalogue menu items it renames and the
+// copy timers it starts and stops. The design screen implements it over its own controls.
+class DesignScreenLink {
+public:
+    virtual ~DesignScreenLink() = default;
+
+    virtual TextBox& EvapDatTxt(std::size_t index) = 0;
+    virtual TextBox& CondDatTxt(std::size_t index) = 0;
+    // The items "Compressor", "Evaporator" and "Condenser" of the "Catalogue" submenu.
+    virtual MenuItem& catalogueMenuItem(Catalogue catalogue) = 0;
+    // The copy timers: Timer2 (compressor), Timer4 (evaporator), Timer5 (condenser).
+    virtual Timer& catalogueTimer(Catalogue catalogue) = 0;
+
+    // The texts of the duty field EvapDatTxt(0) and the saturation temperature field
+    // EvapDatTxt(3) as they were before any catalogue made them results: remembered by the
+    // catalogue screen that opens while no catalogue is in use, given back by "ReDo".
+    std::string RememberedEvapDuty;
+    std::string RememberedTeSat;
+};
+
+}  // namespace tarrow::screens

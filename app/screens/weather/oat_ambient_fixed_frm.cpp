@@ -1,0 +1,97 @@
+#include "app/screens/weather/oat_ambient_fixed_frm.h"
+
+#include "model/state/number_text.h"
+#include "model/weather/fixed_weather.h"
+
+namespace tarrow::screens {
+namespace {
+
+std::string floorText(double x, int decimals) {
+    return formatNumber(floorTo(x, decimals));
+}
+
+void clampField(TextBox& field, double min, double max) {
+    if (field.value() > max) {
+        field.setNumber(max);
+    } else if (field.value() < min) {
+        field.setNumber(min);
+    }
+}
+
+}  // namespace
+
+OATambientfixedFrm::OATambientfixedFrm(ScreenContext context) : context_(context) {}
+
+void OATambientfixedFrm::open(ScreenId opener, bool visible) {
+    context_.navigator.open(ScreenId::OATambientFixed, opener, visible);
+    WeatherData& w = weather();
+    if (w.WeatherMode == 1) {
+        fillFromRecord();
+        SetFixedWeather();
+    }
+    if (w.WeatherLoaded == 1) {
+        fillFromRecord();
+        showCaptions(false);
+        SetFixedWeather();
+        w.WeatherLoaded = 0;
+    }
+    if (w.WeatherMode == 0 || w.WeatherMode == 2)
+        showCaptions(false);
+    w.WeatherLoaded = 0;
+    if (w.WeatherMode == 1)
+        SetFixedWeather();
+}
+
+void OATambientfixedFrm::fillFromRecord() {
+    // An empty value shows as an empty field, which SetFixedWeather then defaults.
+    const WeatherData& w = weather();
+    Text1.text = w.OATmax.isEmpty() ? std::string() : formatNumber(w.OATmax);
+    Text2.text = w.OATrh.isEmpty() ? std::string() : formatNumber(100 * w.OATrh);
+}
+
+void OATambientfixedFrm::setData() {
+    SetFixedWeather();
+}
+
+void OATambientfixedFrm::SetFixedWeather() {
+    // An empty temperature takes 25, not the field's first 20.
+    if (Text1.isEmpty())
+        Text1.text = "25";
+    if (Text2.isEmpty())
+        Text2.text = "50";
+    clampField(Text1, kFixedTdbMin, kFixedTdbMax);
+    clampField(Text2, kFixedRHMin, kFixedRHMax);
+
+    const AirState air = tarrow::SetFixedWeather(weather(), Text1.value(), Text2.value() / 100);
+
+    TwbTxt.text = floorText(air.Twb, 3);
+    TdpTxt.text = floorText(air.Tdp, 3);
+    WTxt.text = floorText(air.W * 1000, 2);
+    hAirTxt.text = floorText(air.hAir, 3);
+    RhoAirTxt.text = floorText(air.RhoAir, 3);
+    PwTxt.text = floorText(air.Pw, 6);
+    showCaptions(true);
+    weather().WeatherMode = 1;
+}
+
+void OATambientfixedFrm::showCaptions(bool enabled) {
+    for (Label* label :
+         {&Text1Lab, &Text2Lab, &TwbLab, &TdpLab, &WLab, &hAirLab, &RhoAirLab, &PwLab})
+        label->enabled = enabled;
+}
+
+bool OATambientfixedFrm::close() {
+    if (weather().WeatherMode == 0 &&
+        context_.messages.ask("Data not selected: Do you wish to Close", Buttons::YesNo) !=
+            Answer::Yes)
+        return false;
+    context_.navigator.close(ScreenId::OATambientFixed);
+    return true;
+}
+
+void OATambientfixedFrm::help() {
+    context_.navigator.HelpPage = 121;
+    context_.navigator.open(ScreenId::Help, ScreenId::OATambientFixed);
+}
+
+}  // namespace tarrow::screens

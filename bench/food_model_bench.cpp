@@ -1,0 +1,130 @@
+// Cost of the food model as the run pays it: one call of the library per simulated second, for
+// the food screen's default product, a slab 0.15 m thick loaded at 61.8 degC into a store at
+// 2 degC. The library writes its files into a scratch working directory.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "foodlib/quillon.h"
+
+namespace {
+
+// The library writes "fdprop_properties.txt" and "quillon_3_out.xls" into the working directory;
+// the benchmark runs in a scratch one and removes it afterwards.
+class ScratchWorkingDirectory {
+public:
+    ScratchWorkingDirectory() : previous_(std::filesystem::current_path()) {
+        std::random_device seed;
+        scratch_ = std::filesystem::temp_directory_path() /
+                   ("food_model_bench_" + std::to_string(seed()) + std::to_string(seed()));
+        std::filesystem::create_directories(scratch_);
+        std::filesystem::current_path(scratch_);
+    }
+    ScratchWorkingDirectory(const ScratchWorkingDirectory&) = delete;
+    ScratchWorkingDirectory& operator=(const ScratchWorkingDirectory&) = delete;
+    ~ScratchWorkingDirectory() {
+        std::filesystem::current_path(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch_, ignored);
+    }
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path scratch_;
+};
+
+// The default product of the food screen, with the run's surface coefficient for air at 1 m/s
+// over it and a one-second call interval.
+QuillonArguments defaultSlab() {
+    const double v = 1.0;  // m/s
+    QuillonArguments a{};
+    a.firstCall = 1;
+    a.geometry = 1;
+    a.thickness = 0.15;
+    a.hTop = 0.5351 * v * v + 6.6546 * v + 6.8838;
+    a.hBottom = a.hTop;
+    a.kmTop = 2.5e-6;
+    a.kmBottom = 2.5e-6;
+    a.awTop = 0.95;
+    a.awBottom = 1;
+    a.callInterval = 1;
+    a.water = 72.5;
+    a.protein = 13.2;
+    a.fat = 6.6;
+    a.carbohydrate = 6.7;
+    a.mineral = 1;
+    a.structure = 1;
+    a.bulkDensity = 950;
+    a.freezingPoint = -1.5;
+    a.tableLow = -20;
+    a.tableHigh = 80;
+    a.tableStep = 1;
+    a.initialTemp = 61.8;
+    a.airTemp = 2;
+    a.airRH = 85;
+    return a;
+}
+
+// Product loaded afresh every simulated hour, so the output file stays small and the product
+// stays in the part of its cooling a run spends most time in.
+constexpr int kCallsPerLoad = 3600;
+
+void startLoad(QuillonArguments& a, benchmark::State& state) {
+    a.firstCall = 1;
+    a.lastCall = 0;
+    quillonCall(quillon1, &a);
+    a.firstCall = 0;
+    if (quillonFailure(&a) != QUILLON_OK) {
+        state.SkipWithError("the first call failed");
+    }
+}
+
+void endLoad(QuillonArguments& a) {
+    a.lastCall = 1;
+    quillonCall(quillon1, &a);
+    a.lastCall = 0;
+}
+
+// One later call: ten steps of 0.1 s, their output rows, and the flush of the output file.
+void BM_FoodModelCall(benchmark::State& state) {
+    const ScratchWorkingDirectory scratch;
+    QuillonArguments a = defaultSlab();
+    startLoad(a, state);
+    int calls = 0;
+    for (auto _ : state) {
+        quillonCall(quillon1, &a);
+        benchmark::DoNotOptimize(a.TeqProd);
+        if (++calls == kCallsPerLoad) {
+            state.PauseTiming();
+            endLoad(a);
+            startLoad(a, state);
+            calls = 0;
+            state.ResumeTiming();
+        }
+    }
+    if (quillonFailure(&a) != QUILLON_OK) {
+        state.SkipWithError("a call failed");
+    }
+    endLoad(a);
+    state.counters["simulated_s_per_wall_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FoodModelCall)->UseRealTime();
+
+// The first call of a run: the property table computed, written and read back, the output file
+// created, and the first second simulated.
+void BM_FoodModelFirstCall(benchmark::State& state) {
+    const ScratchWorkingDirectory scratch;
+    QuillonArguments a = defaultSlab();
+    for (auto _ : state) {
+        startLoad(a, state);
+        state.PauseTiming();
+        endLoad(a);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FoodModelFirstCall)->UseRealTime();
+
+}  // namespace

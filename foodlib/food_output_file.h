@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <string_view>
+
+#include "foodlib/food_failure.h"
+#include "foodlib/food_sim_state.h"
+
+namespace tarrow {
+
+inline constexpr const char* kFoodOutputFileName = "quillon_3_out.xls";
+
+// The one record of the product's cooling that every entry point writes to. It stays open
+// between calls, since a call comes every simulated second, and is flushed at the end of each
+// call so that the file is complete whenever the caller looks at it.
+class FoodOutputFile {
+public:
+    FoodOutputFile() = default;
+    FoodOutputFile(const FoodOutputFile&) = delete;
+    FoodOutputFile& operator=(const FoodOutputFile&) = delete;
+    ~FoodOutputFile() { close(); }
+
+    // Starts the file afresh, for the first call of a simulation.
+    [[nodiscard]] FoodFailure create();
+    // Makes sure the file is open, appending to what earlier calls wrote.
+    [[nodiscard]] FoodFailure openForAppend();
+    // Pushes what the call wrote to the file; a write that did not reach it fails.
+    [[nodiscard]] FoodFailure flush();
+    void close();
+
+    std::FILE* handle() const { return file_; }
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+// One line of fixed-point fields, each right-aligned in its width and followed by a separator,
+// exactly as printf's "%<width>.<precision>f" would write it. A row is written many times per
+// call, and formatting its 22 numbers through printf costs more than the heat conduction itself.
+class FixedRow {
+public:
+    void add(double value, int width, int precision, char separator = '\t');
+    void write(std::FILE* out) const;
+    std::string_view text() const { return {buffer_.data(), length_}; }
+
+private:
+    std::array<char, 16384> buffer_;  // left uninitialised: only the first length_ bytes are used
+    std::size_t length_ = 0;
+};
+
+// Shared by all entry points, as the file name is.
+FoodOutputFile& sharedFoodOutputFile();
+
+void writeOutputHeader(std::FILE* out, const FoodSimState& state);
+void writeOutputRow(std::FILE* out, const FoodSimState& state);
+// The product and calculation summary and the property table, written on the last call.
+void writeOutputTrailer(std::FILE* out, const FoodSimState& state);
+
+}  // namespace tarrow

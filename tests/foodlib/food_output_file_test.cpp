@@ -1,0 +1,196 @@
+#include "foodlib/food_output_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "foodlib/food_console.h"
+#include "tests/foodlib/food_test_support.h"
+
+namespace tarrow::test {
+namespace {
+
+using FoodOutputRecord = FoodLibTest;
+
+const std::string kSlabHeader =
+    "time(s)\tamb\tamb_rh\tsurf\tT1\tT2\tT3\tT4\tT5\tT6\tT7\tT8\tT9\tsurf\tEq.temp\t"
+    "Eq.H_kJ/kg\tdelta_H_kJ/kg\tmass_transfer_kg/kg\tLatent_heat_W/kg\tSensible_heat_W/kg\t"
+    "Prod_load_W/kg\tTotal_heat_transfered_kJ/kg";
+
+// The first call creates the file: header, the row at time 0 and at least one row after it.
+TEST_F(FoodOutputRecord, FirstCallWritesHeaderTimeZeroRowAndMore) {
+    QuillonArguments a = defaultSlab();
+    ASSERT_EQ(callOnce(quillon1, a), QUILLON_OK);
+    const std::vector<std::string> lines = readLines("quillon_3_out.xls");
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], kSlabHeader);
+    EXPECT_EQ(lines[1],
+              "  0.00\t   0.00\t80.0\t 61.80\t 61.80\t 61.80\t 61.80\t 61.80\t 61.80\t 61.80\t"
+              " 61.80\t 61.80\t 61.80\t 61.80\t 61.80\t 217.01\t   0.00\t0.0000\t   0.000\t"
+              "   0.000\t   0.000\t   0.000");
+    EXPECT_EQ(lines[2].substr(0, 7), "  1.00\t");
+}
+
+TEST_F(FoodOutputRecord, CylinderHeaderPutsTheAirAfterTheNodes) {
+    QuillonArguments a = defaultCylinder();
+    ASSERT_EQ(callOnce(quillon1, a), QUILLON_OK);
+    const std::vector<std::string> lines = readLines("quillon_3_out.xls");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0],
+              "time(s)\tcntr\tT1\tT2\tT3\tT4\tT5\tT6\tT7\tT8\tsurf\tamb\tamb_rh\tEq.temp\t"
+              "Eq.H_kJ/kg\tdelta_H_kJ/kg\tmass_transfer_kg/kg\tLatent_heat_W/kg\t"
+              "Sensible_heat_W/kg\tProd_load_W/kg\tTotal_heat_transfered_kJ/kg");
+    const std::string rowStart =
+        "  0.00\t 61.80\t 61.80\t 61.80\t 61.80\t 61.80\t 61.80\t 61.80\t 61.80\t 61.80\t"
+        " 61.80\t   0.0\t80.0\t 61.80\t";
+    EXPECT_EQ(lines[1].substr(0, rowStart.size()), rowStart);
+}
+
+// While a simulation runs the file stays open, yet after every call it holds every row so far.
+TEST_F(FoodOutputRecord, FileIsCompleteAfterEveryCall) {
+    QuillonArguments a = defaultSlab();
+    a.firstCall = 1;
+    for (int call = 1; call <= 5; ++call) {
+        ASSERT_EQ(callOnce(quillon1, a), QUILLON_OK);
+        const std::string text = readText("quillon_3_out.xls");
+        ASSERT_EQ(text.back(), '\n');
+        const std::size_t lastRow = text.rfind('\n', text.size() - 2) + 1;
+        char time[16];
+        std::snprintf(time, sizeof time, "%6.2f\t", a.modelTime);
+        EXPECT_EQ(text.substr(lastRow, 7), time) << "call " << call;
+    }
+}
+
+// The last call adds the product and calculation summary, the property table and one summary
+// line with no line end.
+TEST_F(FoodOutputRecord, LastCallWritesTheTrailer) {
+    QuillonArguments a = defaultSlab();
+    ASSERT_EQ(runCalls(quillon1, a, 10), QUILLON_OK);
+    ASSERT_EQ(endSimulation(quillon1, a), QUILLON_OK);
+    EXPECT_NEAR(a.modelTime, 11.0, 1e-9);
+
+    const std::string text = readText("quillon_3_out.xls");
+    const std::string summary =
+        "quillon_3_out.xls\t0.150000\t10.000000\t10.000000\t0.000003\t0.000003\t0.950000\t"
+        "1.000000\tn\t10\ty\ty\t1.000000\t1.000000\t2";
+    ASSERT_GT(text.size(), summary.size());
+    EXPECT_EQ(text.substr(text.size() - summary.size()), summary);
+
+    const std::size_t start = text.find("Food thickness");
+    ASSERT_NE(start, std::string::npos);
+    const std::string head =
+        "Food thickness = 150.0 mm\n"
+        "Top surface heat transfer coefficient =  10.0 W/m2.C\n"
+        "Bottom surface heat transfer coefficient =  10.0 W/m2.C\n"
+        "Number of nodes = 11\n"
+        "Calculation time step =   0.1 sec\n"
+        "Thermal properties data file = fdprop_properties.txt\n"
+        "  Temp\tk\tDiffus\tEnthalpy\tCp\tDensity\tIce\n";
+    EXPECT_EQ(text.substr(start, head.size()), head);
+    const std::size_t tableStart = start + head.size();
+    const std::string table = text.substr(tableStart, text.size() - summary.size() - tableStart);
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 102);
+    EXPECT_NE(table.find("  -1.5\t  0.4751\t    2.903e-09\t      -5277\t   153020\t    1069.7\t"
+                         "    0.00\n"),
+              std::string::npos);
+    EXPECT_NE(table.find("  79.5\t  0.5768\t    1.469e-07\t     281105\t     3671\t    1069.7\t"
+                         "    0.00\n"),
+              std::string::npos);
+}
+
+// The library runs inside a windowed program: unless built to print them, no console lines.
+TEST_F(FoodOutputRecord, ConsoleStaysSilentByDefault) {
+    if (kFoodConsoleLines) {
+        GTEST_SKIP() << "built with the console lines on";
+    }
+    ::testing::internal::CaptureStdout();
+    QuillonArguments a = defaultCylinder();
+    const QuillonFailure failure = runCalls(quillon1, a, 3);
+    const QuillonFailure ending = endSimulation(quillon1, a);
+    std::fflush(stdout);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(failure, QUILLON_OK);
+    EXPECT_EQ(ending, QUILLON_OK);
+}
+
+// The rows are formatted without printf for speed; they must read exactly as printf writes them.
+std::string formatWithFixedRow(double value, int width, int precision) {
+    FixedRow row;
+    row.add(value, width, precision, '\n');
+    return std::string(row.text());
+}
+
+std::string formatWithPrintf(double value, int width, int precision) {
+    char expected[512];
+    std::snprintf(expected, sizeof expected, "%*.*f\n", width, precision, value);
+    return expected;
+}
+
+constexpr int kRowFormats[][2] = {{6, 2}, {7, 2}, {4, 1}, {6, 1}, {5, 4}, {8, 3}};
+
+TEST(FoodFixedRow, MatchesPrintfOnEdgeValues) {
+    const double values[] = {0.0,
+                             -0.0,
+                             0.005,
+                             0.015,
+                             0.125,
+                             -0.125,
+                             0.375,
+                             2.5,
+                             3.5,
+                             -0.001,
+                             61.8,
+                             -61.8,
+                             999.995,
+                             1e-300,
+                             123456789.987654321,
+                             -7.25e12,
+                             999999999999999.9,
+                             1e15,
+                             1e300,
+                             217.005,
+                             0.00005,
+                             -0.00005,
+                             0.00015,
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    for (const double v : values) {
+        for (const auto& f : kRowFormats) {
+            EXPECT_EQ(formatWithFixedRow(v, f[0], f[1]), formatWithPrintf(v, f[0], f[1]))
+                << v << " as %" << f[0] << "." << f[1] << "f";
+        }
+    }
+}
+
+// Values near the rounding boundaries of every decimal place, where an inexact scaling would
+// round the wrong way, across the magnitudes a row holds.
+TEST(FoodFixedRow, MatchesPrintfOnNearTies) {
+    std::mt19937_64 random(20240611);
+    std::uniform_int_distribution<long long> integer(-99999999, 99999999);
+    std::uniform_int_distribution<int> nudge(-3, 3);
+    int mismatches = 0;
+    for (int i = 0; i < 20000; ++i) {
+        for (const auto& f : kRowFormats) {
+            // k + 0.5 units of the last decimal, moved a few ulps either way.
+            double v = (static_cast<double>(integer(random)) + 0.5) / std::pow(10.0, f[1]);
+            for (int step = nudge(random); step != 0; step += step > 0 ? -1 : 1) {
+                v = std::nextafter(v, step > 0 ? 1e300 : -1e300);
+            }
+            if (formatWithFixedRow(v, f[0], f[1]) != formatWithPrintf(v, f[0], f[1]) &&
+                ++mismatches <= 5) {
+                ADD_FAILURE() << std::hexfloat << v << " as %" << f[0] << "." << f[1] << "f";
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+}  // namespace
+}  // namespace tarrow::test

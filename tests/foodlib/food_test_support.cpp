@@ -1,0 +1,119 @@
+#include "tests/foodlib/food_test_support.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace tarrow::test {
+
+void FoodLibTest::SetUp() {
+    previous_ = std::filesystem::current_path();
+    std::random_device seed;
+    scratch_ = std::filesystem::temp_directory_path() /
+               ("foodlib_test_" + std::to_string(seed()) + "_" + std::to_string(seed()));
+    std::filesystem::create_directories(scratch_);
+    std::filesystem::current_path(scratch_);
+}
+
+void FoodLibTest::TearDown() {
+    for (QuillonEntryPoint* entry : kEntryPoints) {
+        QuillonArguments a = defaultSlab();
+        endSimulation(entry, a);
+    }
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch_, ignored);
+}
+
+QuillonArguments defaultSlab() {
+    QuillonArguments a{};
+    a.firstCall = 1;
+    a.lastCall = 0;
+    a.geometry = 1;
+    a.thickness = 0.15;
+    a.hTop = 10;
+    a.hBottom = 10;
+    a.kmTop = 2.5e-6;
+    a.kmBottom = 2.5e-6;
+    a.awTop = 0.95;
+    a.awBottom = 1;
+    a.callInterval = 1;
+    a.water = 72.5;
+    a.protein = 13.2;
+    a.fat = 6.6;
+    a.carbohydrate = 6.7;
+    a.mineral = 1;
+    a.structure = 1;
+    a.bulkDensity = 950;
+    a.freezingPoint = -1.5;
+    a.tableLow = -20;
+    a.tableHigh = 80;
+    a.tableStep = 1;
+    a.initialTemp = 61.8;
+    a.airTemp = 0;
+    a.airRH = 80;
+    return a;
+}
+
+QuillonArguments defaultCylinder() {
+    QuillonArguments a = defaultSlab();
+    a.geometry = 2;
+    return a;
+}
+
+QuillonFailure callOnce(QuillonEntryPoint* entry, QuillonArguments& a) {
+    quillonCall(entry, &a);
+    a.firstCall = 0;
+    return quillonFailure(&a);
+}
+
+QuillonFailure runCalls(QuillonEntryPoint* entry, QuillonArguments& a, int calls) {
+    a.firstCall = 1;
+    a.lastCall = 0;
+    for (int i = 0; i < calls; ++i) {
+        const QuillonFailure failure = callOnce(entry, a);
+        if (failure != QUILLON_OK) {
+            return failure;
+        }
+    }
+    return QUILLON_OK;
+}
+
+QuillonFailure endSimulation(QuillonEntryPoint* entry, QuillonArguments& a) {
+    a.firstCall = 0;
+    a.lastCall = 1;
+    const QuillonFailure failure = callOnce(entry, a);
+    a.lastCall = 0;
+    return failure;
+}
+
+std::string readText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> readLines(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> splitTabs(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos) {
+            return fields;
+        }
+        start = tab + 1;
+    }
+}
+
+}  // namespace tarrow::test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foodlib/quillon.h"
+
+namespace tarrow::test {
+
+inline const std::array<QuillonEntryPoint*, QUILLON_ENTRY_POINT_COUNT> kEntryPoints = {
+    quillon1, quillon2, quillon3, quillon4, quillon5,
+    quillon6, quillon7, quillon8, quillon9, quillon10};
+
+// Each test runs in a scratch working directory, since the library writes its files there, and
+// ends every simulation it left running so that the next test starts from none.
+class FoodLibTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path scratch_;
+};
+
+// The food screen's default product as a slab 0.15 m thick, cooled in air at 0 degC and 80 % with
+// a surface coefficient of 10 W/(m2 K) on both faces, one call per second.
+QuillonArguments defaultSlab();
+// The same product as a cylinder 0.15 m across.
+QuillonArguments defaultCylinder();
+
+// One call; afterwards the first-call flag is cleared as the program does.
+QuillonFailure callOnce(QuillonEntryPoint* entry, QuillonArguments& a);
+// A first call and calls - 1 more; stops at the first failure and returns it.
+QuillonFailure runCalls(QuillonEntryPoint* entry, QuillonArguments& a, int calls);
+// A last call.
+QuillonFailure endSimulation(QuillonEntryPoint* entry, QuillonArguments& a);
+
+std::string readText(const std::filesystem::path& file);
+std::vector<std::string> readLines(const std::filesystem::path& file);
+std::vector<std::string> splitTabs(const std::string& line);
+
+}  // namespace tarrow::test
