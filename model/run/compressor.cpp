@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/design/compressor_efficiency.h"
 #include "model/run/heat_exchange.h"
 
 namespace tarrow {
-
-double compressorMotorEfficiency(double load, double motorEffMax) {
-    const double x = load;
-    return motorEffMax * x * (4.4308 + x * (-8.3534 + x * (7.6781 - 2.7555 * x)));
-}
 
 void compressorStep(RunState& run, const DesignData& design, const PlantWork& work) {
     const RefrigerantState& E = work.E;
@@ -54,7 +50,7 @@ void compressorStep(RunState& run, const DesignData& design, const PlantWork& wo
     const double lnPR = std::log(PRatio);
     const double k = 1 / (1 - std::log((T2s + ZeroCelsius) / TcsK) / lnPR);
     const double n = 1 / (1 - (k - 1) / (k * design.CompPolyEff));
-    run.VolEff = 0.95 + design.CompClearance * (1 - std::pow(PRatio, 1 / n));
+    run.VolEff = volumetricEfficiency(design.CompClearance, PRatio, n);
 
     const double numComps = std::max(1.0, double(design.Controls.NumComps));
     const double stages = run.StagesOn;
@@ -74,7 +70,7 @@ void compressorStep(RunState& run, const DesignData& design, const PlantWork& wo
     if (run.CompShaftPwr <= 0)
         load = 0.1;
     load = std::min(load, 1.0);
-    run.CompMotorEff = compressorMotorEfficiency(load, design.CompMotorEffMax);
+    run.CompMotorEff = compressorMotorEfficiency(design.CompMotorEffMax, load);
     run.CompPwr = run.CompShaftPwr / run.CompMotorEff;
 
     // The whole electric input goes into the gas; without flow there is no gas to heat and the

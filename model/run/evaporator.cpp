@@ -28,8 +28,11 @@ const AirProps& airOffCoil(const RunState& run, PlantWork& work) {
 }
 
 double frostMeltRate(const RunState& run, const DesignData& design, const PlantWork& work) {
-    return design.Point.EvapUA * (work.v08 / work.EvapFaceVel08) *
-           ((run.TeAirOff + run.TevapAirOn) / 2) / LatentHeatFusion;
+    const double rate = design.Point.EvapUA * (work.v08 / work.EvapFaceVel08) *
+                        ((run.TeAirOff + run.TevapAirOn) / 2) / LatentHeatFusion;
+    // Air below 0 degC melts nothing; it cannot make ice grow either (frost forms only from
+    // the water the air gives up).
+    return std::max(rate, 0.0);
 }
 
 void evaporatorChargeStep(RunState& run, const DesignData& design, PlantWork& work) {

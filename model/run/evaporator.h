@@ -19,7 +19,8 @@ const AirProps& saturatedAirAtCoil(const RunState& run, PlantWork& work);
 const AirProps& airOffCoil(const RunState& run, PlantWork& work);
 
 // Rate at which frost melts off the coil (kg/s): the coil conductance, scaled by the face
-// velocity, times the mean air temperature above 0 degC, over the latent heat.
+// velocity, times the mean air temperature above 0 degC, over the latent heat; 0 when the air
+// is below 0 degC.
 double frostMeltRate(const RunState& run, const DesignData& design, const PlantWork& work);
 
 // The evaporator's refrigerant charge of one running sub-step: the liquid held follows the

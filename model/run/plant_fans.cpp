@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/design/fan_design.h"
 #include "model/run/evaporator.h"
 #include "model/run/heat_exchange.h"
 
@@ -24,21 +25,8 @@ FullSpeedPoint fanOperatingPoint(double a, double b, double c, double rho, doubl
 
 }  // namespace
 
-FanCurveCoeffs threePointFanCurve(double Vd, double dPd, double pctFlow, double pctPressure) {
-    const double Vm = Vd / pctFlow;
-    const double dPm = dPd / pctPressure;
-    const double a = (Vd * dPm + Vm * (dPd - dPm)) / (Vd * Vd * Vm - Vm * Vm * Vd);
-    const double b = (Vd * Vd * dPm - Vm * Vm * (dPm - dPd)) / (Vm * Vm * Vd - Vd * Vd * Vm);
-    return {a, b, dPm};
-}
-
-double fanMotorEfficiency(double load, double motorEffMax) {
-    return load >= 0.5 ? motorEffMax : motorEffMax * 3.8 * (load - load * load) / 0.95;
-}
-
 double fanPartSpeedEfficiency(double aeroEffMax, double V, double Vmax, double s) {
-    const double ratio = V / Vmax;
-    return 4 * aeroEffMax * (ratio - ratio * ratio) * (4 * s - 2 * s * s - 1);
+    return fanAeroEfficiency(aeroEffMax, V, Vmax) * (4 * s - 2 * s * s - 1);
 }
 
 void condenserFanStep(RunState& run, const DesignData& design) {
@@ -62,7 +50,7 @@ void condenserFanStep(RunState& run, const DesignData& design) {
     run.CondFaceVelNow = V / point.CondFaceArea;
     const double shaft = V * dP / etaFan;
     const double load = shaft / point.CondFanMotorRating;
-    run.CondFanPwr = shaft / fanMotorEfficiency(load, design.CondFanMotorEffMax);
+    run.CondFanPwr = shaft / fanMotorEfficiency(design.CondFanMotorEffMax, load);
     if (run.CondFanPwr >= 0.99 * point.CondFanPwrMax)
         run.CondFanSpd = run.CondFanSpd - 0.05;
 }
@@ -102,8 +90,11 @@ void evaporatorAirStep(RunState& run, const DesignData& design, PlantWork& work)
     run.WeAirOff = off.W;
     const double rhoOffDry = (101325 - 100000 * off.Pw) / 287 / (run.TeAirOff + ZeroCelsius);
 
-    const FanCurveCoeffs curve = threePointFanCurve(
-        point.EvapAirVolFlo, design.EvapAirDP, design.EvapFanPctFlow, design.EvapFanPctPressure);
+    // The fan curve through its shut-off pressure, the design point and its free delivery.
+    const double Vd = point.EvapAirVolFlo;
+    const double dPd = design.EvapAirDP;
+    const double pmax = dPd / design.EvapFanPctPressure;
+    const FanCurveCoefficients curve = fanCurveThrough(Vd, dPd, Vd / design.EvapFanPctFlow, pmax);
 
     run.TambLines = (run.TcAirOn + run.Tstore) / 2;
     run.IceBlock = std::max(0.0, run.FrostMass / point.FrostMassMax);
@@ -111,7 +102,7 @@ void evaporatorAirStep(RunState& run, const DesignData& design, PlantWork& work)
     const double open = 1 - run.IceBlock;
     const double K = point.EvapAirLossCoef / (open * open);
 
-    const FullSpeedPoint full = fanOperatingPoint(curve.a, curve.b, curve.c, rhoOn, K);
+    const FullSpeedPoint full = fanOperatingPoint(curve.a, curve.b, pmax, rhoOn, K);
     const double etaFan =
         fanPartSpeedEfficiency(design.EvapFanAeroEffMax, full.V, point.EvapFanVmax, s);
     const double V = s * full.V;
@@ -124,7 +115,7 @@ void evaporatorAirStep(RunState& run, const DesignData& design, PlantWork& work)
 
     const double shaft = V * dP / etaFan;
     const double load = shaft / point.EvapFanMotorRating;
-    run.EvapFanPwr = shaft / fanMotorEfficiency(load, design.EvapFanMotorEffMax);
+    run.EvapFanPwr = shaft / fanMotorEfficiency(design.EvapFanMotorEffMax, load);
     if (run.EvapFanPwr >= 0.99 * point.EvapFanPwrMax)
         run.EvapFanSpd = run.EvapFanSpd - 0.05;
 }

@@ -6,25 +6,9 @@
 
 namespace tarrow {
 
-// Motor efficiency of a fan motor at a load (shaft power over rating): the maximum from half
-// load up, falling as 4 (x - x^2) below it.
-double fanMotorEfficiency(double load, double motorEffMax);
-
 // Aerodynamic efficiency of a fan at its full-speed flow V running at the speed fraction s:
 // the parabola in V / Vmax, scaled by (4 s - 2 s^2 - 1), which is 1 at full speed.
 double fanPartSpeedEfficiency(double aeroEffMax, double V, double Vmax, double s);
-
-// A fan curve dP = a V^2 + b V + c (kPa, V in m3/s).
-struct FanCurveCoeffs {
-    double a;
-    double b;
-    double c;
-};
-
-// The fan curve through the shut-off pressure, the design point (Vd, dPd) and the free
-// delivery, the design point lying at the given fractions of the fan's maximum flow and
-// pressure rise.
-FanCurveCoeffs threePointFanCurve(double Vd, double dPd, double pctFlow, double pctPressure);
 
 // The condenser fan of one sub-step: speed, air flow, face velocity and electric power, with
 // the overload protection that slows the fan near its motor's maximum power.

@@ -154,11 +154,6 @@ TEST(SuctionLineHeatExchanger, AnUnsetLiquidTemperatureCountsAsZeroThenStartsFro
     EXPECT_DOUBLE_EQ(run.TliqCondOut, 37);
 }
 
-TEST(CompressorMotor, EfficiencyAtFullAndPartLoad) {
-    EXPECT_NEAR(compressorMotorEfficiency(1, 0.95), 0.95, 1e-12);
-    EXPECT_NEAR(compressorMotorEfficiency(0.625, 1), 0.9603, 5e-5);
-}
-
 TEST(Compressor, FirstSubStepOfTheRunCompressesBetweenTheSaturationPressures) {
     ModelState state = runningPlant();
     RunState& run = state.Run;

@@ -198,3 +198,20 @@ TEST(FrostWhileRunning, FrostMeltOrCondensate) {
 
 }  // namespace
 }  // namespace tarrow
+
+namespace tarrow {
+namespace {
+
+TEST(FrostMelting, FollowsTheMeanAirTemperatureAboveFreezingAndNeverGrowsIce) {
+    RunningCoil c;
+    RunState& run = c.state.Run;
+    run.TevapAirOn = 6;
+    run.TeAirOff = 2.0;
+    EXPECT_NEAR(frostMeltRate(run, c.state.Design, c.work), 1.0 * 4 / 333.5, 1e-15);
+    run.TevapAirOn = -18;
+    run.TeAirOff = -19.0;
+    EXPECT_EQ(frostMeltRate(run, c.state.Design, c.work), 0);
+}
+
+}  // namespace
+}  // namespace tarrow

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/design/fan_design.h"
 #include "model/run/heat_exchange.h"
 
 namespace tarrow {
@@ -18,10 +19,10 @@ struct CondenserFanFixture {
     double shaftAtDesign = 0.12 * 1.0 / (4 * 0.6 * (0.3 - 0.09));
 
     CondenserFanFixture() {
-        const FanCurveCoeffs curve = threePointFanCurve(1.0, 0.12, 0.3, 0.7);
+        const FanCurveCoefficients curve = fanCurveThrough(1.0, 0.12, 1.0 / 0.3, 0.12 / 0.7);
         design.Point.CondFanCurve.a = curve.a;
         design.Point.CondFanCurve.b = curve.b;
-        design.Point.CondFanCurve.pmax = curve.c;
+        design.Point.CondFanCurve.pmax = 0.12 / 0.7;
         design.Point.CondAirLossCoef = 0.12 / (1.0 * rho);
         design.Point.CondFanVmax = 1.0 / 0.3;
         design.Point.CondFaceArea = 0.5;
@@ -37,25 +38,12 @@ struct CondenserFanFixture {
     }
 };
 
-TEST(FanCurve, ThroughItsThreePointsAndStraightAtTheDefaultFractions) {
+// With the fan's design point at 30 % of its maximum flow and 70 % of its maximum pressure rise
+// the evaporator fan's curve is a straight line.
+TEST(FanCurve, StraightAtTheDefaultFractions) {
     const double Vd = 0.76, dPd = 0.15;
-    const FanCurveCoeffs curve = threePointFanCurve(Vd, dPd, 0.3, 0.7);
-    const double Vm = Vd / 0.3;
-    EXPECT_DOUBLE_EQ(curve.c, dPd / 0.7);
-    EXPECT_NEAR(curve.a * Vd * Vd + curve.b * Vd + curve.c, dPd, 1e-12);
-    EXPECT_NEAR(curve.a * Vm * Vm + curve.b * Vm + curve.c, 0, 1e-12);
-    EXPECT_NEAR(curve.a, 0, 1e-12);
-
-    const FanCurveCoeffs bent = threePointFanCurve(Vd, dPd, 0.4, 0.7);
-    EXPECT_GT(std::abs(bent.a), 1e-3);
-    EXPECT_NEAR(bent.a * Vd * Vd + bent.b * Vd + bent.c, dPd, 1e-12);
-}
-
-TEST(FanMotor, FullEfficiencyFromHalfLoadFallingBelowIt) {
-    EXPECT_DOUBLE_EQ(fanMotorEfficiency(0.5, 0.8), 0.8);
-    EXPECT_NEAR(fanMotorEfficiency(0.5 - 1e-12, 0.8), 0.8, 1e-9);
-    EXPECT_NEAR(fanMotorEfficiency(0.25, 0.8), 0.75 * 0.8, 1e-12);
-    EXPECT_DOUBLE_EQ(fanMotorEfficiency(1.3, 0.8), 0.8);
+    EXPECT_NEAR(fanCurveThrough(Vd, dPd, Vd / 0.3, dPd / 0.7).a, 0, 1e-12);
+    EXPECT_GT(std::abs(fanCurveThrough(Vd, dPd, Vd / 0.4, dPd / 0.7).a), 1e-3);
 }
 
 TEST(FanEfficiency, PartSpeedFactorIsOneAtFullSpeed) {
