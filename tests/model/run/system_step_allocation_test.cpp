@@ -11,6 +11,10 @@ namespace {
 int allocations = 0;
 }  // namespace
 
+// The replacements below pair malloc with free; the compiler cannot tell that they are the
+// global allocation functions themselves.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size == 0 ? 1 : size))
