@@ -33,13 +33,14 @@ struct Label {
     bool visible = true;
     Colour fore = Colour::Default;
     Colour back = Colour::Default;
+    std::string tooltip{};
 };
 
 struct Button {
     std::string caption;
     bool enabled = true;
     bool visible = true;
-    std::string tooltip;
+    std::string tooltip{};
     Colour back = Colour::Default;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/food/food_call_arguments.h"
 #include "model/state/food_data.h"
 #include "model/state/value.h"
 
@@ -84,6 +85,7 @@ struct RunState {
     double ProdEnergyPrev = 0.0;      // kJ/kg; food model's cumulative heat removed per unit mass
                                       // at the previous call
     Value DoorOpen;                   // 0/1; 1 while loading is in progress (door open)
+    FoodCallArguments FoodArgs{};     // the food model's argument block, kept between calls
 
     // --- Energy and performance ---
     Value kWhrs;   // kWh; electric energy used, accumulated over every run of the session

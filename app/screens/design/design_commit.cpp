@@ -1,0 +1,425 @@
+// Taking the design screen's fields into DesignData (on "Close" and before each design-point
+// calculation), the start of the calculation and the display of its results.
+
+#include <array>
+#include <string>
+
+#include "app/screens/design/design_captions.h"
+#include "app/screens/design/design_fields.h"
+#include "app/screens/design/refrigerator_design_frm.h"
+#include "model/design/standard_tube_sizes.h"
+
+namespace tarrow::screens {
+
+using namespace design_fields;
+namespace caption = design_captions;
+
+namespace {
+
+constexpr const char* kDutyMissing = "Evaporator data missing";
+constexpr const char* kDefrostMissing = "Defrost control data missing";
+constexpr const char* kNoCoolingCapacity =
+    "Compressor cooling capacity required before you can go to component settings";
+constexpr const char* kSuperheatCancelled = "SET CANCELLED: Superheat out-of range (5 - 10 oC)";
+
+bool anyEmpty(std::initializer_list<const TextBox*> fields) {
+    for (const TextBox* field : fields)
+        if (field->isEmpty())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Field groups shared by "Close" and the calculation
+
+void RefrigeratorDesignFrm::readEvaporatorFields() {
+    DesignData& d = design();
+    d.EvapDuty = typedFrom(EvapDatTxt[0]);
+    d.EvapAirOnT = typedFrom(EvapDatTxt[1]);
+    d.EvapAirOnRH = typedFrom(EvapDatTxt[2]);
+    d.TeSatDesign = typedFrom(EvapDatTxt[3]);
+    d.EvapEff = typedFrom(EvapDatTxt[4]);
+    d.Superheat = typedFrom(EvapDatTxt[5]);
+    d.EvapRefDP = typedFrom(EvapDatTxt[6]);
+    d.EvapAirDP = typedFrom(EvapDatTxt[7]);
+    d.EvapFaceVel = typedFrom(EvapDatTxt[8]);
+    d.EvapFanAeroEffMax = scaledFrom(EvapDatTxt[9], 100);
+    d.EvapFanPctPressure = scaledFrom(EvapDatTxt[10], 100);
+    d.EvapFanPctFlow = scaledFrom(EvapDatTxt[11], 100);
+    d.EvapFanPctSpeed = scaledFrom(EvapDatTxt[12], 100);
+    d.EvapFanMotorLF = typedFrom(EvapDatTxt[13]);
+    d.EvapFanMotorEffMax = scaledFrom(EvapDatTxt[14], 100);
+    d.EvapFaceHeight = typedFrom(EvapDatTxt[15]);
+    d.EvapCoilDepth = typedFrom(EvapDatTxt[16]);
+    d.EvapFinsPerM = typedFrom(EvapDatTxt[17]);
+    d.EvapDryMass = typedFrom(EvapDatTxt[18]);
+    d.EvapDryVol = scaledFrom(EvapDatTxt[19], 1000);
+}
+
+void RefrigeratorDesignFrm::readCompressorFields() {
+    DesignData& d = design();
+    d.CompSpeedRpm = typedFrom(CompDatTxt[0]);
+    d.CompSpeedPct = scaledFrom(CompDatTxt[1], 100);
+    d.CompClearance = scaledFrom(CompDatTxt[2], 100);
+    d.CompPolyEff = scaledFrom(CompDatTxt[3], 100);
+    d.CompMechEff = scaledFrom(CompDatTxt[4], 100);
+    d.CompMotorEffMax = scaledFrom(CompDatTxt[5], 100);
+    d.CompMotorLF = typedFrom(CompDatTxt[6]);
+    d.CompHeatToSuction = scaledFrom(CompDatTxt[7], 100);
+    d.CompSweptVol = sweptVolumeFromOutput();
+}
+
+Value RefrigeratorDesignFrm::sweptVolumeFromOutput() const {
+    // The swept volume comes back from its output in whole cm3. Where the output shows the
+    // held value (or has been blanked) the held value is kept whole, so that closing the screen
+    // neither rounds the design's swept volume nor wipes it out.
+    const Value& held = context_.model.Design.CompSweptVol;
+    const Label& output = OutPutLab[2];
+    if (output.caption.empty())
+        return held;
+    const double shownCc = valueOf(output);
+    if (!held.isEmpty() && shownCc == intOf(held.number() * 1e6))
+        return held;
+    return Value(shownCc / 1e6);
+}
+
+void RefrigeratorDesignFrm::readCondenserFields() {
+    DesignData& d = design();
+    d.CondAirOnT = typedFrom(CondDatTxt[0]);
+    d.CondFaceVel = typedFrom(CondDatTxt[1]);
+    d.TcSatDesign = typedFrom(CondDatTxt[2]);
+    d.CondEff = typedFrom(CondDatTxt[3]);
+    d.Subcool = typedFrom(CondDatTxt[4]);
+    d.CondAirDP = typedFrom(CondDatTxt[5]);
+    d.CondRefDP = typedFrom(CondDatTxt[6]);
+    d.CondFanAeroEffMax = scaledFrom(CondDatTxt[7], 100);
+    d.CondFanPctPressure = scaledFrom(CondDatTxt[8], 100);
+    d.CondFanPctFlow = scaledFrom(CondDatTxt[9], 100);
+    d.CondFanMotorLF = typedFrom(CondDatTxt[10]);
+    d.CondFanMotorEffMax = scaledFrom(CondDatTxt[11], 100);
+    d.CondDryMass = typedFrom(CondDatTxt[12]);
+    d.CondDryVol = scaledFrom(CondDatTxt[13], 1000);
+}
+
+void RefrigeratorDesignFrm::readLineFields() {
+    DesignData& d = design();
+    RefLine* lines[3] = {&d.SuctionLine, &d.LiquidLine, &d.HotGasLine};
+    for (std::size_t i = 0; i < 3; ++i) {
+        lines[i]->Len = typedFrom(LineDatTxt[4 * i]);
+        lines[i]->Dia = typedFrom(LineDatTxt[4 * i + 1]);
+        lines[i]->Bends = typedFrom(LineDatTxt[4 * i + 2]);
+        lines[i]->Ins = typedFrom(LineDatTxt[4 * i + 3]);
+    }
+}
+
+void RefrigeratorDesignFrm::commitCutOuts() {
+    DesignData& d = design();
+    const double highest = tcritC() - 5;
+    d.CondHiCutOut = intOf(Text38.value());
+    if (d.CondHiCutOut > highest) {
+        d.CondHiCutOut = intOf(highest);
+        Text38.setNumber(d.CondHiCutOut);
+    }
+    d.EvapLoCutOut = intOf(Text11.value());
+    if (d.EvapLoCutOut < -40) {
+        d.EvapLoCutOut = -40;
+        Text11.text = "-40";
+    }
+}
+
+void RefrigeratorDesignFrm::commitDefrost() {
+    ControlSettings& c = controls();
+    if (c.DefrostOption.number() != 2) {
+        c.DefrostOption = 1;
+        c.DefrostHeaterKW = typedFrom(Text43);
+        c.DefrostFanPct = typedFrom(Text44);
+        c.DefrostIntervalMin = typedFrom(Text39);
+        c.DefrostDurationMin = typedFrom(Text40);
+    } else {
+        c.DefrostATD = typedFrom(Text41);
+        c.DefrostTimerOnMin = typedFrom(Text42);
+        c.DefrostRestartMin = typedFrom(Text33);
+        c.DefrostHeaterKW = typedFrom(Text43);
+        c.DefrostFanPct = typedFrom(Text44);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// "Close"
+
+void RefrigeratorDesignFrm::commitForClose() {
+    DesignData& d = design();
+    ControlSettings& c = controls();
+
+    if (Label14.caption == caption::Yes)
+        d.ReceiverFitted = 1;
+    else if (Label14.caption == caption::No)
+        d.ReceiverFitted = 0;
+
+    const double comp = c.CompCtl.number();
+    if (comp == 1) {
+        c.CompVSUpper = typedFrom(Text31);
+        c.CompVSLower = typedFrom(Text30);
+    } else if (comp == 2) {
+        c.StageRestartMin = typedFrom(Text32);
+        c.NumComps = valueOf(Label71);
+        const auto fields = stageFields();
+        Value* stages[5] = {&c.StageT2, &c.StageT3, &c.StageT4, &c.StageT5, &c.StageT6};
+        for (int i = 0; i < 5; ++i) {
+            if (i + 2 <= c.NumComps.number())
+                *stages[i] = typedFrom(*fields[i]);
+            else
+                stages[i]->clear();
+        }
+    } else {
+        c.CompCtl = 0;
+        c.NumComps = 1;
+    }
+    c.StageRestartMin = typedFrom(Text32);
+
+    const double fan = c.EvapFanCtl.number();
+    if (fan == 1) {
+        showFanVariable();
+        c.EFSpeed1 = typedFrom(Text27);
+        c.EFTemp1 = typedFrom(Text14);
+        c.EFTempLower = typedFrom(Text21);
+    } else if (fan == 2) {
+        showFanFractional(caption::FractionalHeadingOnClose);
+        FanSpeedRowLabel.caption = caption::FractionalSpeedRowOnClose;
+        c.EFSpeed1 = typedFrom(Text27);
+        c.EFSpeed2 = typedFrom(Text28);
+        c.EFSpeed3 = typedFrom(Text29);
+        c.EFTemp1 = typedFrom(Text14);
+        c.EFTemp2 = typedFrom(Text22);
+        c.EFTemp3 = typedFrom(Text24);
+        c.EFTempLower = typedFrom(Text21);
+    } else {
+        c.EvapFanCtl = 0;
+        showFanManual();
+    }
+
+    c.ThermoUpper = typedFrom(Text8);
+    c.ThermoLower = typedFrom(Text9);
+    c.CompDelayMin = typedFrom(Text35);
+    c.CondFanDelayS = typedFrom(Text34);
+    c.EvapFanStartDelayS = typedFrom(Text36);
+    commitCutOuts();
+
+    commitDefrost();
+
+    readEvaporatorFields();
+    readCompressorFields();
+    readCondenserFields();
+    readLineFields();
+    d.SlhxEff = typedFrom(Text16);
+    d.TevResponse = typedFrom(Label20);
+    d.TevCapFactor = typedFrom(Label84);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The design-point calculation: the fields are committed in stored units, the start checks
+// made, then the cycle is solved and its results shown.
+
+bool RefrigeratorDesignFrm::calculateDesignPoint() {
+    commitControlSettings();
+    if (!readComponentFields())
+        return false;
+    sizeLines();
+    if (!readRemainingFields())
+        return false;
+    if (!runStartChecks())
+        return false;
+
+    DesignData& d = design();
+    // Every calculation starts its discharge loop afresh, whether "Set data" or the screen's
+    // opening started it.
+    d.Point.FirstPass = 1;
+    d.Point.Tdis.clear();
+    const bool evaporatorIterated = d.EvapCatSet.number() == 1 && d.CompCatSet.number() == 1;
+
+    const DesignCalcOutcome outcome = calculate_(context_.model);
+    if (!outcome.ok) {
+        if (!outcome.message.empty())
+            context_.messages.show(outcome.message);
+        syncCatalogueSightings();
+        return false;
+    }
+    showResults(evaporatorIterated);
+    syncCatalogueSightings();
+    return true;
+}
+
+void RefrigeratorDesignFrm::commitControlSettings() {
+    DesignData& d = design();
+    ControlSettings& c = controls();
+
+    if (Label14.caption == caption::Yes)
+        d.ReceiverFitted = 1;
+    else if (Label14.caption == caption::No)
+        d.ReceiverFitted = 0;
+
+    const double comp = c.CompCtl.number();
+    if (comp == 1) {
+        c.CompVSUpper = typedFrom(Text31);
+        c.CompVSLower = typedFrom(Text30);
+        c.NumComps = 1;
+    } else if (comp == 2) {
+        c.StageRestartMin = typedFrom(Text32);
+        c.NumComps = valueOf(Label71);
+        const auto fields = stageFields();
+        Value* stages[5] = {&c.StageT2, &c.StageT3, &c.StageT4, &c.StageT5, &c.StageT6};
+        for (int i = 0; i < 5; ++i) {
+            if (i + 2 <= c.NumComps.number())
+                *stages[i] = typedFrom(*fields[i]);
+            else
+                stages[i]->clear();
+        }
+    } else {
+        c.CompCtl = 0;
+        c.NumComps = 1;
+    }
+
+    c.EFSpeed1 = typedFrom(Text27);
+    c.EFSpeed2 = typedFrom(Text28);
+    c.EFSpeed3 = typedFrom(Text29);
+    c.EFTemp1 = typedFrom(Text14);
+    c.EFTemp2 = typedFrom(Text22);
+    c.EFTemp3 = typedFrom(Text24);
+    c.EFTempLower = typedFrom(Text21);
+
+    c.ThermoUpper = typedFrom(Text8);
+    c.ThermoLower = typedFrom(Text9);
+    c.CompDelayMin = typedFrom(Text35);
+    c.CondFanDelayS = typedFrom(Text34);
+    c.EvapFanStartDelayS = typedFrom(Text36);
+    commitCutOuts();
+}
+
+bool RefrigeratorDesignFrm::readComponentFields() {
+    DesignData& d = design();
+    readEvaporatorFields();
+    readCompressorFields();
+    readCondenserFields();
+
+    const TextBox& duty = EvapDatTxt[0];
+    if (d.CompCatSet.number() != 1 && (duty.isEmpty() || duty.value() == 0)) {
+        context_.messages.show(kDutyMissing);
+        return false;
+    }
+
+    // With the condenser from its catalogue the saturation field is empty: the condensing
+    // temperature is a result, whose iteration starts 15 K above the air-on temperature.
+    const double tc =
+        d.CondCatSet.number() == 1 ? d.CondAirOnT.number() + 15 : d.TcSatDesign.number();
+    const double approach = tc - d.CondAirOnT.number();
+    d.Point.SubcoolEff = d.Subcool.number() / approach;
+    return true;
+}
+
+void RefrigeratorDesignFrm::sizeLines() {
+    DesignData& d = design();
+    struct Sizing {
+        std::size_t field;
+        RefLine& line;
+        Value& inside;
+    };
+    const std::array<Sizing, 3> sizings{{
+        {1, d.SuctionLine, d.Point.SucLineDi},
+        {9, d.HotGasLine, d.Point.HgLineDi},
+        {5, d.LiquidLine, d.Point.LiqLineDi},
+    }};
+    for (const Sizing& sizing : sizings) {
+        TextBox& diameter = LineDatTxt[sizing.field];
+        if (diameter.isEmpty())
+            diameter.text = "12.7";
+        const double outside = raiseToStandardTubeSize(diameter.value());
+        diameter.setNumber(outside);
+        sizing.line.Dia = outside;
+        sizing.line.Len = typedFrom(LineDatTxt[sizing.field - 1]);
+        sizing.inside = outside - 2 * tubeWallThickness(outside);
+    }
+}
+
+bool RefrigeratorDesignFrm::readRemainingFields() {
+    DesignData& d = design();
+    ControlSettings& c = controls();
+    RefLine* lines[3] = {&d.SuctionLine, &d.LiquidLine, &d.HotGasLine};
+    for (std::size_t i = 0; i < 3; ++i) {
+        lines[i]->Bends = typedFrom(LineDatTxt[4 * i + 2]);
+        lines[i]->Ins = typedFrom(LineDatTxt[4 * i + 3]);
+    }
+    d.SlhxEff = typedFrom(Text16);
+    d.TevResponse = typedFrom(Label20);
+    d.TevCapFactor = typedFrom(Label84);
+    d.TevRate = tevRate(4.608, d.TevResponse);
+
+    const bool missing = c.DefrostOption.number() == 2
+                             ? anyEmpty({&Text41, &Text42, &Text33, &Text43, &Text44})
+                             : anyEmpty({&Text43, &Text44, &Text39, &Text40});
+    if (missing) {
+        if (c.DefrostOption.number() != 2)
+            c.DefrostOption = 1;
+        context_.messages.show(kDefrostMissing);
+        return false;
+    }
+    commitDefrost();
+    return true;
+}
+
+bool RefrigeratorDesignFrm::runStartChecks() {
+    const DesignData& d = design();
+    if (d.CompCatSet.number() != 1 && d.EvapAirOnT.number() <= d.TeSatDesign.number()) {
+        // The coil cannot cool air that is not warmer than the refrigerant: the air flow of
+        // the design point would come out negative. So the calculation stops here.
+        context_.messages.show(kNoCoolingCapacity);
+        return false;
+    }
+    if (d.Superheat.number() < 2 || d.Superheat.number() > 15) {
+        context_.messages.show(kSuperheatCancelled);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Results
+
+void RefrigeratorDesignFrm::showResults(bool evaporatorIterated) {
+    const DesignData& d = design();
+    const DesignPoint& p = d.Point;
+
+    EvapDatTxt[0].setNumber(intOf(d.EvapDuty * 100) / 100);
+    if (evaporatorIterated)
+        EvapDatTxt[3].setNumber(intOf(d.TeSatDesign * 10) / 10);
+    CondDatTxt[2].setNumber(intOf(d.TcSatDesign * 10) / 10);
+    for (TextBox* field : {&CondDatTxt[2], &EvapDatTxt[0], &EvapDatTxt[3]})
+        field->back = Colour::Default;
+
+    const double pressureRatio = p.PcompDis / p.PcompSuc;
+    const double totalPower = p.CompPwr + p.EvapFanPwr + p.CondFanPwr;
+    const std::array<double, 17> shownValues = {
+        intOf(p.CompPwr * 10) / 10,
+        intOf(p.CompOvEff * 1000) / 10,
+        intOf(d.CompSweptVol * 1e6),
+        intOf(pressureRatio * 10) / 10,
+        intOf(p.PcompSuc),
+        intOf(p.PcompDis),
+        intOf(p.EvapFanPwr * 100) / 100,
+        intOf(p.EvapAirVolFlo * 1000),
+        intOf(p.PevapIn),
+        intOf(p.PevapOut),
+        intOf(p.CondFanPwr * 100) / 100,
+        intOf(p.CondAirVolFlo * 1000),
+        intOf(p.Qcond * 10) / 10,
+        intOf(p.PcondIn),
+        intOf(p.PcondOut),
+        intOf(p.COP * 100) / 100,
+        intOf(totalPower * 10) / 10,
+    };
+    for (std::size_t i = 0; i < shownValues.size(); ++i)
+        OutPutLab[i].caption = formatNumber(shownValues[i]);
+}
+
+}  // namespace tarrow::screens

@@ -1,0 +1,484 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/screens/design_screen_fixture.h"
+
+namespace tarrow::test {
+namespace {
+
+using screens::Colour;
+using screens::RefrigeratorDesignFrm;
+using screens::ScreenId;
+
+// The refrigerant menu
+
+TEST_F(DesignScreenTest, RefrigerantMenuSetsTheChoiceAndTheCondenserCutOut) {
+    openWithUserData();
+    struct Choice {
+        int item;
+        const char* caption;
+        const char* cutOut;  // whole part of Tcrit - 278.15
+    };
+    const Choice choices[] = {
+        {2, "Refrigerant = R407c", "81"}, {4, "Refrigerant = Ammonia", "128"},
+        {5, "Refrigerant = 134a", "96"},  {7, "Refrigerant = R22", "91"},
+        {1, "Refrigerant = R404a", "67"},
+    };
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.caption);
+        screen.OutPutLab[3].caption = "4.5";
+        screen.SetDataMenu.enabled = false;
+        screen.clickRefrigerantItem(choice.item);
+        EXPECT_EQ(state.Design.RefrigerantId.number(), choice.item);
+        EXPECT_EQ(screen.RefrigerantMenu.caption, choice.caption);
+        EXPECT_EQ(screen.Text38.text, choice.cutOut);
+        EXPECT_TRUE(screen.OutPutLab[3].caption.empty());
+        EXPECT_TRUE(screen.SetDataMenu.enabled);
+    }
+}
+
+TEST_F(DesignScreenTest, ReservedRefrigerantsAreHiddenAndDisabled) {
+    EXPECT_EQ(screen.RefrigerantMenu.caption, "Refrigerant = R404A");
+    const screens::MenuItem* items[] = {&screen.R1, &screen.R2, &screen.R3, &screen.R4,
+                                        &screen.R5, &screen.R6, &screen.R7};
+    const char* captions[] = {"R404a", "R407c", "R600a", "R717", "R134a", "R744", "R22"};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(items[i]->caption, captions[i]);
+        const bool reserved = i == 2 || i == 5;
+        EXPECT_EQ(items[i]->visible, !reserved) << captions[i];
+        EXPECT_EQ(items[i]->enabled, !reserved) << captions[i];
+    }
+    openWithUserData();
+    screen.clickRefrigerantItem(3);
+    screen.clickRefrigerantItem(6);
+    EXPECT_EQ(state.Design.RefrigerantId.number(), 1);
+}
+
+// Opening
+
+TEST_F(DesignScreenTest, OpeningWithoutADataSourceShowsEmptyFields) {
+    screen.open();
+    EXPECT_TRUE(navigator.isOpen(ScreenId::RefrigeratorDesign));
+    EXPECT_FALSE(navigator.isEnabled(ScreenId::ColdStoreModel));
+    EXPECT_FALSE(screen.SetDataMenu.enabled);
+    EXPECT_FALSE(screen.CatalogueMenu.enabled);
+    for (const auto& field : screen.EvapDatTxt)
+        EXPECT_TRUE(field.isEmpty());
+    for (const auto& field : screen.LineDatTxt)
+        EXPECT_TRUE(field.isEmpty());
+    EXPECT_FALSE(screen.Timer1.enabled);
+    const ControlSettings& c = state.Design.Controls;
+    EXPECT_EQ(c.EvapFanCtl.number(), 0);
+    EXPECT_EQ(c.EvapFanCtlTemp.number(), 3);
+    EXPECT_EQ(c.CompCtl.number(), 0);
+    EXPECT_EQ(c.NumComps.number(), 1);
+    EXPECT_EQ(state.Design.RefrigerantId.number(), 1);
+    EXPECT_EQ(screen.RefrigerantMenu.caption, "Refrigerant = R404a");
+    EXPECT_EQ(calculations, 0);
+}
+
+TEST_F(DesignScreenTest, ReopeningShowsTheDesignAndItsResultsAgain) {
+    openWithUserData("20");
+    screen.clickRefrigerantItem(7);
+    screen.clickCommand4();
+    ASSERT_TRUE(screen.setData());
+    screen.close();
+    EXPECT_FALSE(navigator.isOpen(ScreenId::RefrigeratorDesign));
+    EXPECT_TRUE(navigator.isEnabled(ScreenId::ColdStoreModel));
+
+    RefrigeratorDesignFrm reopened({state, messages, navigator}, fakeCalculation());
+    reopened.open();
+    EXPECT_EQ(calculations, 2);
+    EXPECT_EQ(reopened.UserDefinedMenu.caption, "User defined set");
+    EXPECT_EQ(reopened.DefaultMenu.caption, "Default");
+    EXPECT_EQ(reopened.RefrigerantMenu.caption, "Refrigerant = R22");
+    EXPECT_EQ(reopened.Text38.text, "91");
+    EXPECT_EQ(reopened.EvapDatTxt[0].text, "20");
+    EXPECT_EQ(reopened.EvapDatTxt[9].text, "60");
+    EXPECT_EQ(reopened.EvapDatTxt[15].text, "0.657");
+    EXPECT_EQ(reopened.EvapDatTxt[19].text, "20");
+    EXPECT_EQ(reopened.CompDatTxt[2].text, "4");
+    EXPECT_EQ(reopened.CondDatTxt[13].text, "60");
+    EXPECT_EQ(reopened.LineDatTxt[1].text, "34.92");
+    EXPECT_EQ(reopened.Label14.caption, "YES");
+    EXPECT_EQ(reopened.Label20.caption, "10");
+    EXPECT_DOUBLE_EQ(state.Design.TevRate, 4.608 / 10);
+    EXPECT_EQ(reopened.Label59.caption, "Automatic linear control selected");
+    EXPECT_TRUE(reopened.Text27.visible);
+    EXPECT_EQ(reopened.Command15.caption, "Set");
+    EXPECT_EQ(reopened.Command16.caption, "Click to select");
+    EXPECT_EQ(reopened.Text39.text, "240");
+    EXPECT_TRUE(reopened.Text41.isEmpty());
+    EXPECT_EQ(reopened.OutPutLab[0].caption, "2.3");
+    EXPECT_TRUE(reopened.Timer1.enabled);
+    EXPECT_FALSE(reopened.Timer3.enabled);
+}
+
+TEST_F(DesignScreenTest, ALoadedSetUpIsRecalculatedWithItsOwnRefrigerant) {
+    openWithUserData();
+    screen.clickRefrigerantItem(4);
+    screen.close();
+    // What the set-up file loader leaves in a fresh session: the loaded record, no design
+    // point yet, and the request to recompute it.
+    state.Design.DesignDone = 0;
+    state.Design.DataSource = 3;
+    state.Design.RecalcOnLoad = 1;
+
+    RefrigeratorDesignFrm loaded({state, messages, navigator}, fakeCalculation());
+    loaded.open(/*visible=*/false);
+    EXPECT_FALSE(navigator.isVisible(ScreenId::RefrigeratorDesign));
+    EXPECT_EQ(calculations, 1);
+    EXPECT_EQ(atCalculation->Design.RefrigerantId.number(), 4);
+    EXPECT_EQ(loaded.RefrigerantMenu.caption, "Refrigerant = Ammonia");
+    EXPECT_EQ(state.Design.RecalcOnLoad.number(), 0);
+    EXPECT_EQ(state.Design.DesignDone.number(), 1);
+    EXPECT_EQ(loaded.DefaultMenu.caption, "Default");
+    EXPECT_EQ(loaded.UserDefinedMenu.caption, "User defined");
+
+    // The loader closes the screen again without committing its fields.
+    state.Design.EvapDuty = 99;
+    loaded.unload();
+    EXPECT_FALSE(navigator.isOpen(ScreenId::RefrigeratorDesign));
+    EXPECT_EQ(state.Design.EvapDuty.number(), 99);
+}
+
+TEST_F(DesignScreenTest, CalculationsOnOpeningMakeTheStartChecks) {
+    openWithUserData();
+    ASSERT_TRUE(screen.setData());
+    screen.close();
+    const DesignData saved = state.Design;
+    struct StartCheck {
+        const char* name;
+        std::function<void(DesignData&)> change;
+        const char* message;
+    };
+    const StartCheck checks[] = {
+        {"superheat", [](DesignData& d) { d.Superheat = 16; },
+         "SET CANCELLED: Superheat out-of range (5 - 10 oC)"},
+        {"air-on not above saturation", [](DesignData& d) { d.EvapAirOnT = -5; },
+         "Compressor cooling capacity required before you can go to component settings"},
+        {"defrost interval", [](DesignData& d) { d.Controls.DefrostIntervalMin.clear(); },
+         "Defrost control data missing"},
+        {"duty", [](DesignData& d) { d.EvapDuty = 0; }, "Evaporator data missing"},
+    };
+    for (const StartCheck& check : checks) {
+        SCOPED_TRACE(check.name);
+        state.Design = saved;
+        check.change(state.Design);
+        messages.shown.clear();
+        calculations = 0;
+        RefrigeratorDesignFrm reopened({state, messages, navigator}, fakeCalculation());
+        reopened.open();
+        EXPECT_EQ(messages.shown, std::vector<std::string>{check.message});
+        EXPECT_EQ(calculations, 0);
+        EXPECT_TRUE(reopened.OutPutLab[0].caption.empty());
+        reopened.unload();
+    }
+}
+
+TEST_F(DesignScreenTest, OpeningKeepsALowerCondenserCutOut) {
+    openWithUserData();
+    screen.Text38.text = "60";
+    screen.close();
+    ASSERT_EQ(state.Design.CondHiCutOut.number(), 60);
+
+    RefrigeratorDesignFrm reopened({state, messages, navigator}, fakeCalculation());
+    reopened.open();
+    EXPECT_EQ(reopened.Text38.text, "60");
+    EXPECT_EQ(state.Design.CondHiCutOut.number(), 60);
+    reopened.unload();
+
+    state.Design.CondHiCutOut = 80;  // above what R404A allows
+    RefrigeratorDesignFrm limited({state, messages, navigator}, fakeCalculation());
+    limited.open();
+    EXPECT_EQ(limited.Text38.text, "67");
+}
+
+// Closing, ReDo, Help
+
+TEST_F(DesignScreenTest, CloseCommitsTheScreen) {
+    openWithUserData();
+    screen.EvapDatTxt[9].text = "55";
+    screen.EvapDatTxt[19].text = "12.5";
+    screen.LineDatTxt[1].text = "30";
+    screen.Text38.text = "90";
+    screen.Text11.text = "-45.5";
+    screen.clickLabel14();
+    screen.clickCommand16();
+    screen.Text41.text = "9";
+    screen.Text42.text = "15";
+    screen.Text33.text = "5";
+    screen.close();
+
+    const DesignData& d = state.Design;
+    EXPECT_DOUBLE_EQ(d.EvapFanAeroEffMax, 0.55);
+    EXPECT_DOUBLE_EQ(d.EvapDryVol, 0.0125);
+    EXPECT_EQ(d.SuctionLine.Dia.number(), 30);  // raised only by the calculation
+    EXPECT_EQ(d.CondHiCutOut.number(), 67);     // at most Tcrit - 278.15
+    EXPECT_EQ(screen.Text38.text, "67");
+    EXPECT_EQ(d.EvapLoCutOut.number(), -40);
+    EXPECT_EQ(d.ReceiverFitted.number(), 0);
+    EXPECT_EQ(d.Controls.DefrostATD.number(), 9);
+    EXPECT_EQ(d.Controls.DefrostRestartMin.number(), 5);
+    EXPECT_EQ(d.TevResponse.number(), 10);
+    EXPECT_TRUE(d.EvapDuty.isTyped());
+    EXPECT_EQ(d.EvapDuty.typedText(), "10");
+    EXPECT_EQ(calculations, 0);  // "Close" does not calculate
+    EXPECT_FALSE(screen.Timer1.enabled || screen.Timer2.enabled || screen.Timer3.enabled ||
+                 screen.Timer4.enabled);
+    EXPECT_TRUE(navigator.isEnabled(ScreenId::ColdStoreModel));
+}
+
+TEST_F(DesignScreenTest, CloseWithVariableSpeedKeepsTheCountShownByTheLabel) {
+    openWithUserData();
+    screen.clickCommand11();
+    screen.tickTimer1();
+    screen.close();
+    EXPECT_EQ(state.Design.Controls.CompCtl.number(), 1);
+    EXPECT_EQ(state.Design.Controls.NumComps.number(), 6);
+}
+
+TEST_F(DesignScreenTest, CloseKeepsTheDesignedSweptVolumeWhole) {
+    openWithUserData();
+    ASSERT_TRUE(screen.setData());
+    ASSERT_EQ(screen.OutPutLab[2].caption, "123");
+    screen.clickRefrigerantItem(1);  // blanks the results
+    screen.close();
+    EXPECT_DOUBLE_EQ(state.Design.CompSweptVol, 123.9e-6);
+}
+
+TEST_F(DesignScreenTest, ReDoThenCloseStoresEmptyFields) {
+    openWithUserData();
+    ASSERT_TRUE(screen.setData());
+    screen.clickCommand10();
+    screen.clickCommand5();
+    screen.redo();
+    EXPECT_FALSE(screen.SetDataMenu.enabled);
+    EXPECT_EQ(state.Design.DesignDone.number(), 0);
+    EXPECT_EQ(state.Design.DataSource.number(), 0);
+    EXPECT_FALSE(screen.Timer3.enabled);
+    for (const auto& field : screen.CondDatTxt)
+        EXPECT_TRUE(field.isEmpty());
+    for (const auto& output : screen.OutPutLab)
+        EXPECT_TRUE(output.caption.empty());
+    EXPECT_TRUE(screen.Label20.caption.empty() && screen.Label84.caption.empty() &&
+                screen.Label14.caption.empty() && screen.Text8.isEmpty() &&
+                screen.Text43.isEmpty() && screen.Text38.isEmpty() && screen.Text16.isEmpty());
+    EXPECT_EQ(screen.Label73.caption, "Manual speed control set");
+    EXPECT_EQ(screen.Label59.caption, "Manual control selected");
+    EXPECT_FALSE(screen.Text32.visible || screen.Text27.visible);
+    EXPECT_EQ(state.Design.Controls.CompCtl.number(), 0);
+    EXPECT_EQ(state.Design.Controls.EvapFanCtl.number(), 0);
+
+    screen.close();
+    const DesignData& d = state.Design;
+    EXPECT_EQ(d.DataSource.number(), 0);
+    EXPECT_EQ(d.EvapAirOnT.number(), 0);
+    EXPECT_EQ(d.EvapFanAeroEffMax.number(), 0);
+    EXPECT_EQ(d.CondDryVol.number(), 0);
+    EXPECT_EQ(d.SuctionLine.Len.number(), 0);
+    EXPECT_EQ(d.Controls.NumComps.number(), 1);
+}
+
+TEST_F(DesignScreenTest, HelpOpensPageEight) {
+    openWithUserData();
+    screen.help();
+    EXPECT_EQ(navigator.HelpPage, 8);
+    EXPECT_TRUE(navigator.isOpen(ScreenId::Help));
+    EXPECT_FALSE(navigator.isEnabled(ScreenId::RefrigeratorDesign));
+}
+
+// Timers
+
+TEST_F(DesignScreenTest, HousekeepingTimer) {
+    openWithUserData();
+    screen.Text11.text.clear();
+    state.Design.Controls.EvapFanCtlTemp = 2;
+    screen.Label71.caption = "4";
+    screen.tickTimer1();
+    EXPECT_EQ(screen.Timer1Ticks, 1);
+    EXPECT_EQ(screen.Text11.text, "-40");
+    EXPECT_EQ(state.Design.EvapLoCutOut.number(), -40);
+    EXPECT_EQ(state.Design.Controls.NumComps.number(), 4);
+    EXPECT_EQ(screen.Label61.caption, "as a function of air-off temperature");
+}
+
+// Catalogues: what the catalogue screens leave in DesignData reaches the fields.
+
+TEST_F(DesignScreenTest, CompressorCatalogueIsCopiedAndTheDutyBecomesAResult) {
+    openWithUserData();
+    screen.openCompressorCatalogue();
+    EXPECT_TRUE(navigator.isOpen(ScreenId::CompData));
+    EXPECT_FALSE(navigator.isEnabled(ScreenId::RefrigeratorDesign));
+
+    DesignData& d = state.Design;  // as the compressor catalogue's "Set data" leaves it
+    d.CatCompSpeed = 1446;
+    d.CatCompClearance = 0.04;
+    d.CompPolyEff = 0.7234;
+    d.CatCompMechEff = 0.95;
+    d.CatCompMotorEffMax = 0.95;
+    d.CatCompMotorLF = 1.4444;
+    d.CompHeatToSuction = 0.9;
+    d.CompSweptVol = 52.3456e-6;
+    d.CompCatSet = 1;
+    screen.tickTimer1();
+    EXPECT_TRUE(screen.Timer2.enabled);
+    screen.tickTimer2();
+    const char* expected[] = {"1446", "100", "4", "72.3", "95", "95", "1.44", "90"};
+    for (std::size_t i = 0; i < 8; ++i)
+        EXPECT_EQ(screen.CompDatTxt[i].text, expected[i]) << i;
+    EXPECT_EQ(screen.OutPutLab[2].caption, "52");
+    EXPECT_EQ(screen.CompressorMenu.caption, "Compressor cat-data set");
+    EXPECT_TRUE(screen.EvapDatTxt[0].isEmpty());
+    EXPECT_EQ(screen.EvapDatTxt[0].back, Colour::Green);
+    navigator.close(ScreenId::CompData);
+
+    ASSERT_TRUE(screen.setData());
+    EXPECT_TRUE(messages.shown.empty()) << messages.last();
+    EXPECT_DOUBLE_EQ(atCalculation->Design.CompSweptVol, 52.3456e-6);
+    EXPECT_DOUBLE_EQ(atCalculation->Design.CompPolyEff, 0.723);
+    EXPECT_EQ(screen.EvapDatTxt[0].back, Colour::Default);
+}
+
+TEST_F(DesignScreenTest, CompressorCatalogueReDoGivesTheFieldsBack) {
+    openWithUserData();
+    screen.EvapDatTxt[0].text = "12";
+    screen.openCompressorCatalogue();
+    state.Design.CompCatSet = 1;
+    state.Design.CatCompSpeed = 1446;
+    screen.tickTimer1();
+    screen.tickTimer2();
+    ASSERT_TRUE(screen.EvapDatTxt[0].isEmpty());
+
+    state.Design.CompCatSet = 0;  // "ReDo" on the catalogue screen
+    screen.tickTimer1();
+    EXPECT_EQ(screen.CompressorMenu.caption, "Compressor");
+    EXPECT_EQ(screen.EvapDatTxt[0].text, "12");
+    EXPECT_EQ(screen.EvapDatTxt[3].text, "-5");
+    EXPECT_EQ(screen.EvapDatTxt[0].back, Colour::Default);
+}
+
+TEST_F(DesignScreenTest, EvaporatorCatalogueIsCopiedWithItsEffectiveness) {
+    openWithUserData();
+    screen.openEvaporatorCatalogue();
+    // The default rating (standard condition 2: air on at 0 degC, saturation -8 degC).
+    DesignData& d = state.Design;
+    const double rho = (101325.0 / 287.0) / 273.15;
+    const double airMass = 2.2 * rho;
+    const double effectiveness = 13.43 / (1.005 * airMass) / 8;
+    d.CatEvapQ = 13.43;
+    d.CatEvapAirFlo = 2.2;
+    d.CatEvapAirOnT = 0;
+    d.CatEvapTeSat = -8;
+    d.CatEvapSuperheat = 5.2;
+    d.CatEvapRefDP = 1;
+    d.CatEvapAirDP = 0.2254;
+    d.CatEvapFaceVel = 2.463;
+    d.CatEvapFanAeroEffMax = 0.6;
+    d.CatEvapFanPctPressure = 0.7;
+    d.CatEvapFanPctFlow = 0.3;
+    d.CatEvapFanPctSpeed = 1;
+    d.CatEvapFanMotorLF = 1.25;
+    d.CatEvapFanMotorEffMax = 0.95;
+    d.CatEvapFaceHeight = 0.522;
+    d.CatEvapCoilDepth = 0.174;
+    d.CatEvapFaceWidth = 1.711;
+    d.CatEvapFinsPerM = 157;
+    d.CatEvapDryMass = 44.15;
+    d.CatEvapDryVol = 0.00969;
+    d.CatEvapDefrostKW = 4.5;
+    d.EvapNTUCoef = std::log(1 - effectiveness) * std::pow(airMass, 0.2);
+    d.EvapCatSet = 1;
+
+    screen.tickTimer1();
+    EXPECT_TRUE(screen.Timer4.enabled);
+    EXPECT_EQ(screen.EvaporatorMenu.caption, "Evaporator cat-data set");
+    EXPECT_EQ(screen.EvapDatTxt[1].text, "0");
+    EXPECT_EQ(screen.EvapDatTxt[3].text, "-8");
+
+    screen.tickTimer4();
+    EXPECT_NEAR(d.EvapEff, effectiveness, 1e-12);
+    EXPECT_EQ(screen.EvapDatTxt[4].text, "0.58");
+    EXPECT_EQ(screen.EvapDatTxt[2].text, "50");
+    EXPECT_EQ(screen.EvapDatTxt[5].text, "5.2");
+    EXPECT_EQ(screen.EvapDatTxt[7].text, "0.225");
+    EXPECT_EQ(screen.EvapDatTxt[8].text, "2.46");
+    EXPECT_NEAR(d.EvapFaceVel, 2.2 / (0.522 * 1.711), 1e-12);
+    EXPECT_EQ(screen.EvapDatTxt[12].text, "100");
+    EXPECT_EQ(screen.EvapDatTxt[14].text, "95");
+    EXPECT_EQ(screen.EvapDatTxt[18].text, "44.1");
+    EXPECT_EQ(screen.EvapDatTxt[19].text, "9.6");
+    EXPECT_NEAR(d.EvapDuty, 13.43, 1e-9);
+    EXPECT_EQ(screen.EvapDatTxt[0].text, formatNumber(std::floor(d.EvapDuty * 100) / 100));
+    EXPECT_EQ(screen.Text43.text, "4.5");
+
+    d.EvapCatSet = 0;  // "ReDo" on the catalogue screen
+    screen.tickTimer1();
+    EXPECT_FALSE(screen.Timer4.enabled);
+    EXPECT_EQ(screen.EvaporatorMenu.caption, "Evaporator");
+}
+
+TEST_F(DesignScreenTest, CondenserCatalogueMakesTheCondensingTemperatureAResult) {
+    openWithUserData();
+    screen.openCondenserCatalogue();
+    DesignData& d = state.Design;
+    d.CatCondAirOnT = 25;
+    d.CatCondAirFlo = 1.82;
+    d.CatCondFaceVel = 2.0898;
+    d.CatCondEff = 0.6154;
+    d.CatCondSubcool = 3;
+    d.CatCondAirDP = 0.11911;
+    d.CatCondRefDP = 1;
+    d.CatCondFanAeroEffMax = 0.6;
+    d.CatCondFanPctPressure = 0.7;
+    d.CatCondFanPctFlow = 0.3;
+    d.CatCondFanMotorLF = 1.25;
+    d.CatCondFanMotorEffMax = 0.9412;
+    d.CatCondDryMass = 45;
+    d.CatCondDryVol = 0.0087;
+    d.CondCatSet = 1;
+
+    screen.tickTimer1();
+    EXPECT_TRUE(screen.Timer5.enabled);
+    EXPECT_EQ(screen.CondenserMenu.caption, "Condenser cat-data set");
+    EXPECT_TRUE(screen.CondDatTxt[2].isEmpty());
+    EXPECT_EQ(screen.CondDatTxt[2].back, Colour::Green);
+    EXPECT_EQ(screen.CondDatTxt[0].text, "25");
+    EXPECT_FALSE(screen.EvapDatTxt[0].isEmpty());  // no other catalogue: the duty stays
+
+    screen.tickTimer5();
+    const char* expected[] = {"25", "2.08", "",   "0.61", "3",     "0.119", "1",
+                              "60", "70",   "30", "1.25", "94.12", "45",    "8.7"};
+    for (std::size_t i = 0; i < 14; ++i)
+        EXPECT_EQ(screen.CondDatTxt[i].text, expected[i]) << i;
+    EXPECT_EQ(d.Point.CondAirVolFlo.number(), 1.82);
+
+    ASSERT_TRUE(screen.setData());
+    EXPECT_TRUE(messages.shown.empty()) << messages.last();
+    // The condensing temperature is a result, found from 15 K above the air-on temperature; the
+    // subcooling effectiveness is taken over that difference, not over the empty field.
+    EXPECT_DOUBLE_EQ(atCalculation->Design.Point.SubcoolEff, 3.0 / 15);
+
+    d.CondCatSet = 1;
+    screen.tickTimer1();
+    d.CondCatSet = 0;  // "ReDo" on the catalogue screen
+    screen.tickTimer1();
+    EXPECT_FALSE(screen.Timer5.enabled);
+    EXPECT_EQ(screen.CondenserMenu.caption, "Condenser");
+    EXPECT_EQ(screen.CondDatTxt[2].back, Colour::Default);
+}
+
+TEST_F(DesignScreenTest, CatalogueMenuOnlyUnderUserDefined) {
+    openWithDefault();
+    screen.openCompressorCatalogue();
+    EXPECT_FALSE(navigator.isOpen(ScreenId::CompData));
+    screen.chooseUserDefined();
+    EXPECT_TRUE(screen.CatalogueMenu.enabled);
+    EXPECT_FALSE(screen.Timer3.enabled);
+    screen.openCompressorCatalogue();
+    EXPECT_TRUE(navigator.isOpen(ScreenId::CompData));
+}
+
+}  // namespace
+}  // namespace tarrow::test
