@@ -67,7 +67,7 @@ struct RunState {
     // --- Moisture of the store ---
     double MoistDoor = 0.0;   // kg; water vapour brought in through the door in one step, kept
                               // while loading does not change it
-    double MCondensed = 0.0;  // kg; water removed from the air by the coil in the last sub-step
+    double MCondensed = 0.0;  // kg; water removed from the air by the coil over the last plant step
 
     // --- Food product and loading ---
     PerFoodLoad<Value> TprodSurface;  // degC; product surface temperature per load
