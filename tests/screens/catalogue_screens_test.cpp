@@ -22,8 +22,8 @@ public:
                                  MenuItem{"Condenser"}};
     std::array<Timer, 3> timers{Timer{100}, Timer{100}, Timer{100}};
 
-    TextBox& EvapDatTxt(std::size_t i) override { return evap[i]; }
-    TextBox& CondDatTxt(std::size_t i) override { return cond[i]; }
+    TextBox& evaporatorField(std::size_t i) override { return evap[i]; }
+    TextBox& condenserField(std::size_t i) override { return cond[i]; }
     MenuItem& catalogueMenuItem(Catalogue c) override { return menu[static_cast<int>(c)]; }
     Timer& catalogueTimer(Catalogue c) override { return timers[static_cast<int>(c)]; }
 };

@@ -304,7 +304,7 @@ TEST_F(DesignScreenTest, HousekeepingTimer) {
     EXPECT_EQ(screen.Label61.caption, "as a function of air-off temperature");
 }
 
-// Catalogues: what the catalogue screens leave in DesignData reaches the fields.
+// Catalogues: the catalogue screens, opened from the "Catalogue" menu, reach the fields.
 
 TEST_F(DesignScreenTest, CompressorCatalogueIsCopiedAndTheDutyBecomesAResult) {
     openWithUserData();
@@ -312,32 +312,29 @@ TEST_F(DesignScreenTest, CompressorCatalogueIsCopiedAndTheDutyBecomesAResult) {
     EXPECT_TRUE(navigator.isOpen(ScreenId::CompData));
     EXPECT_FALSE(navigator.isEnabled(ScreenId::RefrigeratorDesign));
 
-    DesignData& d = state.Design;  // as the compressor catalogue's "Set data" leaves it
-    d.CatCompSpeed = 1446;
-    d.CatCompClearance = 0.04;
-    d.CompPolyEff = 0.7234;
-    d.CatCompMechEff = 0.95;
-    d.CatCompMotorEffMax = 0.95;
-    d.CatCompMotorLF = 1.4444;
-    d.CompHeatToSuction = 0.9;
-    d.CompSweptVol = 52.3456e-6;
-    d.CompCatSet = 1;
-    screen.tickTimer1();
+    // The catalogue's default rating: a polytropic efficiency of 0.8073 and a swept volume of
+    // 209.3 cm3.
+    screens::CompDataFrm* catalogue = screen.compressorCatalogue();
+    ASSERT_NE(catalogue, nullptr);
+    catalogue->defaultData();
+    catalogue->setData();
+    const double sweptVol = state.Design.CompSweptVol;
     EXPECT_TRUE(screen.Timer2.enabled);
     screen.tickTimer2();
-    const char* expected[] = {"1446", "100", "4", "72.3", "95", "95", "1.44", "90"};
+    const char* expected[] = {"1446", "100", "4", "80.7", "95", "95", "1.44", "90"};
     for (std::size_t i = 0; i < 8; ++i)
         EXPECT_EQ(screen.CompDatTxt[i].text, expected[i]) << i;
-    EXPECT_EQ(screen.OutPutLab[2].caption, "52");
+    EXPECT_EQ(screen.OutPutLab[2].caption, "209");
     EXPECT_EQ(screen.CompressorMenu.caption, "Compressor cat-data set");
     EXPECT_TRUE(screen.EvapDatTxt[0].isEmpty());
     EXPECT_EQ(screen.EvapDatTxt[0].back, Colour::Green);
-    navigator.close(ScreenId::CompData);
+    catalogue->close();
 
     ASSERT_TRUE(screen.setData());
     EXPECT_TRUE(messages.shown.empty()) << messages.last();
-    EXPECT_DOUBLE_EQ(atCalculation->Design.CompSweptVol, 52.3456e-6);
-    EXPECT_DOUBLE_EQ(atCalculation->Design.CompPolyEff, 0.723);
+    // The swept volume is taken whole, the polytropic efficiency as its field shows it.
+    EXPECT_DOUBLE_EQ(atCalculation->Design.CompSweptVol, sweptVol);
+    EXPECT_DOUBLE_EQ(atCalculation->Design.CompPolyEff, 0.807);
     EXPECT_EQ(screen.EvapDatTxt[0].back, Colour::Default);
 }
 
@@ -345,14 +342,15 @@ TEST_F(DesignScreenTest, CompressorCatalogueReDoGivesTheFieldsBack) {
     openWithUserData();
     screen.EvapDatTxt[0].text = "12";
     screen.openCompressorCatalogue();
-    state.Design.CompCatSet = 1;
-    state.Design.CatCompSpeed = 1446;
+    screens::CompDataFrm* catalogue = screen.compressorCatalogue();
+    ASSERT_NE(catalogue, nullptr);
+    catalogue->defaultData();
+    catalogue->setData();
     screen.tickTimer1();
     screen.tickTimer2();
     ASSERT_TRUE(screen.EvapDatTxt[0].isEmpty());
 
-    state.Design.CompCatSet = 0;  // "ReDo" on the catalogue screen
-    screen.tickTimer1();
+    catalogue->redo();
     EXPECT_EQ(screen.CompressorMenu.caption, "Compressor");
     EXPECT_EQ(screen.EvapDatTxt[0].text, "12");
     EXPECT_EQ(screen.EvapDatTxt[3].text, "-5");
@@ -367,31 +365,11 @@ TEST_F(DesignScreenTest, EvaporatorCatalogueIsCopiedWithItsEffectiveness) {
     const double rho = (101325.0 / 287.0) / 273.15;
     const double airMass = 2.2 * rho;
     const double effectiveness = 13.43 / (1.005 * airMass) / 8;
-    d.CatEvapQ = 13.43;
-    d.CatEvapAirFlo = 2.2;
-    d.CatEvapAirOnT = 0;
-    d.CatEvapTeSat = -8;
-    d.CatEvapSuperheat = 5.2;
-    d.CatEvapRefDP = 1;
-    d.CatEvapAirDP = 0.2254;
-    d.CatEvapFaceVel = 2.463;
-    d.CatEvapFanAeroEffMax = 0.6;
-    d.CatEvapFanPctPressure = 0.7;
-    d.CatEvapFanPctFlow = 0.3;
-    d.CatEvapFanPctSpeed = 1;
-    d.CatEvapFanMotorLF = 1.25;
-    d.CatEvapFanMotorEffMax = 0.95;
-    d.CatEvapFaceHeight = 0.522;
-    d.CatEvapCoilDepth = 0.174;
-    d.CatEvapFaceWidth = 1.711;
-    d.CatEvapFinsPerM = 157;
-    d.CatEvapDryMass = 44.15;
-    d.CatEvapDryVol = 0.00969;
-    d.CatEvapDefrostKW = 4.5;
-    d.EvapNTUCoef = std::log(1 - effectiveness) * std::pow(airMass, 0.2);
-    d.EvapCatSet = 1;
+    screens::EvapDataFrm* catalogue = screen.evaporatorCatalogue();
+    ASSERT_NE(catalogue, nullptr);
+    catalogue->defaultData();
+    catalogue->setData();
 
-    screen.tickTimer1();
     EXPECT_TRUE(screen.Timer4.enabled);
     EXPECT_EQ(screen.EvaporatorMenu.caption, "Evaporator cat-data set");
     EXPECT_EQ(screen.EvapDatTxt[1].text, "0");
@@ -413,8 +391,7 @@ TEST_F(DesignScreenTest, EvaporatorCatalogueIsCopiedWithItsEffectiveness) {
     EXPECT_EQ(screen.EvapDatTxt[0].text, formatNumber(std::floor(d.EvapDuty * 100) / 100));
     EXPECT_EQ(screen.Text43.text, "4.5");
 
-    d.EvapCatSet = 0;  // "ReDo" on the catalogue screen
-    screen.tickTimer1();
+    catalogue->redo();
     EXPECT_FALSE(screen.Timer4.enabled);
     EXPECT_EQ(screen.EvaporatorMenu.caption, "Evaporator");
 }
@@ -423,23 +400,13 @@ TEST_F(DesignScreenTest, CondenserCatalogueMakesTheCondensingTemperatureAResult)
     openWithUserData();
     screen.openCondenserCatalogue();
     DesignData& d = state.Design;
-    d.CatCondAirOnT = 25;
-    d.CatCondAirFlo = 1.82;
-    d.CatCondFaceVel = 2.0898;
-    d.CatCondEff = 0.6154;
-    d.CatCondSubcool = 3;
-    d.CatCondAirDP = 0.11911;
-    d.CatCondRefDP = 1;
-    d.CatCondFanAeroEffMax = 0.6;
-    d.CatCondFanPctPressure = 0.7;
-    d.CatCondFanPctFlow = 0.3;
-    d.CatCondFanMotorLF = 1.25;
-    d.CatCondFanMotorEffMax = 0.9412;
-    d.CatCondDryMass = 45;
-    d.CatCondDryVol = 0.0087;
-    d.CondCatSet = 1;
+    // The default rating with 3 K of subcooling.
+    screens::CondDataFrm* catalogue = screen.condenserCatalogue();
+    ASSERT_NE(catalogue, nullptr);
+    catalogue->defaultData();
+    catalogue->InputDatTxt[16].text = "3";
+    catalogue->setData();
 
-    screen.tickTimer1();
     EXPECT_TRUE(screen.Timer5.enabled);
     EXPECT_EQ(screen.CondenserMenu.caption, "Condenser cat-data set");
     EXPECT_TRUE(screen.CondDatTxt[2].isEmpty());
@@ -448,22 +415,25 @@ TEST_F(DesignScreenTest, CondenserCatalogueMakesTheCondensingTemperatureAResult)
     EXPECT_FALSE(screen.EvapDatTxt[0].isEmpty());  // no other catalogue: the duty stays
 
     screen.tickTimer5();
-    const char* expected[] = {"25", "2.08", "",   "0.61", "3",     "0.119", "1",
-                              "60", "70",   "30", "1.25", "94.12", "45",    "8.7"};
+    const char* expected[] = {"25", "2.09", "",   "0.61", "3",  "0.119", "1",
+                              "60", "70",   "30", "1.25", "95", "45",    "8.7"};
     for (std::size_t i = 0; i < 14; ++i)
         EXPECT_EQ(screen.CondDatTxt[i].text, expected[i]) << i;
     EXPECT_EQ(d.Point.CondAirVolFlo.number(), 1.82);
 
+    catalogue->close();
     ASSERT_TRUE(screen.setData());
     EXPECT_TRUE(messages.shown.empty()) << messages.last();
     // The condensing temperature is a result, found from 15 K above the air-on temperature; the
     // subcooling effectiveness is taken over that difference, not over the empty field.
     EXPECT_DOUBLE_EQ(atCalculation->Design.Point.SubcoolEff, 3.0 / 15);
 
-    d.CondCatSet = 1;
-    screen.tickTimer1();
-    d.CondCatSet = 0;  // "ReDo" on the catalogue screen
-    screen.tickTimer1();
+    screen.openCondenserCatalogue();
+    catalogue = screen.condenserCatalogue();
+    ASSERT_NE(catalogue, nullptr);
+    catalogue->defaultData();
+    catalogue->setData();
+    catalogue->redo();
     EXPECT_FALSE(screen.Timer5.enabled);
     EXPECT_EQ(screen.CondenserMenu.caption, "Condenser");
     EXPECT_EQ(screen.CondDatTxt[2].back, Colour::Default);

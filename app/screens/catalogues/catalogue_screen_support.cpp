@@ -25,26 +25,26 @@ void defaultIfZero(TextBox& field, std::string_view text) {
 
 void markEvapFieldsAsResults(DesignScreenLink& design) {
     for (std::size_t i : {0u, 3u}) {
-        design.EvapDatTxt(i).text.clear();
-        design.EvapDatTxt(i).back = CatalogueResultColour;
+        design.evaporatorField(i).text.clear();
+        design.evaporatorField(i).back = CatalogueResultColour;
     }
 }
 
 void restoreEvapDuty(DesignScreenLink& design) {
-    design.EvapDatTxt(0).text = design.RememberedEvapDuty;
-    design.EvapDatTxt(0).back = DesignInputColour;
+    design.evaporatorField(0).text = design.RememberedEvapDuty;
+    design.evaporatorField(0).back = DesignInputColour;
 }
 
 void restoreEvapTeSat(DesignScreenLink& design) {
-    design.EvapDatTxt(3).text = design.RememberedTeSat;
-    design.EvapDatTxt(3).back = DesignInputColour;
+    design.evaporatorField(3).text = design.RememberedTeSat;
+    design.evaporatorField(3).back = DesignInputColour;
 }
 
 void rememberEvapFieldsIfNoCatalogue(DesignScreenLink& design, const DesignData& data) {
     if (data.CompCatSet == 1 || data.EvapCatSet == 1 || data.CondCatSet == 1)
         return;
-    design.RememberedEvapDuty = design.EvapDatTxt(0).text;
-    design.RememberedTeSat = design.EvapDatTxt(3).text;
+    design.RememberedEvapDuty = design.evaporatorField(0).text;
+    design.RememberedTeSat = design.evaporatorField(3).text;
 }
 
 }  // namespace tarrow::screens

@@ -172,10 +172,10 @@ void CondDataFrm::setData() {
     design_.catalogueTimer(Catalogue::Condenser).enabled = true;
     design_.catalogueMenuItem(Catalogue::Condenser).caption = "Condenser cat-data set";
     // The condensing temperature becomes a result of the design calculation.
-    TextBox& condensing = design_.CondDatTxt(2);
+    TextBox& condensing = design_.condenserField(2);
     condensing.text.clear();
     condensing.back = CatalogueResultColour;
-    design_.CondDatTxt(0).text = formatNumber(d.CatCondAirOnT);
+    design_.condenserField(0).text = formatNumber(d.CatCondAirOnT);
     if (d.CompCatSet == 1 || d.EvapCatSet == 1)
         markEvapFieldsAsResults(design_);
 }
@@ -186,7 +186,7 @@ void CondDataFrm::redo() {
     d.CondCatSet = 0;
     design_.catalogueTimer(Catalogue::Condenser).enabled = false;
     design_.catalogueMenuItem(Catalogue::Condenser).caption = "Condenser";
-    design_.CondDatTxt(2).back = DesignInputColour;
+    design_.condenserField(2).back = DesignInputColour;
     if (d.CompCatSet == 1 && d.EvapCatSet != 1)
         restoreEvapTeSat(design_);
 }

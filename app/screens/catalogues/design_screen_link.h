@@ -10,9 +10,10 @@ namespace tarrow::screens {
 // The three component catalogues the design screen can take data from.
 enum class Catalogue { Compressor, Evaporator, Condenser };
 
-// The normal background of the design screen's input fields (light yellow), and the green of a
-// field that a catalogue has turned into a result of the design calculation.
-inline constexpr Colour DesignInputColour = Colour::Yellow;
+// The normal background of the design screen's input fields (the light yellow of that form, its
+// boxes' own background), and the green of a field that a catalogue has turned into a result of
+// the design calculation.
+inline constexpr Colour DesignInputColour = Colour::Default;
 inline constexpr Colour CatalogueResultColour = Colour::Green;
 
 // What a catalogue screen reaches on the design screen that opened it: the evaporator and
@@ -22,8 +23,9 @@ class DesignScreenLink {
 public:
     virtual ~DesignScreenLink() = default;
 
-    virtual TextBox& EvapDatTxt(std::size_t index) = 0;
-    virtual TextBox& CondDatTxt(std::size_t index) = 0;
+    // The evaporator field EvapDatTxt(index) and the condenser field CondDatTxt(index).
+    virtual TextBox& evaporatorField(std::size_t index) = 0;
+    virtual TextBox& condenserField(std::size_t index) = 0;
     // The items "Compressor", "Evaporator" and "Condenser" of the "Catalogue" submenu.
     virtual MenuItem& catalogueMenuItem(Catalogue catalogue) = 0;
     // The copy timers: Timer2 (compressor), Timer4 (evaporator), Timer5 (condenser).

@@ -199,12 +199,12 @@ void EvapDataFrm::setData() {
     OutputLab[FaceVelocity].caption = shownFloor(c.FaceVel, 2);
     OutputLab[AirDP].caption = shownFloor(c.AirDP, 3);
 
-    design_.EvapDatTxt(1).text = formatNumber(c.Rating.AirOnT);
+    design_.evaporatorField(1).text = formatNumber(c.Rating.AirOnT);
     if (d.CompCatSet != 1 && d.CondCatSet != 1) {
-        TextBox& duty = design_.EvapDatTxt(0);
+        TextBox& duty = design_.evaporatorField(0);
         duty.text = shownFloor(d.CatEvapQ, 2);
         duty.back = DesignInputColour;
-        TextBox& saturation = design_.EvapDatTxt(3);
+        TextBox& saturation = design_.evaporatorField(3);
         saturation.text = formatNumber(c.Rating.TeSat);
         saturation.back = DesignInputColour;
     } else {

@@ -1,7 +1,8 @@
-// The design screen's side of the catalogue screens. A catalogue screen puts its rating results
-// and its flag into DesignData; the design screen sees the change on its housekeeping tick,
-// starts the catalogue's copy timer and marks the fields that become results of the
-// calculation (empty, green). The copy timers put the catalogue values into the fields.
+// The design screen's side of the catalogue screens. Its "Catalogue" menu opens them; a catalogue
+// screen puts its rating results and its flag into DesignData and, through DesignScreenLink,
+// starts this screen's copy timer for it, marks the fields that become results of the
+// calculation (empty, green) and renames the menu item. The copy timers put the catalogue values
+// into the fields every 100 ms until "Set data".
 
 #include <cmath>
 
@@ -26,77 +27,74 @@ double airDensity(double tempC) {
     return (101325.0 / 287.0) / (tempC + 273.15);
 }
 
-bool sameValues(const std::vector<Value>& a, const std::vector<Value>& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (!a[i].sameAs(b[i]))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Seeing what the catalogue screens did
+// The catalogue menu and the catalogue screens' hold on this screen
 
-RefrigeratorDesignFrm::CatalogueSighting RefrigeratorDesignFrm::sightCatalogue(Catalogue which) {
-    // Only values that the catalogue screens alone write are watched, so that this screen's
-    // own commits never look like a new catalogue rating.
-    const DesignData& d = design();
-    switch (which) {
-        case Catalogue::Compressor:
-            return {d.CompCatSet.number() == 1,
-                    {d.CatCompRefrigerant, d.CatCompQ, d.CatCompPel, d.CatCompTe, d.CatCompTc,
-                     d.CatCompTsuc, d.CatCompSH, d.CatCompSC, d.CatCompSpeed, d.CatCompClearance,
-                     d.CatCompMechEff, d.CatCompMotorEffMax, d.CatCompIsenEff, d.CatCompMotorLF}};
-        case Catalogue::Evaporator:
-            return {d.EvapCatSet.number() == 1,
-                    {d.CatEvapQ, d.CatEvapAirFlo, d.CatEvapSC, d.CatEvapFinsPerM, d.CatEvapDryVol,
-                     d.CatEvapDryMass, d.CatEvapFaceHeight, d.CatEvapCoilDepth, d.CatEvapFaceWidth,
-                     d.CatEvapFanPwr, d.CatEvapDefrostKW, d.CatEvapAirOnT, d.CatEvapTeSat,
-                     d.CatEvapSuperheat, d.CatEvapEff, d.EvapNTUCoef}};
-        case Catalogue::Condenser:
-            return {
-                d.CondCatSet.number() == 1,
-                {d.CatCondQ, d.CatCondAirFlo, d.CatCondAirOnT, d.CatCondDryVol, d.CatCondDryMass,
-                 d.CatCondFaceHeight, d.CatCondDepth, d.CatCondFaceWidth, d.CatCondFanPwr,
-                 d.CatCondTcSat, d.CatCondEff, d.CatCondFaceVel, d.CatCondAirDP}};
-    }
-    return {};
-}
-
-void RefrigeratorDesignFrm::syncCatalogueSightings() {
-    for (Catalogue which : {Catalogue::Compressor, Catalogue::Evaporator, Catalogue::Condenser})
-        sightings_[static_cast<std::size_t>(which)] = sightCatalogue(which);
-}
-
-void RefrigeratorDesignFrm::watchCatalogues() {
-    for (Catalogue which : {Catalogue::Compressor, Catalogue::Evaporator, Catalogue::Condenser}) {
-        CatalogueSighting now = sightCatalogue(which);
-        CatalogueSighting& before = sightings_[static_cast<std::size_t>(which)];
-        const bool newRating = now.set && (!before.set || !sameValues(now.values, before.values));
-        const bool cleared = !now.set && before.set;
-        before = std::move(now);
-        if (newRating)
-            catalogueWasSet(which);
-        else if (cleared)
-            catalogueWasCleared(which);
-    }
-}
-
-void RefrigeratorDesignFrm::rememberEvaporatorFields() {
-    const DesignData& d = design();
-    if (d.CompCatSet.number() == 1 || d.EvapCatSet.number() == 1 || d.CondCatSet.number() == 1)
+void RefrigeratorDesignFrm::openCompressorCatalogue() {
+    if (!CatalogueMenu.enabled || context_.navigator.isOpen(ScreenId::CompData))
         return;
-    rememberedEvapFields_ = {EvapDatTxt[0].text, EvapDatTxt[3].text};
+    compData_.emplace(context_, *this);
+    compData_->open();
 }
 
-void RefrigeratorDesignFrm::markEvaporatorOutputs() {
-    for (TextBox* field : {&EvapDatTxt[0], &EvapDatTxt[3]}) {
-        field->text.clear();
-        field->back = Colour::Green;
+void RefrigeratorDesignFrm::openCondenserCatalogue() {
+    if (!CatalogueMenu.enabled || context_.navigator.isOpen(ScreenId::CondData))
+        return;
+    condData_.emplace(context_, *this);
+    condData_->open();
+}
+
+void RefrigeratorDesignFrm::openEvaporatorCatalogue() {
+    if (!CatalogueMenu.enabled || context_.navigator.isOpen(ScreenId::EvapData))
+        return;
+    evapData_.emplace(context_, *this);
+    evapData_->open();
+}
+
+CompDataFrm* RefrigeratorDesignFrm::compressorCatalogue() {
+    return compData_ && context_.navigator.isOpen(ScreenId::CompData) ? &*compData_ : nullptr;
+}
+
+CondDataFrm* RefrigeratorDesignFrm::condenserCatalogue() {
+    return condData_ && context_.navigator.isOpen(ScreenId::CondData) ? &*condData_ : nullptr;
+}
+
+EvapDataFrm* RefrigeratorDesignFrm::evaporatorCatalogue() {
+    return evapData_ && context_.navigator.isOpen(ScreenId::EvapData) ? &*evapData_ : nullptr;
+}
+
+TextBox& RefrigeratorDesignFrm::evaporatorField(std::size_t index) {
+    return EvapDatTxt[index];
+}
+
+TextBox& RefrigeratorDesignFrm::condenserField(std::size_t index) {
+    return CondDatTxt[index];
+}
+
+MenuItem& RefrigeratorDesignFrm::catalogueMenuItem(Catalogue catalogue) {
+    switch (catalogue) {
+        case Catalogue::Compressor:
+            return CompressorMenu;
+        case Catalogue::Evaporator:
+            return EvaporatorMenu;
+        case Catalogue::Condenser:
+            break;
     }
+    return CondenserMenu;
+}
+
+Timer& RefrigeratorDesignFrm::catalogueTimer(Catalogue catalogue) {
+    switch (catalogue) {
+        case Catalogue::Compressor:
+            return Timer2;
+        case Catalogue::Evaporator:
+            return Timer4;
+        case Catalogue::Condenser:
+            break;
+    }
+    return Timer5;
 }
 
 void RefrigeratorDesignFrm::stopCatalogueTimers() {
@@ -109,77 +107,6 @@ void RefrigeratorDesignFrm::restoreCatalogueCaptions() {
     CompressorMenu.caption = caption::Compressor;
     EvaporatorMenu.caption = caption::Evaporator;
     CondenserMenu.caption = caption::Condenser;
-}
-
-void RefrigeratorDesignFrm::catalogueWasSet(Catalogue which) {
-    const DesignData& d = design();
-    const bool compCat = d.CompCatSet.number() == 1;
-    const bool evapCat = d.EvapCatSet.number() == 1;
-    const bool condCat = d.CondCatSet.number() == 1;
-    switch (which) {
-        case Catalogue::Compressor:
-            // With the evaporator or the condenser also rated, the duty and the evaporating
-            // temperature are found by the calculation.
-            if (evapCat || condCat)
-                markEvaporatorOutputs();
-            Timer2.enabled = true;
-            break;
-        case Catalogue::Condenser:
-            Timer5.enabled = true;
-            CondenserMenu.caption = caption::CondenserSet;
-            CondDatTxt[2].text.clear();
-            CondDatTxt[2].back = Colour::Green;
-            CondDatTxt[0].text = shown(d.CatCondAirOnT);
-            if (compCat || evapCat)
-                markEvaporatorOutputs();
-            break;
-        case Catalogue::Evaporator:
-            EvapDatTxt[1].text = shown(d.CatEvapAirOnT);
-            if (!compCat && !condCat) {
-                EvapDatTxt[0].setNumber(intOf(d.CatEvapQ * 100) / 100);
-                EvapDatTxt[3].text = shown(d.CatEvapTeSat);
-                EvapDatTxt[0].back = Colour::Default;
-                EvapDatTxt[3].back = Colour::Default;
-            } else {
-                markEvaporatorOutputs();
-            }
-            Timer4.enabled = true;
-            EvaporatorMenu.caption = caption::EvaporatorSet;
-            break;
-    }
-}
-
-void RefrigeratorDesignFrm::catalogueWasCleared(Catalogue which) {
-    const DesignData& d = design();
-    const bool compCat = d.CompCatSet.number() == 1;
-    const bool evapCat = d.EvapCatSet.number() == 1;
-    const bool condCat = d.CondCatSet.number() == 1;
-    const auto restore = [this](std::size_t field) {
-        if (rememberedEvapFields_)
-            EvapDatTxt[field].text = (*rememberedEvapFields_)[field == 0 ? 0 : 1];
-        EvapDatTxt[field].back = Colour::Default;
-    };
-    switch (which) {
-        case Catalogue::Compressor:
-            CompressorMenu.caption = caption::Compressor;
-            if (!evapCat) {
-                restore(3);
-                if (!condCat)
-                    restore(0);
-            }
-            break;
-        case Catalogue::Condenser:
-            Timer5.enabled = false;
-            CondenserMenu.caption = caption::Condenser;
-            CondDatTxt[2].back = Colour::Default;
-            if (compCat && !evapCat)
-                restore(3);
-            break;
-        case Catalogue::Evaporator:
-            Timer4.enabled = false;
-            EvaporatorMenu.caption = caption::Evaporator;
-            break;
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -202,7 +129,7 @@ void RefrigeratorDesignFrm::tickTimer2() {
     CompressorMenu.caption = caption::CompressorSet;
     // The duty becomes a result of the calculation.
     EvapDatTxt[0].text.clear();
-    EvapDatTxt[0].back = Colour::Green;
+    EvapDatTxt[0].back = CatalogueResultColour;
 }
 
 void RefrigeratorDesignFrm::tickTimer4() {

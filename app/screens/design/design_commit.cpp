@@ -243,11 +243,9 @@ bool RefrigeratorDesignFrm::calculateDesignPoint() {
     if (!outcome.ok) {
         if (!outcome.message.empty())
             context_.messages.show(outcome.message);
-        syncCatalogueSightings();
         return false;
     }
     showResults(evaporatorIterated);
-    syncCatalogueSightings();
     return true;
 }
 
@@ -395,7 +393,7 @@ void RefrigeratorDesignFrm::showResults(bool evaporatorIterated) {
         EvapDatTxt[3].setNumber(intOf(d.TeSatDesign * 10) / 10);
     CondDatTxt[2].setNumber(intOf(d.TcSatDesign * 10) / 10);
     for (TextBox* field : {&CondDatTxt[2], &EvapDatTxt[0], &EvapDatTxt[3]})
-        field->back = Colour::Default;
+        field->back = DesignInputColour;
 
     const double pressureRatio = p.PcompDis / p.PcompSuc;
     const double totalPower = p.CompPwr + p.EvapFanPwr + p.CondFanPwr;

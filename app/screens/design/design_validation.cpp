@@ -123,7 +123,7 @@ bool outside(const TextBox& field, double low, double high) {
 
 // A field the catalogue has turned into a result of the calculation: empty and green.
 bool catalogueResult(const TextBox& field) {
-    return field.back == Colour::Green;
+    return field.back == CatalogueResultColour;
 }
 
 }  // namespace

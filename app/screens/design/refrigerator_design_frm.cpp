@@ -356,7 +356,6 @@ void RefrigeratorDesignFrm::FillDesignScreen() {
         Timer1.intervalMs = 10;
         Timer1.enabled = true;
     }
-    syncCatalogueSightings();
 
     // The design point is shown again when one was made, and recomputed from the loaded data
     // after a set-up file load. Once is enough when both apply; with no data source the fields
@@ -497,10 +496,10 @@ void RefrigeratorDesignFrm::chooseDefault() {
     stopCatalogueTimers();
     restoreCatalogueCaptions();
     for (TextBox* field : {&EvapDatTxt[0], &EvapDatTxt[3], &CondDatTxt[2]})
-        field->back = Colour::Default;
-    syncCatalogueSightings();
+        field->back = DesignInputColour;
     Timer3.intervalMs = 100;
     Timer3.enabled = true;
+    // With a data source chosen the housekeeping runs, as it does when the screen opens with one.
     Timer1.enabled = true;
 }
 
@@ -511,29 +510,8 @@ void RefrigeratorDesignFrm::chooseUserDefined() {
     DefaultMenu.caption = caption::Default;
     UserDefinedMenu.caption = caption::UserDefinedSet;
     Timer3.enabled = false;
-    // The housekeeping timer also takes in the catalogue screens' results.
+    // With a data source chosen the housekeeping runs, as it does when the screen opens with one.
     Timer1.enabled = true;
-}
-
-void RefrigeratorDesignFrm::openCompressorCatalogue() {
-    if (!CatalogueMenu.enabled)
-        return;
-    rememberEvaporatorFields();
-    context_.navigator.open(ScreenId::CompData, ScreenId::RefrigeratorDesign);
-}
-
-void RefrigeratorDesignFrm::openCondenserCatalogue() {
-    if (!CatalogueMenu.enabled)
-        return;
-    rememberEvaporatorFields();
-    context_.navigator.open(ScreenId::CondData, ScreenId::RefrigeratorDesign);
-}
-
-void RefrigeratorDesignFrm::openEvaporatorCatalogue() {
-    if (!CatalogueMenu.enabled)
-        return;
-    rememberEvaporatorFields();
-    context_.navigator.open(ScreenId::EvapData, ScreenId::RefrigeratorDesign);
 }
 
 bool RefrigeratorDesignFrm::setData() {
@@ -607,7 +585,6 @@ void RefrigeratorDesignFrm::tickTimer1() {
     const double temp = controls().EvapFanCtlTemp.number();
     if (temp == 1 || temp == 2 || temp == 3)
         Label61.caption = caption::FanCtlTemp[static_cast<int>(temp)];
-    watchCatalogues();
 }
 
 void RefrigeratorDesignFrm::tickTimer3() {

@@ -5,8 +5,11 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "app/screens/catalogues/comp_data_frm.h"
+#include "app/screens/catalogues/cond_data_frm.h"
+#include "app/screens/catalogues/design_screen_link.h"
+#include "app/screens/catalogues/evap_data_frm.h"
 #include "app/screens/controls.h"
 #include "app/screens/screen_context.h"
 #include "model/design/design_point_calc.h"
@@ -29,10 +32,17 @@ inline DesignCalculation defaultDesignCalculation() {
 // DesignData. It is opened from the run-time screen, which stays disabled while it is open.
 //
 // Fields hold screen units (percent, litres); DesignData holds stored units (fractions, m3).
-class RefrigeratorDesignFrm {
+//
+// The catalogue screens it opens act on it through DesignScreenLink: they fill, empty and colour
+// its evaporator and condenser fields, rename its catalogue menu items and start or stop its copy
+// timers. It owns the catalogue screen while that screen is open, so it is neither copied nor
+// moved.
+class RefrigeratorDesignFrm : public DesignScreenLink {
 public:
     explicit RefrigeratorDesignFrm(ScreenContext context,
                                    DesignCalculation calculate = defaultDesignCalculation());
+    RefrigeratorDesignFrm(const RefrigeratorDesignFrm&) = delete;
+    RefrigeratorDesignFrm& operator=(const RefrigeratorDesignFrm&) = delete;
 
     std::string Caption = "Refrigerator design form";
 
@@ -221,9 +231,16 @@ public:
     // --- Menu commands
     void chooseDefault();      // "Data source" > "Default"
     void chooseUserDefined();  // "Data source" > "User defined"
+    // "Data source" > "Catalogue" > "Compressor", "Condenser", "Evaporator": shows the catalogue
+    // screen, which disables this one until its "Close". Nothing happens while the "Catalogue"
+    // submenu is disabled or that catalogue screen is already open.
     void openCompressorCatalogue();
     void openCondenserCatalogue();
     void openEvaporatorCatalogue();
+    // The catalogue screen that is open, or none.
+    CompDataFrm* compressorCatalogue();
+    CondDataFrm* condenserCatalogue();
+    EvapDataFrm* evaporatorCatalogue();
     // "Set data": checks the fields and, when they pass, solves the design point. True when
     // the design point was calculated.
     bool setData();
@@ -268,15 +285,13 @@ public:
     void tickTimer4();
     void tickTimer5();
 
-    // Takes in what a catalogue screen has put into DesignData since the last look: a
-    // catalogue that was set starts its copy timer and marks the fields that become results,
-    // one that was cleared ("ReDo" on its screen) gives the fields back. Done on every Timer1
-    // tick.
-    void watchCatalogues();
+    // --- What the catalogue screens reach (DesignScreenLink)
+    TextBox& evaporatorField(std::size_t index) override;
+    TextBox& condenserField(std::size_t index) override;
+    MenuItem& catalogueMenuItem(Catalogue catalogue) override;
+    Timer& catalogueTimer(Catalogue catalogue) override;
 
 private:
-    enum class Catalogue : std::size_t { Compressor, Evaporator, Condenser };
-
     DesignData& design();
     ControlSettings& controls();
     double tcritC();  // critical temperature of the selected refrigerant, degC
@@ -324,23 +339,16 @@ private:
     Value sweptVolumeFromOutput() const;
 
     // Catalogues
-    struct CatalogueSighting {
-        bool set = false;
-        std::vector<Value> values;
-    };
-    CatalogueSighting sightCatalogue(Catalogue which);
-    void syncCatalogueSightings();
-    void catalogueWasSet(Catalogue which);
-    void catalogueWasCleared(Catalogue which);
-    void rememberEvaporatorFields();
-    void markEvaporatorOutputs();
     void stopCatalogueTimers();
     void restoreCatalogueCaptions();
 
     ScreenContext context_;
     DesignCalculation calculate_;
-    std::array<CatalogueSighting, 3> sightings_;
-    std::optional<std::array<std::string, 2>> rememberedEvapFields_;
+    // The catalogue screens, each made afresh when its menu item opens it (what it holds lives
+    // only while it is open).
+    std::optional<CompDataFrm> compData_;
+    std::optional<CondDataFrm> condData_;
+    std::optional<EvapDataFrm> evapData_;
 };
 
 }  // namespace tarrow::screens
