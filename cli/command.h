@@ -23,5 +23,6 @@ void addWeatherCommands(CLI::App& app);
 void addStoreCommands(CLI::App& app);
 void addFoodCommands(CLI::App& app);
 void addDesignCommands(CLI::App& app);
+void addRunCommands(CLI::App& app);
 
 }  // namespace tarrow::cli

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     tarrow::cli::addStoreCommands(app);
     tarrow::cli::addFoodCommands(app);
     tarrow::cli::addDesignCommands(app);
+    tarrow::cli::addRunCommands(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -51,6 +51,13 @@ struct MenuItem {
     bool checked = false;
 };
 
+// A frame that groups controls and is shown or hidden as a whole.
+struct Frame {
+    std::string caption;
+    bool visible = true;
+    std::string tooltip{};
+};
+
 // A combo box or a list box: its entries, and the text it shows (the chosen entry, or a prompt).
 struct ListBox {
     std::vector<std::string> items;
