@@ -85,6 +85,7 @@ struct RunState {
     double ProdEnergyPrev = 0.0;      // kJ/kg; food model's cumulative heat removed per unit mass
                                       // at the previous call
     Value DoorOpen;                   // 0/1; 1 while loading is in progress (door open)
+    int LoadingMark = 0;              // 0 no mark, 1 "Loading started", 2 "Loading completed"
     FoodCallArguments FoodArgs{};     // the food model's argument block, kept between calls
 
     // --- Energy and performance ---
@@ -93,6 +94,8 @@ struct RunState {
     Value COP;     // -; coefficient of performance of the compressor
     Value COSP;    // -; coefficient of performance of the system (compressor and fans)
     Value Carbon;  // kg; carbon dioxide emitted for the energy used
+
+    Value CarbonShown;  // kg or 10^6 kg; Carbon as shown and recorded (10^6 kg above 10^6 kg)
 
     // --- Plant: saturation states ---
     Value TeSat;         // degC; evaporator saturation temperature

@@ -1,0 +1,127 @@
+#include "model/run/output_data_file.h"
+
+#include <array>
+#include <charconv>
+#include <cstddef>
+
+namespace tarrow {
+namespace {
+
+// Room for the 23 values at their longest ("-2.2250738585072014e-308" is 24 characters), the
+// commas and the line end.
+constexpr std::size_t kRecordBufferSize = 1024;
+
+class RecordLine {
+public:
+    void add(double x) {
+        separate();
+        const std::to_chars_result r = std::to_chars(next_, end_, x);
+        next_ = r.ptr;
+    }
+    void add(const Value& v) {
+        if (v.isEmpty())
+            separate();
+        else
+            add(v.number());
+    }
+    void finish() {
+        *next_++ = '\r';
+        *next_++ = '\n';
+    }
+    const char* data() const { return buffer_.data(); }
+    std::size_t size() const { return static_cast<std::size_t>(next_ - buffer_.data()); }
+
+private:
+    // Every field but the first follows a comma, also after an empty field.
+    void separate() {
+        if (fields_++ > 0)
+            *next_++ = ',';
+    }
+
+    std::array<char, kRecordBufferSize> buffer_;
+    char* next_ = buffer_.data();
+    char* end_ = buffer_.data() + kRecordBufferSize - 2;
+    int fields_ = 0;
+};
+
+}  // namespace
+
+OutputDataFile::~OutputDataFile() {
+    close();
+}
+
+bool OutputDataFile::create(const std::string& path) {
+    close();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written = std::fwrite(kOutputDataHeader.data(), 1, kOutputDataHeader.size(), file) ==
+                             kOutputDataHeader.size() &&
+                         std::fwrite("\r\n", 1, 2, file) == 2;
+    if (std::fclose(file) != 0 || !written)
+        return false;
+    return openForAppend(path);
+}
+
+bool OutputDataFile::openForAppend(const std::string& path) {
+    close();
+    file_ = std::fopen(path.c_str(), "ab");
+    return file_ != nullptr;
+}
+
+void OutputDataFile::writeRecord(const ModelState& state) {
+    if (file_ == nullptr)
+        return;
+    const RunState& run = state.Run;
+    RecordLine line;
+    if (run.ElapsedSec.isEmpty())
+        line.add(Value());
+    else
+        line.add(run.ElapsedSec.number() / 60);
+    line.add(run.TcSat);
+    line.add(run.OATdb);
+    line.add(run.TeSat);
+    line.add(run.Tstore);
+    line.add(run.TeAirOff);
+    line.add(run.TprodSurface[1]);
+    line.add(run.TprodCore[1]);
+    line.add(run.TprodMean[1]);
+    line.add(run.kWhrs);
+    line.add(run.TotPwr);
+    line.add(run.CompPwr);
+    line.add(run.EvapFanPwr);
+    line.add(run.CondFanPwr);
+    line.add(run.DefrostPwr);
+    line.add(run.COP);
+    line.add(run.COSP);
+    line.add(run.Qevap);
+    line.add(run.CarbonShown);
+    line.add(run.EvapAirFlo);
+    line.add(run.CondAirFlo);
+    line.add(run.EvapRefFlo);
+    line.add(run.TEVRefFlo);
+    line.finish();
+    std::fwrite(line.data(), 1, line.size(), file_);
+}
+
+void OutputDataFile::close() {
+    if (file_ != nullptr) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+}
+
+void WriteRunRecord(ModelState& state, OutputDataFile& file) {
+    RunState& run = state.Run;
+    if (run.SaveOn != 1 || !file.isOpen())
+        return;
+    run.RecTick += 1;
+    const double interval = state.Settings.RecInterval;
+    if (interval > 0 && run.RecTick >= interval) {
+        run.RecCount += 1;
+        file.writeRecord(state);
+        run.RecTick = 0;
+    }
+}
+
+}  // namespace tarrow

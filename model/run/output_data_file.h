@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "model/state/model_state.h"
+
+namespace tarrow {
+
+// The heading line of an output data file: the 23 column names, in the order of the values of
+// every record line.
+inline constexpr std::string_view kOutputDataHeader =
+    "time,TcSat,OATdb,TeSat,Tstore,TeAirOff,TprodSurface,TprodCore,TprodMean,kWhrs,Tot-Power,"
+    "CompPwr,EvapFanPwr,CondFanPwr,DefrostPwr,COP,COSP,Qevap,Carbon,EvapAirFlo,CondAirFlo,"
+    "EvapRefFlo,TEVRefFlo";
+
+// The run-time output data file: comma-separated text, lines ended by CR LF, one heading line
+// when the file is created and then one record line per recording interval. Numbers are
+// written in their shortest form that reads back as the same double, with a period as the
+// decimal separator; a value never given is an empty field. The file stays open for appending
+// from the moment it is chosen until the run ends.
+class OutputDataFile {
+public:
+    OutputDataFile() = default;
+    ~OutputDataFile();
+    OutputDataFile(const OutputDataFile&) = delete;
+    OutputDataFile& operator=(const OutputDataFile&) = delete;
+
+    // A new file, or an existing one emptied: writes the heading line, closes the file and
+    // opens it again for appending. Returns false when the file cannot be written.
+    bool create(const std::string& path);
+
+    // An existing file (created when missing) opened for appending; no heading is written.
+    bool openForAppend(const std::string& path);
+
+    // One record line of the 23 values of the state at the end of a step. Allocates nothing.
+    void writeRecord(const ModelState& state);
+
+    // Closes the file if it is open.
+    void close();
+
+    bool isOpen() const { return file_ != nullptr; }
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+// The recording of one step, once the step's values are final: while saving is on, counts the
+// step and, when the count reaches the recording interval, writes a record and starts counting
+// again. An interval of 0 (or less) records nothing. A count that a previous run left at or
+// above the interval writes at the next step rather than never.
+void WriteRunRecord(ModelState& state, OutputDataFile& file);
+
+}  // namespace tarrow

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "model/food/food_library.h"
+#include "model/run/output_data_file.h"
+#include "model/state/model_state.h"
+
+namespace tarrow {
+
+// What the end of a run leaves for the screen to tell the user.
+struct RunEndOutcome {
+    // The output data file was being written and is now closed: "Saving of output data has
+    // finished".
+    bool savingFinished = false;
+    // Why the food model's last call failed; empty when it did not.
+    std::string foodMessage;
+};
+
+// The model's part of ending a run (the "End" command and the automatic ends): the product no
+// longer gives heat, the output data file is closed and recording switched off, and the food
+// model makes its last call, which completes its own output file. The screen restores its menus
+// and display.
+RunEndOutcome finishRun(ModelState& state, FoodLibrary& food, OutputDataFile& output);
+
+}  // namespace tarrow

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/food/food_library.h"
+#include "model/run/output_data_file.h"
+#include "model/run/run_end.h"
+#include "model/run/run_events.h"
+#include "model/run/run_step.h"
+#include "run_setup.h"
+
+namespace tarrow::test {
+
+// What the run asks of its driver, recorded; an automatic end does the model's part of ending
+// the run, as the run-time screen does.
+class RecordingEvents final : public RunEvents {
+public:
+    RecordingEvents(ModelState& state, FoodLibrary& food, OutputDataFile& output)
+        : state_(state), food_(food), output_(output) {}
+
+    void terminated(std::string_view caption) override { terminations.emplace_back(caption); }
+    void endRun(std::string_view message) override {
+        ends.emplace_back(message);
+        lastEnd = finishRun(state_, food_, output_);
+    }
+    void showStep() override { ++shown; }
+    void plotStep() override { ++plotted; }
+
+    std::vector<std::string> terminations;
+    std::vector<std::string> ends;
+    RunEndOutcome lastEnd;
+    int shown = 0;
+    int plotted = 0;
+
+private:
+    ModelState& state_;
+    FoodLibrary& food_;
+    OutputDataFile& output_;
+};
+
+// The food model and the output data file write into the working folder: each test works in
+// a scratch folder of its own.
+class ScratchFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = std::filesystem::current_path();
+        std::random_device seed;
+        scratch_ = std::filesystem::temp_directory_path() /
+                   ("run_test_" + std::to_string(seed()) + std::to_string(seed()));
+        std::filesystem::create_directories(scratch_);
+        std::filesystem::current_path(scratch_);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch_, ignored);
+    }
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path scratch_;
+};
+
+}  // namespace tarrow::test
