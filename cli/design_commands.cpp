@@ -1,3 +1,4 @@
+#include <array>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -7,7 +8,9 @@
 #include "app/screens/design/refrigerator_design_frm.h"
 #include "app/screens/messages.h"
 #include "app/screens/navigator.h"
+#include "app/screens/setup/setup_loader.h"
 #include "cli/command.h"
+#include "model/design/design_results.h"
 #include "model/properties/refrigerant_id.h"
 #include "model/state/model_state.h"
 
@@ -239,18 +242,25 @@ json designPointJson(const DesignPoint& p) {
 #undef TARROW_FIELD
 
 // The seventeen results as the screen shows them: the group, the caption and the number.
-json resultsJson(const screens::RefrigeratorDesignFrm& screen) {
+json resultsJson(const std::array<double, DesignResultCount>& shown) {
     json results = json::array();
-    for (std::size_t i = 0; i < screen.OutPutLab.size(); ++i) {
+    for (std::size_t i = 0; i < shown.size(); ++i) {
         const char* group = i < 6 ? "Compressor" : (i < 10 ? "Evaporator" : "Condenser");
         if (i >= 15)
             group = "System";
         results.push_back({{"OutPutLab", i},
                            {"group", group},
-                           {"label", screen.OutPutCaption[i].caption},
-                           {"value", leadingNumber(screen.OutPutLab[i].caption)}});
+                           {"label", std::string(DesignResultCaptions[i].caption)},
+                           {"value", shown[i]}});
     }
     return results;
+}
+
+json resultsJson(const screens::RefrigeratorDesignFrm& screen) {
+    std::array<double, DesignResultCount> shown{};
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i] = leadingNumber(screen.OutPutLab[i].caption);
+    return resultsJson(shown);
 }
 
 RefrigerantId parseRefrigerant(const std::string& name) {
@@ -266,14 +276,19 @@ RefrigerantId parseRefrigerant(const std::string& name) {
 }
 
 struct DesignOptions {
+    std::string setup;
     bool useDefault = false;
+    CLI::Option* dutyOption = nullptr;
+    CLI::Option* refrigerantOption = nullptr;
     double duty = 10;
     std::string refrigerant = "R404A";
 };
 
 void runDesignDefault(const DesignOptions& options) {
     if (!options.useDefault)
-        throw UsageError("design: give --default to design the plant from the Default data set");
+        throw UsageError(
+            "design: give a set-up file, or --default to design the plant from the Default data "
+            "set");
     if (!(options.duty > 0))
         throw UsageError("--duty must be a cooling duty above 0 kW");
     const RefrigerantId refrigerant = parseRefrigerant(options.refrigerant);
@@ -307,18 +322,53 @@ void runDesignDefault(const DesignOptions& options) {
                {"Results", resultsJson(screen)}});
 }
 
+// The design of a set-up file, loaded as the set-up screen loads it: the design point is the
+// one recomputed from the file's data.
+void runDesignSetup(const DesignOptions& options) {
+    if (options.useDefault || options.dutyOption->count() > 0 ||
+        options.refrigerantOption->count() > 0)
+        throw UsageError("design: give either a set-up file or --default [--duty] [--refrigerant]");
+    ModelState state = freshSession();
+    CollectedMessages messages;
+    screens::Navigator navigator;
+    navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
+    const bool loaded = screens::loadSetupFile({state, messages, navigator}, options.setup);
+    for (const std::string& text : messages.texts)
+        std::cerr << "tarrow-cli: design: " << text << '\n';
+    if (!loaded)
+        throw UsageError("design: the set-up file could not be loaded");
+    const DesignData& d = state.Design;
+    if (d.DesignDone.number() != 1)
+        throw UsageError("design: the design point of the set-up could not be calculated");
+    const RefrigerantId refrigerant =
+        refrigerantFromNumber(d.RefrigerantId).value_or(RefrigerantId::R404A);
+    printJson({{"Refrigerant", std::string(refrigerantName(refrigerant))},
+               {"DesignData", designJson(d)},
+               {"ControlSettings", controlsJson(d.Controls)},
+               {"DesignPoint", designPointJson(d.Point)},
+               {"Results", resultsJson(designResults(d).OutPutLab)}});
+}
+
 }  // namespace
 
 void addDesignCommands(CLI::App& app) {
     auto options = std::make_shared<DesignOptions>();
     CLI::App* design = app.add_subcommand(
         "design", "Solve the plant's design point and derive its component parameters");
+    design->add_option("SETUP", options->setup,
+                       "A model set-up file: its plant is loaded as the set-up screen loads it");
     design->add_flag("--default", options->useDefault,
                      "Use the Default data set (an R404A plant sized from the duty)");
-    design->add_option("--duty", options->duty, "Dry-air cooling duty, kW (default 10)");
-    design->add_option("--refrigerant", options->refrigerant,
-                       "R404A, R407C, R717, R134a or R22 (default R404A)");
-    design->callback([options] { runDesignDefault(*options); });
+    options->dutyOption =
+        design->add_option("--duty", options->duty, "Dry-air cooling duty, kW (default 10)");
+    options->refrigerantOption = design->add_option(
+        "--refrigerant", options->refrigerant, "R404A, R407C, R717, R134a or R22 (default R404A)");
+    design->callback([options] {
+        if (!options->setup.empty())
+            runDesignSetup(*options);
+        else
+            runDesignDefault(*options);
+    });
 }
 
 }  // namespace tarrow::cli

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/screens/food/morvenmodel_frm.h"
+#include "app/screens/setup/setup_loader.h"
 #include "cli/command.h"
 #include "model/food/food_call.h"
 #include "model/food/food_library.h"
@@ -207,8 +208,26 @@ nlohmann::json readPropertyTable() {
     return {{"n", n}, {"rows", rows}};
 }
 
-void runFoodProps(const ProductOptions& product) {
+// The product of a set-up file, loaded as the set-up screen loads it.
+void loadSetupProduct(ModelState& state, const std::string& path) {
+    CollectedMessages messages;
+    screens::Navigator navigator;
+    navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
+    if (!screens::loadSetupFile({state, messages, navigator}, path))
+        throw UsageError("foodprops: " + messages.shown.back());
+    if (state.Food.FoodDataSet.number() != 1) {
+        std::string text = "foodprops: the food data of the set-up were refused:";
+        for (const std::string& message : messages.shown)
+            text += " " + message;
+        throw UsageError(text);
+    }
+}
+
+void runFoodProps(const ProductOptions& product, const std::string& setup) {
     ModelState state = freshSession();
+    // The food screen opens with the loaded product, which the options then change.
+    if (!setup.empty())
+        loadSetupProduct(state, setup);
     describeProduct(state, product);
 
     // One call starts a simulation, which writes the table and reads it back; the product sits
@@ -367,13 +386,21 @@ void addFoodCommands(CLI::App& app) {
                     "and reads it back: {\"n\", \"rows\": [{T, k, diffusivity, H, cp, rho, "
                     "ice}]}. ") +
             kWorkingFolderNote);
+    auto setup = std::make_shared<std::string>();
+    foodprops->add_option("SETUP", *setup,
+                          "a model set-up file whose product is loaded as the set-up screen "
+                          "loads it (options below change it)");
     foodprops->add_flag("--default", *useDefault,
                         "the food screen's default product (options below change it)");
     addProductOptions(foodprops, *props);
-    foodprops->callback([props, useDefault] {
-        if (!*useDefault)
-            throw UsageError("foodprops: give --default for the food screen's default product");
-        runFoodProps(*props);
+    foodprops->callback([props, useDefault, setup] {
+        if (!setup->empty() && *useDefault)
+            throw UsageError("foodprops: give either a set-up file or --default");
+        if (setup->empty() && !*useDefault)
+            throw UsageError(
+                "foodprops: give a set-up file, or --default for the food screen's default "
+                "product");
+        runFoodProps(*props, *setup);
     });
 
     auto chill = std::make_shared<ChillOptions>();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/screens/cold_store/cold_store_frm.h"
+#include "app/screens/setup/setup_loader.h"
 #include "cli/command.h"
 #include "model/state/model_state.h"
 
@@ -120,18 +121,46 @@ void runDefaultStore() {
     printJson(out);
 }
 
+// The cold store of a set-up file, loaded as the set-up screen loads it; the cold store screen
+// is then opened to show its table, as a user would look at it.
+void runSetupStore(const std::string& path) {
+    ModelState state = freshSession();
+    CollectedMessages messages;
+    screens::Navigator navigator;
+    navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
+    if (!screens::loadSetupFile({state, messages, navigator}, path))
+        throw UsageError("store: " + messages.shown.back());
+    screens::ColdStoreFrm screen({state, messages, navigator});
+    screen.open();
+    if (state.Store.ColdStoreSet.number() != 1)
+        throw UsageError("store: the cold store of the set-up was not accepted: " +
+                         (messages.shown.empty() ? std::string() : messages.shown.back()));
+    nlohmann::json out = toJson(state.Store);
+    out["ResultTable"] = resultTable(screen);
+    out["Messages"] = messages.shown;
+    screen.close();
+    printJson(out);
+}
+
 }  // namespace
 
 void addStoreCommands(CLI::App& app) {
     auto useDefault = std::make_shared<bool>(false);
     CLI::App* store = app.add_subcommand(
         "store", "The cold store's derived fields and its table of design heat gains");
+    auto setup = std::make_shared<std::string>();
+    store->add_option("SETUP", *setup, "a model set-up file, loaded as the set-up screen loads it");
     store->add_flag("--default", *useDefault,
                     "the default store of a new session, with no weather set");
-    store->callback([useDefault] {
-        if (!*useDefault)
-            throw UsageError("store: give --default for the default cold store");
-        runDefaultStore();
+    store->callback([useDefault, setup] {
+        if (!setup->empty() && *useDefault)
+            throw UsageError("store: give either a set-up file or --default");
+        if (!setup->empty())
+            runSetupStore(*setup);
+        else if (*useDefault)
+            runDefaultStore();
+        else
+            throw UsageError("store: give a set-up file, or --default for the default cold store");
     });
 }
 

@@ -64,6 +64,7 @@ struct ListBox {
     std::string text;
     bool enabled = true;
     bool visible = true;
+    std::string tooltip{};
 };
 
 // A periodic timer; whoever drives the screen calls its tick() while it is enabled.

@@ -402,8 +402,9 @@ void RefrigeratorDesignFrm::showControlOptions() {
     DesignData& d = design();
     ControlSettings& c = controls();
 
-    // Before any design point the thermostat senses the air-on temperature.
-    if (d.DesignDone.number() != 1)
+    // Before any design point the thermostat senses the air-on temperature, unless a set-up
+    // file has just been loaded: its sensor is the one to recompute with.
+    if (d.DesignDone.number() != 1 && d.RecalcOnLoad.number() != 1)
         c.ThermoMode = 3;
     const int mode = static_cast<int>(c.ThermoMode.number());
     if (mode >= 1 && mode <= 3)

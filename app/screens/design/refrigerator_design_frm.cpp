@@ -288,8 +288,8 @@ void RefrigeratorDesignFrm::blankOutputs() {
 // ---------------------------------------------------------------------------------------------
 // Opening and closing
 
-void RefrigeratorDesignFrm::open(bool visible) {
-    context_.navigator.open(ScreenId::RefrigeratorDesign, ScreenId::ColdStoreModel, visible);
+void RefrigeratorDesignFrm::open(bool visible, ScreenId opener) {
+    context_.navigator.open(ScreenId::RefrigeratorDesign, opener, visible);
     FillDesignScreen();
 }
 

@@ -217,8 +217,9 @@ public:
     long Timer1Ticks = 0;
 
     // --- Opening and closing
-    // Opens the screen from the run-time screen (unseen for the set-up file loader) and fills it.
-    void open(bool visible = true);
+    // Opens the screen from the run-time screen (unseen, and from the set-up screen, for the
+    // set-up file loader) and fills it.
+    void open(bool visible = true, ScreenId opener = ScreenId::ColdStoreModel);
     // What the screen does when it opens: fill the fields from DesignData, show the control
     // options, recalculate the design point when one was made or a set-up file was loaded.
     void FillDesignScreen();

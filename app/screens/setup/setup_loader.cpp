@@ -1,0 +1,72 @@
+#include "app/screens/setup/setup_loader.h"
+
+#include "app/screens/cold_store/cold_store_frm.h"
+#include "app/screens/design/refrigerator_design_frm.h"
+#include "app/screens/food/morvenmodel_frm.h"
+#include "app/screens/weather/oat_ambient_fixed_frm.h"
+#include "app/screens/weather/oat_ambient_frm.h"
+
+namespace tarrow::screens {
+
+void recomputeLoadedSetup(ScreenContext context, ScreenId opener) {
+    constexpr bool unseen = false;
+    const double weatherMode = context.model.Weather.WeatherMode.number();
+    if (weatherMode == 1) {
+        OATambientfixedFrm weather(context);
+        weather.open(opener, unseen);
+        weather.close();
+    } else if (weatherMode == 2) {
+        OATambientFrm weather(context);
+        weather.open(opener, unseen);
+        weather.close();
+    }
+    {
+        MorvenmodelFrm food(context);
+        food.open(opener, unseen);
+        food.close();
+    }
+    {
+        ColdStoreFrm store(context);
+        store.open(opener, unseen);
+        store.close();
+    }
+    {
+        RefrigeratorDesignFrm design(context);
+        design.open(unseen, opener);
+        design.unload();
+    }
+}
+
+void reportDroppedCatalogues(Messages& messages, const SetupApplyResult& applied,
+                             std::string_view name) {
+    const std::string file = "\"" + std::string(name) + "\"";
+    if (applied.evaporatorCatalogueDropped)
+        messages.show("Set-up file " + file +
+                      " was saved with evaporator catalogue data, which set-up files do not "
+                      "keep: its evaporator is loaded from the data in the file");
+    if (applied.condenserCatalogueDropped)
+        messages.show("Set-up file " + file +
+                      " was saved with condenser catalogue data, which set-up files do not "
+                      "keep: its condenser is loaded from the data in the file");
+}
+
+bool loadSetupFile(ScreenContext context, const std::string& path) {
+    const SetupReadResult read = readSetupFile(path, path);
+    if (!read.ok) {
+        context.messages.show(read.message);
+        return false;
+    }
+    const SetupApplyResult applied = applySetupValues(context.model, read.values, path);
+    if (!applied.ok) {
+        context.messages.show(applied.message);
+        return false;
+    }
+    reportDroppedCatalogues(context.messages, applied, path);
+    // As the set-up screen does when it lists the saved set-ups: the design data count as
+    // chosen, taken from a set-up file, so that the design screen recomputes them.
+    context.model.Design.DataSource = 3;
+    recomputeLoadedSetup(context, ScreenId::ColdStoreModel);
+    return true;
+}
+
+}  // namespace tarrow::screens

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/cli/cli_runner.h"
+
+namespace tarrow {
+namespace {
+
+using test::runCli;
+
+// The example set-up files that ship with the program.
+std::string example(const std::string& name) {
+    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" /
+            name)
+        .string();
+}
+
+TEST(CliSetupFile, StoreOfASetUpShowsItsTableWithNoMessage) {
+    const auto result = runCli("store " + example("default.txt"));
+    ASSERT_EQ(result.status, 0);
+    const auto json = nlohmann::json::parse(result.output);
+    EXPECT_EQ(json["Messages"], nlohmann::json::array());
+    EXPECT_EQ(json["ColdStoreSet"].get<double>(), 1);
+    EXPECT_EQ(json["StoreWidth"].get<double>(), 2.21);
+    EXPECT_EQ(json["ResultTable"].size(), 8u);
+    EXPECT_EQ(json["ResultTable"][7]["shown"], "84");  // the heat capacity of the default store
+
+    const auto tracking =
+        nlohmann::json::parse(runCli("store " + example("fixed_r134a_staged.txt")).output);
+    EXPECT_EQ(tracking["SurfaceTemp"][4]["SurfMode"], "track OAT");
+    EXPECT_EQ(tracking["SurfaceTemp"][4]["TsurfMax"].get<double>(), 30);
+}
+
+TEST(CliSetupFile, TheDefaultSetUpHasTheDefaultDesignPoint) {
+    const auto fromFile = runCli("design " + example("default.txt"));
+    const auto fromDefault = runCli("design --default");
+    ASSERT_EQ(fromFile.status, 0);
+    ASSERT_EQ(fromDefault.status, 0);
+    const auto file = nlohmann::json::parse(fromFile.output);
+    const auto standard = nlohmann::json::parse(fromDefault.output);
+    EXPECT_EQ(file["Results"], standard["Results"]);
+    EXPECT_EQ(file["DesignPoint"], standard["DesignPoint"]);
+    EXPECT_EQ(file["Refrigerant"], "R404A");
+}
+
+TEST(CliSetupFile, DesignOfASetUpKeepsItsControls) {
+    const auto result = runCli("design " + example("r717_variable_speed.txt"));
+    ASSERT_EQ(result.status, 0);
+    const auto json = nlohmann::json::parse(result.output);
+    EXPECT_EQ(json["Refrigerant"], "R717");
+    EXPECT_EQ(json["DesignData"]["DesignDone"].get<double>(), 1);
+    EXPECT_EQ(json["DesignData"]["ReceiverFitted"].get<double>(), 0);
+    EXPECT_EQ(json["ControlSettings"]["CompCtl"].get<double>(), 1);
+    EXPECT_EQ(json["ControlSettings"]["EvapFanCtl"].get<double>(), 1);
+    EXPECT_EQ(json["ControlSettings"]["EvapFanCtlTemp"].get<double>(), 3);
+}
+
+TEST(CliSetupFile, FoodPropertiesOfTheDefaultProduct) {
+    const auto fromFile = runCli("foodprops " + example("default.txt"));
+    const auto fromDefault = runCli("foodprops --default");
+    ASSERT_EQ(fromFile.status, 0);
+    ASSERT_EQ(fromDefault.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(fromFile.output), nlohmann::json::parse(fromDefault.output));
+}
+
+TEST(CliSetupFile, RefusesAMissingFileAndTwoSources) {
+    for (const char* command : {"store", "design", "foodprops"}) {
+        EXPECT_NE(runCli(std::string(command) + " no_such_setup.txt").status, 0) << command;
+        EXPECT_NE(runCli(std::string(command) + " --default " + example("default.txt")).status, 0)
+            << command;
+    }
+    EXPECT_NE(runCli("design --duty 12 " + example("default.txt")).status, 0);
+}
+
+}  // namespace
+}  // namespace tarrow

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <string>
+
+#include "app/screens/cold_store/cold_store_frm.h"
+#include "app/screens/design/refrigerator_design_frm.h"
+#include "app/screens/food/morvenmodel_frm.h"
+#include "app/screens/navigator.h"
+#include "app/screens/setup/save_input_data_frm.h"
+#include "app/screens/weather/oat_ambient_fixed_frm.h"
+#include "app/screens/weather/oat_ambient_frm.h"
+#include "model/state/model_state.h"
+#include "tests/screens/scripted_messages.h"
+
+namespace tarrow::test {
+
+// A program session driven as a user drives it: the run-time screen open, one model state.
+struct Session {
+    ModelState state = freshSession();
+    ScriptedMessages messages;
+    screens::Navigator navigator;
+
+    Session() { navigator.openTopLevel(screens::ScreenId::ColdStoreModel); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    screens::ScreenContext context() { return {state, messages, navigator}; }
+
+    void variableWeather(const std::string& city, const std::string& month,
+                         const std::string& maxDev = "0", const std::string& rh = "50") {
+        screens::OATambientFrm screen(context());
+        screen.open();
+        screen.chooseCity(city);
+        screen.chooseMonth(month);
+        screen.Text1.text = maxDev;
+        screen.RHTxt.text = rh;
+        screen.calculate();
+        screen.setData();
+        screen.close();
+    }
+
+    void fixedWeather(const std::string& tdb, const std::string& rh) {
+        screens::OATambientfixedFrm screen(context());
+        screen.open();
+        screen.Text1.text = tdb;
+        screen.Text2.text = rh;
+        screen.setData();
+        screen.close();
+    }
+
+    // The cold store screen's defaults; with `trackOutdoorAir` every surface follows the
+    // outdoor air (two clicks from "fixed" through "variable" to "track OAT").
+    void coldStore(bool trackOutdoorAir = false) {
+        screens::ColdStoreFrm screen(context());
+        screen.open();
+        if (trackOutdoorAir)
+            for (StoreSurfaceIndex s : {kWallA, kWallB, kWallC, kWallD, kCeiling}) {
+                screen.clickMode(s);
+                screen.clickMode(s);
+            }
+        screen.setData();
+        screen.close();
+    }
+
+    void food() {
+        screens::MorvenmodelFrm screen(context());
+        screen.open();
+        screen.setData();
+        screen.close();
+    }
+
+    // The run settings as the run-time screen stores them from its fields before it opens the
+    // set-up screen: the texts as typed, the humidity as a fraction.
+    void runSettings(const std::string& startHour, const std::string& endDay,
+                     const std::string& endHour, const std::string& tstore,
+                     const std::string& rhPercent, const std::string& loadHour,
+                     const std::string& loadMass, const std::string& loadTime,
+                     const std::string& doorOpen) {
+        RunSettings& r = state.Settings;
+        r.StartHour = Value::typed(startHour);
+        r.StartMin = Value::typed("0");
+        r.EndDay = Value::typed(endDay);
+        r.EndHour = Value::typed(endHour);
+        r.EndMin = Value::typed("0");
+        r.TstoreStart = Value::typed(tstore);
+        r.RHstoreStart = leadingNumber(rhPercent) / 100;
+        r.LoadDay[1] = Value::typed("0");
+        r.LoadHour[1] = Value::typed(loadHour);
+        r.LoadMinute[1] = Value::typed("0");
+        r.LoadMass[1] = Value::typed(loadMass);
+        r.LoadTime[1] = Value::typed(loadTime);
+        r.DoorOpenTime[1] = Value::typed(doorOpen);
+    }
+
+    // Saves the set-up through the set-up screen; true when saved.
+    bool save(const std::string& title, const std::string& comment) {
+        screens::SaveInputDataFrm screen(context());
+        screen.open();
+        screen.showSaveFrame();
+        screen.FileTitle.text = title;
+        screen.Text1.text = comment;
+        const bool saved = screen.saveData();
+        screen.close();
+        return saved;
+    }
+
+    // Loads a saved title through the set-up screen; true when loaded.
+    bool load(const std::string& title) {
+        screens::SaveInputDataFrm screen(context());
+        screen.open();
+        screen.showLoadFrame();
+        screen.chooseFile(title);
+        const bool loaded = screen.loadData();
+        screen.close();
+        return loaded;
+    }
+};
+
+// The Default plant at 10 kW with R404A, the default store and product, London in July, a day
+// from 08:00 with 500 kg loaded at 10:00.
+inline void buildDefaultSetup(Session& s) {
+    s.variableWeather("London", "July");
+    s.coldStore();
+    s.food();
+    screens::RefrigeratorDesignFrm design(s.context());
+    design.open();
+    design.EvapDatTxt[0].text = "10";
+    design.chooseDefault();
+    design.setData();
+    design.close();
+    s.runSettings("8", "1", "8", "-10", "80", "10", "500", "30", "10");
+}
+
+// Fixed weather at 30 degC and 40 %, every store surface tracking it, an R134a plant with three
+// staged compressors and defrost started on the air temperature difference, half a day.
+inline void buildFixedR134aStagedSetup(Session& s) {
+    s.fixedWeather("30", "40");
+    s.coldStore(true);
+    s.food();
+    screens::RefrigeratorDesignFrm design(s.context());
+    design.open();
+    design.EvapDatTxt[0].text = "10";
+    design.chooseDefault();
+    design.chooseUserDefined();
+    design.clickRefrigerantItem(static_cast<int>(RefrigerantId::R134a));
+    design.CondDatTxt[0].text = "30";  // air-on: the outdoor air
+    design.CondDatTxt[2].text = "45";
+    design.clickCommand10();  // staged
+    design.clickCommand8();   // 6 -> 5 -> 4 -> 3 compressors
+    design.clickCommand8();
+    design.clickCommand8();
+    design.Text25.text = "-15";  // two compressors run from -15 degC
+    design.Text23.text = "-10";  // three from -10 degC
+    design.Text32.text = "5";
+    design.Text41.text = "8";
+    design.Text42.text = "20";
+    design.Text33.text = "10";
+    design.clickCommand16();  // defrost on the air temperature difference
+    design.setData();
+    design.close();
+    s.runSettings("8", "0", "20", "-10", "80", "9", "300", "20", "5");
+}
+
+// An R717 plant of 15 kW with a variable-speed compressor, evaporator fan speed following the
+// air-on temperature, no receiver; Manchester in August, 2 K warmer than the mean, 60 %.
+inline void buildR717VariableSpeedSetup(Session& s) {
+    s.variableWeather("Manchester", "August", "2", "60");
+    s.coldStore();
+    s.food();
+    screens::RefrigeratorDesignFrm design(s.context());
+    design.open();
+    design.EvapDatTxt[0].text = "15";
+    design.chooseDefault();
+    design.chooseUserDefined();
+    design.clickRefrigerantItem(static_cast<int>(RefrigerantId::R717));
+    design.clickCommand11();  // compressor: variable speed
+    design.Text31.text = "-2";
+    design.Text30.text = "-8";
+    design.Text27.text = "50";
+    design.Text14.text = "-4";
+    design.Text21.text = "-10";
+    design.clickCommand4();   // evaporator fan: variable speed
+    design.clickCommand13();  // on the air-on temperature
+    design.clickLabel14();    // no receiver
+    design.setData();
+    design.close();
+    s.runSettings("0", "1", "0", "-10", "80", "6", "1000", "60", "15");
+}
+
+}  // namespace tarrow::test
