@@ -88,7 +88,7 @@ double secondsPerThirtyStates(const ModelState& plant) {
 
 // Steps of the run; every 3600 steps the run goes back to its settled state, so that millions
 // of steps stay at the same operating point (the restore is a copy of the run's record and
-// costs next to nothing per step).
+// costs next to nothing per step). The counters show where the store and the plant stand.
 void runSteps(benchmark::State& bench, bool withFood) {
     ScratchWorkingDirectory scratch;
     ModelState state = steadyRun(withFood);
@@ -109,7 +109,13 @@ void runSteps(benchmark::State& bench, bool withFood) {
     for (auto _ : bench) {
         if (++sinceRestore == 3600) {
             sinceRestore = 0;
+            // The food model goes on with its own simulation: the run keeps the model's
+            // argument block and the heat count it takes the product's heat against.
+            const FoodCallArguments foodArgs = state.Run.FoodArgs;
+            const double energyPrev = state.Run.ProdEnergyPrev;
             state.Run = settled;
+            state.Run.FoodArgs = foodArgs;
+            state.Run.ProdEnergyPrev = energyPrev;
         }
         RunStep(state, food, output, events);
     }
@@ -117,8 +123,8 @@ void runSteps(benchmark::State& bench, bool withFood) {
     const double stepCost = elapsed.count() / static_cast<double>(bench.iterations());
     bench.counters["over_30_states"] = stepCost / statesCost;
     bench.counters["30_states_us"] = statesCost * 1e6;
-    bench.counters["Tstore"] = state.Run.Tstore;
-    bench.counters["TeSat"] = state.Run.TeSat;
+    bench.counters["Tstore"] = state.Run.Tstore.number();
+    bench.counters["TeSat"] = state.Run.TeSat.number();
 }
 
 void BM_RunStep(benchmark::State& bench) {

@@ -124,7 +124,8 @@ void evaporatorFanSpeedStep(RunState& run, const ControlSettings& controls) {
 void stagedCompressorStep(RunState& run, const ControlSettings& controls) {
     if (run.StagesOn.isEmpty() || run.StagesOn == 0)
         run.StagesOn = 1;
-    const int compressors = std::min(static_cast<int>(controls.NumComps.number()), kMaxStages);
+    const double count = controls.NumComps;
+    const int compressors = count >= 2 ? static_cast<int>(std::min(count, double(kMaxStages))) : 1;
     if (compressors >= 2) {
         if (run.StageTimerMin > controls.StageRestartMin) {
             const Value* stageT[kMaxStages + 1] = {

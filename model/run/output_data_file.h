@@ -46,10 +46,10 @@ private:
     std::FILE* file_ = nullptr;
 };
 
-// The recording of one step, once the step's values are final: while saving is on, counts the
-// step and, when the count reaches the recording interval, writes a record and starts counting
-// again. An interval of 0 (or less) records nothing. A count that a previous run left at or
-// above the interval writes at the next step rather than never.
+// The recording of one step, once the step's values are final: while saving is on (and the
+// file open), counts the step and, when the count reaches the recording interval, writes a record
+// and starts counting again. An interval of 0 (or less) records nothing. A count that a previous
+// run left at or above the interval writes at the next step rather than never.
 void WriteRunRecord(ModelState& state, OutputDataFile& file);
 
 }  // namespace tarrow

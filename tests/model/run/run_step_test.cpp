@@ -98,8 +98,8 @@ TEST_F(RunStepTest, StoreAirStepsWithThePreviousEvaporatorDuty) {
     step();
     const ColdStoreData& s = state.Store;
     EXPECT_DOUBLE_EQ(run.GainTotal, run.GainProduct + run.GainInfil + run.GainWalls +
-                                        s.QinternalCont + run.GainLoading + run.GainDoor +
-                                        coil0 + fan0);
+                                        s.QinternalCont + run.GainLoading + run.GainDoor + coil0 +
+                                        fan0);
     EXPECT_DOUBLE_EQ(run.Tstore, T0 + (run.GainTotal - Qevap0) / s.StoreHeatCap);
     EXPECT_EQ(run.TevapAirOn, run.Tstore.number());
     EXPECT_GT(run.GainWalls, 0);
