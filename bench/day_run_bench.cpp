@@ -17,9 +17,7 @@ namespace {
 class SilentMessages : public screens::Messages {
 public:
     void show(std::string_view) override {}
-    screens::Answer ask(std::string_view, screens::Buttons) override {
-        return screens::Answer::No;
-    }
+    screens::Answer ask(std::string_view, screens::Buttons) override { return screens::Answer::No; }
 };
 
 void BM_DefaultExampleDay(benchmark::State& bench) {

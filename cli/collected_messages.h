@@ -8,16 +8,18 @@
 
 namespace tarrow::cli {
 
-// The screens' message boxes, headless: every message is kept in order, and questions are
-// answered No (the command line never confirms a change on the user's behalf).
+// The screens' message boxes, headless: every message and question is kept in order, and
+// every question gets the same answer (No unless the command says otherwise).
 class CollectedMessages : public screens::Messages {
 public:
+    explicit CollectedMessages(screens::Answer answer = screens::Answer::No) : answer_(answer) {}
+
     std::vector<std::string> texts;
 
     void show(std::string_view text) override { texts.emplace_back(text); }
     screens::Answer ask(std::string_view text, screens::Buttons) override {
         texts.emplace_back(text);
-        return screens::Answer::No;
+        return answer_;
     }
 
     // Every message so far, one after the other, for an error report.
@@ -27,6 +29,9 @@ public:
             all += (all.empty() ? "" : "; ") + text;
         return all.empty() ? std::string("no message") : all;
     }
+
+private:
+    screens::Answer answer_;
 };
 
 }  // namespace tarrow::cli

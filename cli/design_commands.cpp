@@ -9,6 +9,7 @@
 #include "app/screens/messages.h"
 #include "app/screens/navigator.h"
 #include "app/screens/setup/setup_loader.h"
+#include "cli/collected_messages.h"
 #include "cli/command.h"
 #include "model/design/design_results.h"
 #include "model/properties/refrigerant_id.h"
@@ -18,17 +19,6 @@ namespace tarrow::cli {
 namespace {
 
 using nlohmann::json;
-
-// The screen's message boxes, headless: every message is kept, questions are answered No.
-class CollectedMessages : public screens::Messages {
-public:
-    std::vector<std::string> texts;
-    void show(std::string_view text) override { texts.emplace_back(text); }
-    screens::Answer ask(std::string_view text, screens::Buttons) override {
-        texts.emplace_back(text);
-        return screens::Answer::No;
-    }
-};
 
 json toJson(const Value& value) {
     return value.isEmpty() ? json() : json(value.number());

@@ -12,6 +12,7 @@
 
 #include "app/screens/food/morvenmodel_frm.h"
 #include "app/screens/setup/setup_loader.h"
+#include "cli/collected_messages.h"
 #include "cli/command.h"
 #include "model/food/food_call.h"
 #include "model/food/food_library.h"
@@ -29,18 +30,6 @@ constexpr const char* kWorkingFolderNote =
 
 // Calls that would keep the command busy for many minutes are refused.
 constexpr double kMaxCalls = 1e7;
-
-// Keeps every message the screen shows.
-class CollectedMessages : public screens::Messages {
-public:
-    std::vector<std::string> shown;
-
-    void show(std::string_view text) override { shown.emplace_back(text); }
-    screens::Answer ask(std::string_view text, screens::Buttons) override {
-        shown.emplace_back(text);
-        return screens::Answer::No;
-    }
-};
 
 // The food model may print diagnostic lines on standard output; while it runs they go to
 // standard error, so that standard output holds the one JSON object.
@@ -137,7 +126,7 @@ void describeProduct(ModelState& state, const ProductOptions& product,
     screen.close();
     if (!accepted) {
         std::string text = "the food data were refused:";
-        for (const std::string& message : messages.shown)
+        for (const std::string& message : messages.texts)
             text += " " + message;
         throw UsageError(text);
     }
@@ -214,10 +203,10 @@ void loadSetupProduct(ModelState& state, const std::string& path) {
     screens::Navigator navigator;
     navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
     if (!screens::loadSetupFile({state, messages, navigator}, path))
-        throw UsageError("foodprops: " + messages.shown.back());
+        throw UsageError("foodprops: " + messages.texts.back());
     if (state.Food.FoodDataSet.number() != 1) {
         std::string text = "foodprops: the food data of the set-up were refused:";
-        for (const std::string& message : messages.shown)
+        for (const std::string& message : messages.texts)
             text += " " + message;
         throw UsageError(text);
     }

@@ -22,11 +22,12 @@ struct RunOptions {
     std::optional<std::string> end;    // D:HH:MM
 };
 
-json toJson(const Value& value) { return value.isEmpty() ? json() : json(value.number()); }
+json toJson(const Value& value) {
+    return value.isEmpty() ? json() : json(value.number());
+}
 
 // Splits "a:b[:c]" into its parts; each part goes into a run-time screen field as typed.
-std::vector<std::string> timeParts(const std::string& text, std::size_t count,
-                                   const char* option) {
+std::vector<std::string> timeParts(const std::string& text, std::size_t count, const char* option) {
     std::vector<std::string> parts;
     std::size_t from = 0;
     while (true) {
@@ -46,8 +47,9 @@ std::vector<std::string> timeParts(const std::string& text, std::size_t count,
 void checkOutputName(const std::string& name) {
     if (name.empty() || name.find('/') != std::string::npos ||
         name.find('\\') != std::string::npos || name.find("..") != std::string::npos)
-        throw UsageError("run: --out takes a file name without a folder (the file is written "
-                         "into the working directory)");
+        throw UsageError(
+            "run: --out takes a file name without a folder (the file is written "
+            "into the working directory)");
 }
 
 void runSetup(const RunOptions& options) {

@@ -5,23 +5,12 @@
 
 #include "app/screens/cold_store/cold_store_frm.h"
 #include "app/screens/setup/setup_loader.h"
+#include "cli/collected_messages.h"
 #include "cli/command.h"
 #include "model/state/model_state.h"
 
 namespace tarrow::cli {
 namespace {
-
-// Keeps every message the screen shows, to print with the result; answers questions with Yes.
-class CollectedMessages : public screens::Messages {
-public:
-    std::vector<std::string> shown;
-
-    void show(std::string_view text) override { shown.emplace_back(text); }
-    screens::Answer ask(std::string_view text, screens::Buttons) override {
-        shown.emplace_back(text);
-        return screens::Answer::Yes;
-    }
-};
 
 // A value of the record: null when never given, else its number.
 nlohmann::json toJson(const Value& value) {
@@ -105,7 +94,7 @@ nlohmann::json resultTable(const screens::ColdStoreFrm& screen) {
 // (acknowledging that no outdoor air is set), print the record and the table.
 void runDefaultStore() {
     ModelState state = freshSession();
-    CollectedMessages messages;
+    CollectedMessages messages(screens::Answer::Yes);
     screens::Navigator navigator;
     navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
     screens::ColdStoreFrm screen({state, messages, navigator});
@@ -113,10 +102,10 @@ void runDefaultStore() {
     screen.setData();
     if (state.Store.ColdStoreSet.number() != 1)
         throw UsageError("the default cold store was not accepted: " +
-                         (messages.shown.empty() ? std::string() : messages.shown.back()));
+                         (messages.texts.empty() ? std::string() : messages.texts.back()));
     nlohmann::json out = toJson(state.Store);
     out["ResultTable"] = resultTable(screen);
-    out["Messages"] = messages.shown;
+    out["Messages"] = messages.texts;
     screen.close();
     printJson(out);
 }
@@ -125,19 +114,19 @@ void runDefaultStore() {
 // is then opened to show its table, as a user would look at it.
 void runSetupStore(const std::string& path) {
     ModelState state = freshSession();
-    CollectedMessages messages;
+    CollectedMessages messages(screens::Answer::Yes);
     screens::Navigator navigator;
     navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
     if (!screens::loadSetupFile({state, messages, navigator}, path))
-        throw UsageError("store: " + messages.shown.back());
+        throw UsageError("store: " + messages.texts.back());
     screens::ColdStoreFrm screen({state, messages, navigator});
     screen.open();
     if (state.Store.ColdStoreSet.number() != 1)
         throw UsageError("store: the cold store of the set-up was not accepted: " +
-                         (messages.shown.empty() ? std::string() : messages.shown.back()));
+                         (messages.texts.empty() ? std::string() : messages.texts.back()));
     nlohmann::json out = toJson(state.Store);
     out["ResultTable"] = resultTable(screen);
-    out["Messages"] = messages.shown;
+    out["Messages"] = messages.texts;
     screen.close();
     printJson(out);
 }

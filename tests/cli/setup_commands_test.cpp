@@ -5,18 +5,14 @@
 #include <string>
 
 #include "tests/cli/cli_runner.h"
+#include "tests/example_setups.h"
 
 namespace tarrow {
 namespace {
 
-using test::runCli;
+using test::example;
 
-// The example set-up files that ship with the program.
-std::string example(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples" /
-            name)
-        .string();
-}
+using test::runCli;
 
 TEST(CliSetupFile, StoreOfASetUpShowsItsTableWithNoMessage) {
     const auto result = runCli("store " + example("default.txt"));

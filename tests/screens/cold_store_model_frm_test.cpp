@@ -1,9 +1,10 @@
+#include "app/screens/run/cold_store_model_frm.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/screens/run/cold_store_model_frm.h"
 #include "model/state/number_text.h"
 #include "tests/screens/scripted_messages.h"
 
@@ -15,13 +16,13 @@ TEST(StartQuarterHour, RoundsToTheNearestQuarterWithHalvesToEven) {
         double hour, minute, index;
     };
     const Case cases[] = {
-        {9, 11, 37},       // 09:11 is nearer 09:15
-        {9, 7, 36},        // 09:07 is nearer 09:00
-        {9, 7.9, 36},      // the minutes are taken whole before dividing
-        {0.125, 0, 0},     // 0.5 rounds to the even 0
-        {0.375, 0, 2},     // 1.5 rounds to the even 2
-        {23, 59, 96},      // the end of the day is the profile's last point
-        {24, 15, 97},      // beyond the profile
+        {9, 11, 37},    // 09:11 is nearer 09:15
+        {9, 7, 36},     // 09:07 is nearer 09:00
+        {9, 7.9, 36},   // the minutes are taken whole before dividing
+        {0.125, 0, 0},  // 0.5 rounds to the even 0
+        {0.375, 0, 2},  // 1.5 rounds to the even 2
+        {23, 59, 96},   // the end of the day is the profile's last point
+        {24, 15, 97},   // beyond the profile
     };
     for (const Case& c : cases)
         EXPECT_EQ(startQuarterHour(c.hour, c.minute), c.index) << c.hour << ":" << c.minute;
@@ -37,9 +38,9 @@ protected:
     // Run inputs of a 10-minute run from 09:00 with a load at 09:05.
     void typeRunInputs() {
         const std::vector<std::pair<TextBox*, std::string>> inputs = {
-            {&screen.Text1, "9"},  {&screen.Text2, "0"},   {&screen.Text3, "0"},
-            {&screen.Text4, "9"},  {&screen.Text5, "10"},  {&screen.Text6, "5"},
-            {&screen.Text7, "80"}, {&screen.Text21, "0"},  {&screen.Text12, "9"},
+            {&screen.Text1, "9"},  {&screen.Text2, "0"},    {&screen.Text3, "0"},
+            {&screen.Text4, "9"},  {&screen.Text5, "10"},   {&screen.Text6, "5"},
+            {&screen.Text7, "80"}, {&screen.Text21, "0"},   {&screen.Text12, "9"},
             {&screen.Text11, "5"}, {&screen.Text31, "100"}, {&screen.Text36, "2"},
             {&screen.Text41, "1"}};
         for (const auto& [field, text] : inputs)

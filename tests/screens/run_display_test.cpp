@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/screens/run/run_display.h"
+
+#include <gtest/gtest.h>
 
 namespace tarrow::screens {
 namespace {
@@ -12,8 +12,8 @@ TEST(RunDisplay, TotalPowerShowsMoreDecimalsTheSmallerItIs) {
         const char* shown;
     };
     const Case cases[] = {
-        {12.345, "", "12.3"}, {9.876, "", "9.87"}, {0.98765, "", "0.987"},
-        {10, "7.5", "7.5"},  // exactly 10 keeps the previous text
+        {12.345, "", "12.3"},   {9.876, "", "9.87"},
+        {0.98765, "", "0.987"}, {10, "7.5", "7.5"},  // exactly 10 keeps the previous text
         {1, "", "1"},
     };
     for (const Case& c : cases) {
@@ -65,8 +65,6 @@ TEST(RunDisplay, CopIsBlankWhileTheCompressorStandsAndCarbonScalesAboveAMillion)
     EXPECT_EQ(display.Carbon.caption, "999");
     EXPECT_EQ(display.CarbonCaption.caption, "UK Carbon (kg)");
 }
-
-
 
 }  // namespace
 }  // namespace tarrow::screens

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/screens/run/run_graph.h"
+
+#include <gtest/gtest.h>
 
 namespace tarrow::screens {
 namespace {
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(StoreTrace, StartsWithTheFirstAxisThenTheOffsets) {
-    EXPECT_EQ(state.Run.GraphYTop.number(), 25);  // 5 + 20
+    EXPECT_EQ(state.Run.GraphYTop.number(), 25);   // 5 + 20
     EXPECT_EQ(state.Run.GraphYBot.number(), -12);  // -2 - 10
     EXPECT_EQ(graph.title, "Store temperature");
     EXPECT_EQ(graph.RightTime.caption, "100");

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/screens/run/run_wizard.h"
+
+#include <gtest/gtest.h>
 
 namespace tarrow::screens {
 namespace {

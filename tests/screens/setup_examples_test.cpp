@@ -11,13 +11,13 @@
 #include <string>
 
 #include "app/screens/setup/setup_loader.h"
+#include "tests/example_setups.h"
 #include "tests/screens/working_folder.h"
 
 namespace tarrow::test {
 namespace {
 
-const std::filesystem::path kExamples =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "examples";
+const std::filesystem::path& kExamples = test::kExamplesFolder;
 
 struct Example {
     const char* title;

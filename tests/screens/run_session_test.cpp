@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/screens/run/cold_store_model_frm.h"
+#include "app/screens/setup/setup_loader.h"
+#include "tests/example_setups.h"
+#include "tests/screens/scripted_messages.h"
+#include "tests/screens/working_folder.h"
+
+namespace tarrow::screens {
+namespace {
+
+using test::example;
+
+// A session driven as a user drives it: the run-time screen open, the default example loaded,
+// a short run started, paused, continued after its end and ended.
+class RunSession : public test::InWorkingFolder {
+protected:
+    RunSession() {
+        nav.openTopLevel(ScreenId::ColdStoreModel);
+        screen.open();
+    }
+
+    int runWhileStepping() {
+        int steps = 0;
+        while (screen.Timer1.enabled) {
+            screen.loopTick();
+            ++steps;
+        }
+        return steps;
+    }
+
+    ModelState model = freshSession();
+    test::ScriptedMessages messages;
+    Navigator nav;
+    ScreenContext context{model, messages, nav};
+    ColdStoreModelFrm screen{context};
+};
+
+TEST_F(RunSession, LoadRunPauseContinueAndEnd) {
+    ASSERT_TRUE(loadSetupFile(context, example("default.txt")));
+    screen.statusTick();
+    EXPECT_EQ(screen.Text1.text, "8");
+    EXPECT_EQ(screen.Text31.text, "500");
+    EXPECT_TRUE(screen.RunMenu.enabled);
+    EXPECT_FALSE(screen.Label50.caption.empty()) << "condenser air-on at the start time";
+
+    screen.Text3.text = "0";
+    screen.Text4.text = "8";
+    screen.Text5.text = "2";  // a two-minute run
+    screen.startRun();
+    ASSERT_TRUE(screen.Timer1.enabled) << messages.last();
+    EXPECT_FALSE(screen.Timer2.enabled);
+    EXPECT_FALSE(screen.RunMenu.enabled);
+    EXPECT_FALSE(screen.FileMenu.enabled);
+    EXPECT_TRUE(screen.EndMenu.enabled);
+
+    for (int i = 0; i < 60; ++i)
+        screen.loopTick();
+    screen.pauseResume();
+    EXPECT_EQ(screen.BreakMenu.caption, "Continue");
+    screen.loopTick();  // a paused run does not step
+    EXPECT_EQ(model.Run.ElapsedSec.number(), 60);
+    screen.pauseResume();
+    EXPECT_EQ(runWhileStepping(), 61);
+    EXPECT_EQ(screen.Label68.caption, "Run-time terminated on 'End-time'");
+    EXPECT_TRUE(screen.EndMenu.enabled) << "a terminated run waits for End";
+
+    // Each "Continue" after the termination adds one step.
+    screen.pauseResume();
+    screen.pauseResume();
+    EXPECT_EQ(runWhileStepping(), 1);
+    EXPECT_EQ(model.Run.ElapsedSec.number(), 122);
+
+    const double energy = model.Run.kWhrs.number();
+    EXPECT_GT(energy, 0);
+    screen.endRunFromMenu();
+    EXPECT_FALSE(screen.EndMenu.enabled);
+    EXPECT_TRUE(screen.LoadSaveMenu.enabled);
+    EXPECT_TRUE(screen.Timer2.enabled);
+    screen.statusTick();
+    EXPECT_TRUE(screen.RunMenu.enabled);
+
+    // A second run carries the energy total on.
+    screen.startRun();
+    screen.loopTick();
+    EXPECT_GT(model.Run.kWhrs.number(), energy);
+    EXPECT_EQ(model.Run.ElapsedSec.number(), 1);
+}
+
+TEST_F(RunSession, RecordsIntoTheOutputFileUntilTheRunEnds) {
+    ASSERT_TRUE(loadSetupFile(context, example("default.txt")));
+    screen.statusTick();
+    screen.Text4.text = "8";
+    screen.Text5.text = "3";
+    screen.Text3.text = "0";
+    ASSERT_TRUE(screen.outputFile().create("session.xls"));
+    model.Run.SaveOn = 1;
+    screen.startRun();
+    runWhileStepping();
+    EXPECT_EQ(model.Run.RecCount.number(), 3);
+    screen.endRunFromMenu();
+    EXPECT_EQ(messages.last(), "Saving of output data has finished");
+    EXPECT_EQ(model.Run.SaveOn.number(), 0);
+    EXPECT_FALSE(screen.outputFile().isOpen());
+}
+
+}  // namespace
+}  // namespace tarrow::screens
