@@ -28,4 +28,9 @@ void Navigator::close(ScreenId screen) {
     closed = Entry{};
 }
 
+void Navigator::closeReturningTo(ScreenId screen, ScreenId returnTo) {
+    entry(screen) = Entry{};
+    entry(returnTo).enabled = true;
+}
+
 }  // namespace tarrow::screens

@@ -46,6 +46,10 @@ public:
     // Closes `screen`: re-enables the screen that opened it and unloads it.
     void close(ScreenId screen);
 
+    // Closes `screen` and re-enables `returnTo` instead of the screen that opened it (the help
+    // screen returns to the screen its page selector names).
+    void closeReturningTo(ScreenId screen, ScreenId returnTo);
+
     bool isOpen(ScreenId screen) const { return entry(screen).open; }
     bool isVisible(ScreenId screen) const { return entry(screen).open && entry(screen).visible; }
     bool isEnabled(ScreenId screen) const { return entry(screen).open && entry(screen).enabled; }

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <fstream>
 
+#include "app/screens/help/help_frm.h"
+#include "app/screens/output/save_output_data_frm.h"
+#include "app/screens/report/save_report_frm.h"
 #include "model/properties/moist_air.h"
 #include "model/run/control_step.h"
 #include "model/run/run_end.h"
@@ -516,6 +519,21 @@ void ColdStoreModelFrm::showWizard() {
 void ColdStoreModelFrm::help() {
     ctx_.navigator.HelpPage = 0;
     ctx_.navigator.open(ScreenId::Help, ScreenId::ColdStoreModel);
+}
+
+void ColdStoreModelFrm::help(HelpFrm& helpScreen) {
+    help();
+    helpScreen.open();
+}
+
+void ColdStoreModelFrm::saveProjectOutputData(SaveOutPutDataFrm& screen) {
+    if (FileMenu.enabled && SaveOutputMenu.enabled)
+        screen.open(ScreenId::ColdStoreModel);
+}
+
+void ColdStoreModelFrm::saveProjectReport(SaveReportFrm& screen) {
+    if (FileMenu.enabled && SaveReportMenu.enabled)
+        screen.open(ScreenId::ColdStoreModel);
 }
 
 void ColdStoreModelFrm::EndSession() {

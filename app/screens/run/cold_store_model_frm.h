@@ -15,6 +15,10 @@
 
 namespace tarrow::screens {
 
+class HelpFrm;
+class SaveOutPutDataFrm;
+class SaveReportFrm;
+
 // The run-time screen, the program's main window: the inputs of a run, its termination choice,
 // the menus that open every other screen, and the run itself (start, step, pause, end). The
 // loop timer's tick is one step of one second of model time; whoever drives the screen (the
@@ -65,6 +69,11 @@ public:
     // The output data file that "Save project output data" opens and the run writes.
     OutputDataFile& outputFile() { return output_; }
 
+    // "Save project output data" and "Save project report": the screen opens and this screen
+    // waits disabled until it closes. The output-data screen works on outputFile().
+    void saveProjectOutputData(SaveOutPutDataFrm& screen);
+    void saveProjectReport(SaveReportFrm& screen);
+
     // "Graph tool": "Chart options" (GraphVar 1 evaporator, 2 condenser, 3 product core,
     // 4 store air temperature), "Time scale options" (6000 or 600 s), and the colour squares
     // (0 black, 1 blue, 2 green, 3 yellow, 4 red).
@@ -78,6 +87,7 @@ public:
     // "Wizard": the wizard's introduction. "Help": the help screen's first page.
     void showWizard();
     void help();
+    void help(HelpFrm& helpScreen);
 
     // "End session": the output data file closed, the timers stopped, the program ends.
     void EndSession();

@@ -1,0 +1,48 @@
+#include "app/screens/output/output_file_list.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace tarrow::screens {
+namespace {
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+std::vector<std::string> readOutputFileNames(const std::string& listPath) {
+    std::ifstream in(listPath, std::ios::binary);
+    if (!in)
+        return {};
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+    std::vector<std::string> names;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const auto end = rest.find_first_of(",\r\n");
+        names.push_back(trimmed(rest.substr(0, end)));
+        if (end == std::string_view::npos)
+            break;
+        // A CR LF pair ends one value, not two.
+        std::size_t skip = 1;
+        if (rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n')
+            skip = 2;
+        rest.remove_prefix(end + skip);
+    }
+    return names;
+}
+
+bool appendOutputFileName(const std::string& listPath, std::string_view name) {
+    std::ofstream out(listPath, std::ios::binary | std::ios::app);
+    out << name << "\r\n";
+    out.close();
+    return static_cast<bool>(out);
+}
+
+}  // namespace tarrow::screens

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarrow::screens {
+
+// "OutputFiles.txt": the list of the output data files created with "Create a new Excel file",
+// one name per line without its extension, in the working directory. It only ever grows.
+inline constexpr std::string_view kOutputFileListName = "OutputFiles.txt";
+
+// The names of the list in file order, read value by value as the list has always been read:
+// values end at line ends and at commas, and the blanks around each are dropped. A line left
+// empty (a file saved without a name) is an empty name. A list that does not exist reads as
+// an empty list.
+std::vector<std::string> readOutputFileNames(const std::string& listPath);
+
+// Appends a name as one line, ended by CR LF. False when the list cannot be written.
+bool appendOutputFileName(const std::string& listPath, std::string_view name);
+
+}  // namespace tarrow::screens

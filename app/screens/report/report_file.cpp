@@ -1,0 +1,69 @@
+#include "app/screens/report/report_file.h"
+
+#include <string_view>
+
+namespace tarrow::screens {
+namespace {
+
+constexpr std::string_view kEol = "\r\n";
+constexpr std::string_view kAddressIndent = "              ";  // 14 spaces
+constexpr std::string_view kCarbonGap = "          ";          // 10 spaces
+
+void line(std::string& text, std::string_view label, std::string_view value = {}) {
+    text += label;
+    text += value;
+    text += kEol;
+}
+
+// Line breaks typed in a multi-line field (LF, CR LF or CR) as the file's CR LF.
+std::string withFileLineEnds(std::string_view typed) {
+    std::string out;
+    out.reserve(typed.size());
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const char c = typed[i];
+        if (c == '\r') {
+            if (i + 1 < typed.size() && typed[i + 1] == '\n')
+                ++i;
+            out += kEol;
+        } else if (c == '\n') {
+            out += kEol;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string reportText(const ReportContent& c) {
+    std::string text;
+    line(text, "Client:       ", c.client);
+    line(text, "");
+    line(text, "Address");
+    for (const std::string& address : c.address)
+        line(text, kAddressIndent, address);
+    line(text, kAddressIndent, c.postCode);
+    line(text, "");
+    line(text, "Contact:      ", c.contact);
+    line(text, "Phone number: ", c.phone);
+    line(text, "Email:        ", c.email);
+    line(text, "");
+    line(text, "");
+    line(text, "Project name: ", c.project);
+    line(text, "");
+    line(text, "City location of plant:    ", c.city);
+    line(text, "Simulated month:           ", c.month);
+    line(text, "Food product               ", c.foodProduct);
+    line(text, "Start time                 ", c.startTime);
+    line(text, "End time                   ", c.endTime);
+    line(text, "Kilowatt hours             ", c.energy);
+    line(text, c.carbonCaption + std::string(kCarbonGap), c.carbon);
+    line(text, "");
+    line(text, "Comments and notes");
+    line(text, "");
+    line(text, withFileLineEnds(c.comments));
+    return text;
+}
+
+}  // namespace tarrow::screens
