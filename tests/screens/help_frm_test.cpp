@@ -1,0 +1,187 @@
+#include "app/screens/help/help_frm.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/screens/help/food_cooler_diagram_frm.h"
+#include "app/screens/weather/oat_ambient_fixed_frm.h"
+#include "app/screens/weather/oat_ambient_frm.h"
+#include "tests/screens/scripted_messages.h"
+
+namespace tarrow::screens {
+namespace {
+
+class HelpScreen : public testing::Test {
+protected:
+    HelpScreen() { nav.openTopLevel(ScreenId::ColdStoreModel); }
+
+    std::string visibleTitle() const {
+        const auto page = help.visiblePage();
+        return page ? help.Page[static_cast<std::size_t>(*page)].caption : std::string();
+    }
+
+    ModelState model = freshSession();
+    test::ScriptedMessages messages;
+    Navigator nav;
+    ScreenContext context{model, messages, nav};
+    HelpFrm help{context};
+};
+
+// Each screen that offers help: the page selector it sets, the page shown and the screen that
+// "Close" re-enables.
+TEST_F(HelpScreen, ShowsThePageOfTheScreenThatOpenedItAndReturnsToIt) {
+    struct Case {
+        int helpPage;
+        ScreenId screen;
+        ScreenId opener;  // of that screen
+        const char* title;
+    };
+    const Case cases[] = {
+        {13, ScreenId::ColdStore, ScreenId::ColdStoreModel, "Page 1.1 Cold store data"},
+        {6, ScreenId::CompData, ScreenId::RefrigeratorDesign, "Page 2 Compressor calalogue data"},
+        {5, ScreenId::CondData, ScreenId::RefrigeratorDesign, "Page 3 Condenser catalogue data"},
+        {3, ScreenId::EvapData, ScreenId::RefrigeratorDesign, "Page 5 Evaporator catalogue data"},
+        {7, ScreenId::SaveInputData, ScreenId::ColdStoreModel, "Page 6 Data and record keeping"},
+        {18, ScreenId::FoodModel, ScreenId::ColdStoreModel, "Page 7 Food product model"},
+        {12, ScreenId::OATambient, ScreenId::ColdStoreModel, "Page 8 Outdoor weather data"},
+        {121, ScreenId::OATambientFixed, ScreenId::ColdStoreModel, "Page 8 Outdoor weather data"},
+        {8, ScreenId::RefrigeratorDesign, ScreenId::ColdStoreModel,
+         "Page 9 Refrigerator design data"},
+        {0, ScreenId::ColdStoreModel, ScreenId::ColdStoreModel, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.helpPage);
+        if (c.opener != ScreenId::ColdStoreModel)
+            nav.open(c.opener, ScreenId::ColdStoreModel);
+        if (c.screen != ScreenId::ColdStoreModel)
+            nav.open(c.screen, c.opener);
+        nav.HelpPage = c.helpPage;
+        nav.open(ScreenId::Help, c.screen);
+        help.open();
+        EXPECT_EQ(visibleTitle(), c.title);
+        EXPECT_FALSE(nav.isEnabled(c.screen));
+
+        help.close();
+        EXPECT_FALSE(nav.isOpen(ScreenId::Help));
+        EXPECT_TRUE(nav.isEnabled(c.screen));
+        if (c.screen != ScreenId::ColdStoreModel)
+            nav.close(c.screen);
+        if (c.opener != ScreenId::ColdStoreModel)
+            nav.close(c.opener);
+        EXPECT_TRUE(nav.isEnabled(ScreenId::ColdStoreModel));
+    }
+}
+
+TEST_F(HelpScreen, BothWeatherScreensShowTheWeatherPageAndGetBackTheirInput) {
+    OATambientFrm variable(context);
+    variable.open();
+    variable.help();
+    help.open();
+    EXPECT_EQ(visibleTitle(), "Page 8 Outdoor weather data");
+    EXPECT_FALSE(nav.isEnabled(ScreenId::OATambient));
+    help.close();
+    EXPECT_TRUE(nav.isEnabled(ScreenId::OATambient));
+    EXPECT_FALSE(nav.isEnabled(ScreenId::ColdStoreModel));
+    nav.close(ScreenId::OATambient);
+
+    OATambientfixedFrm fixed(context);
+    fixed.open();
+    fixed.help();
+    help.open();
+    EXPECT_EQ(visibleTitle(), "Page 8 Outdoor weather data");
+    help.close();
+    EXPECT_TRUE(nav.isEnabled(ScreenId::OATambientFixed));
+    EXPECT_FALSE(nav.isEnabled(ScreenId::ColdStoreModel));
+    EXPECT_FALSE(nav.isOpen(ScreenId::Help));
+}
+
+TEST_F(HelpScreen, FromTheRunTimeScreenNoPageShowsUntilOneIsChosen) {
+    nav.HelpPage = 0;
+    nav.open(ScreenId::Help, ScreenId::ColdStoreModel);
+    help.open();
+    EXPECT_FALSE(help.visiblePage().has_value());
+
+    help.chooseMenuEntry(3);
+    EXPECT_EQ(visibleTitle(), "Page 4.1 Control system settings and options");
+}
+
+TEST_F(HelpScreen, MenuEntriesAndPageButtonsShowOnePageAtATime) {
+    nav.open(ScreenId::Help, ScreenId::ColdStoreModel);
+    help.open();
+    const char* titles[] = {
+        "Page 1.1 Cold store data",
+        "Page 2 Compressor calalogue data",
+        "Page 3 Condenser catalogue data",
+        "Page 4.1 Control system settings and options",
+        "Page 5 Evaporator catalogue data",
+        "Page 6 Data and record keeping",
+        "Page 7 Food product model",
+        "Page 8 Outdoor weather data",
+        "Page 9 Refrigerator design data",
+        "Page 10 Refrigerant line data",
+        "Page11 System schematic and model",
+    };
+    for (std::size_t k = 0; k < std::size(titles); ++k) {
+        help.chooseMenuEntry(k);
+        EXPECT_EQ(visibleTitle(), titles[k]);
+        int shown = 0;
+        for (const Frame& page : help.Page)
+            shown += page.visible ? 1 : 0;
+        EXPECT_EQ(shown, 1);
+    }
+    EXPECT_EQ(help.PageMenu[9].caption, "Page10 Refrigerant pipe lines ");
+
+    help.chooseMenuEntry(0);
+    help.clickPage12();
+    EXPECT_EQ(visibleTitle(), "Page 1.2 Cold store data");
+    help.clickPage11();
+    EXPECT_EQ(visibleTitle(), "Page 1.1 Cold store data");
+    help.chooseMenuEntry(3);
+    help.clickPage42();
+    EXPECT_EQ(visibleTitle(), "Page 4.2 Control system settings and options");
+    help.clickPage41();
+    EXPECT_EQ(visibleTitle(), "Page 4.1 Control system settings and options");
+}
+
+TEST_F(HelpScreen, TheColdStorePagesKeepTheirNotes) {
+    const std::string& page11 = help.PageText[0].caption;
+    EXPECT_EQ(page11.substr(0, 7), "Notes:\n");
+    EXPECT_NE(page11.find("\nType 4:  16 swg aluminium panelling "), std::string::npos);
+    EXPECT_NE(page11.find("ridged insulating material.  It is assumed"), std::string::npos);
+    const std::string& page12 = help.PageText[1].caption;
+    EXPECT_NE(page12.find("6) People load = 235 W/person, 50% of which is latent load\n"),
+              std::string::npos);
+    EXPECT_NE(page12.find("ASHRAE Refrigeration Handbook (1994) Chapter 26.5."),
+              std::string::npos);
+}
+
+TEST_F(HelpScreen, TheSchematicWaitsOnTheHelpAndReturnsToIt) {
+    nav.HelpPage = 1;
+    nav.open(ScreenId::Help, ScreenId::ColdStoreModel);
+    help.open();
+    EXPECT_EQ(visibleTitle(), "Page11 System schematic and model");
+    FoodCoolerDiagramFrm schematic(context);
+    help.showSchematic(schematic);
+    EXPECT_EQ(schematic.caption, "Schematic of the food chiller model");
+    EXPECT_TRUE(nav.isVisible(ScreenId::FoodCoolerDiagram));
+    EXPECT_FALSE(nav.isEnabled(ScreenId::Help));
+    schematic.returnToHelp();
+    EXPECT_FALSE(nav.isOpen(ScreenId::FoodCoolerDiagram));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::Help));
+}
+
+// A selector that names no screen would leave the opener disabled for good: the help returns
+// to the screen that opened it instead.
+TEST_F(HelpScreen, ASelectorThatNamesNoScreenReturnsToTheOpener) {
+    nav.open(ScreenId::ColdStore, ScreenId::ColdStoreModel);
+    nav.HelpPage = 2;
+    nav.open(ScreenId::Help, ScreenId::ColdStore);
+    help.open();
+    EXPECT_FALSE(help.visiblePage().has_value());
+    help.close();
+    EXPECT_TRUE(nav.isEnabled(ScreenId::ColdStore));
+}
+
+}  // namespace
+}  // namespace tarrow::screens
