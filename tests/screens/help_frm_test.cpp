@@ -110,16 +110,11 @@ TEST_F(HelpScreen, MenuEntriesAndPageButtonsShowOnePageAtATime) {
     nav.open(ScreenId::Help, ScreenId::ColdStoreModel);
     help.open();
     const char* titles[] = {
-        "Page 1.1 Cold store data",
-        "Page 2 Compressor calalogue data",
-        "Page 3 Condenser catalogue data",
-        "Page 4.1 Control system settings and options",
-        "Page 5 Evaporator catalogue data",
-        "Page 6 Data and record keeping",
-        "Page 7 Food product model",
-        "Page 8 Outdoor weather data",
-        "Page 9 Refrigerator design data",
-        "Page 10 Refrigerant line data",
+        "Page 1.1 Cold store data",          "Page 2 Compressor calalogue data",
+        "Page 3 Condenser catalogue data",   "Page 4.1 Control system settings and options",
+        "Page 5 Evaporator catalogue data",  "Page 6 Data and record keeping",
+        "Page 7 Food product model",         "Page 8 Outdoor weather data",
+        "Page 9 Refrigerator design data",   "Page 10 Refrigerant line data",
         "Page11 System schematic and model",
     };
     for (std::size_t k = 0; k < std::size(titles); ++k) {
@@ -152,8 +147,7 @@ TEST_F(HelpScreen, TheColdStorePagesKeepTheirNotes) {
     const std::string& page12 = help.PageText[1].caption;
     EXPECT_NE(page12.find("6) People load = 235 W/person, 50% of which is latent load\n"),
               std::string::npos);
-    EXPECT_NE(page12.find("ASHRAE Refrigeration Handbook (1994) Chapter 26.5."),
-              std::string::npos);
+    EXPECT_NE(page12.find("ASHRAE Refrigeration Handbook (1994) Chapter 26.5."), std::string::npos);
 }
 
 TEST_F(HelpScreen, TheSchematicWaitsOnTheHelpAndReturnsToIt) {

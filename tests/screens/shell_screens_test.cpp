@@ -34,11 +34,11 @@ TEST_F(StartScreen, LoadingSetsTheStartValuesOfASession) {
     EXPECT_EQ(front.ContactMenu.caption, "Contact details...");
     EXPECT_EQ(front.ReadMeMenu.caption, "Read me first...");
     EXPECT_EQ(front.StartMenu.caption, "Start session...");
-    for (const Value* flag : {&model.Design.CondCatSet, &model.Design.EvapCatSet,
-                              &model.Design.CompCatSet, &model.Design.Controls.CompCtl,
-                              &model.Design.Controls.EvapFanCtl, &model.Weather.WeatherMode,
-                              &model.Food.FoodLoaded, &model.Store.ColdStoreLoaded,
-                              &model.Design.RecalcOnLoad, &model.Settings.RunSettingsLoaded}) {
+    for (const Value* flag :
+         {&model.Design.CondCatSet, &model.Design.EvapCatSet, &model.Design.CompCatSet,
+          &model.Design.Controls.CompCtl, &model.Design.Controls.EvapFanCtl,
+          &model.Weather.WeatherMode, &model.Food.FoodLoaded, &model.Store.ColdStoreLoaded,
+          &model.Design.RecalcOnLoad, &model.Settings.RunSettingsLoaded}) {
         EXPECT_TRUE(flag->isNumber());
         EXPECT_EQ(flag->number(), 0);
     }
