@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/cli/cli_runner.h"
+#include "tests/scratch_folder.h"
 
 namespace tarrow {
 namespace {
@@ -32,23 +33,7 @@ std::string errorOf(const std::string& arguments) {
 // The food model writes its files in the working folder: the commands run in a scratch one.
 class CliFood : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::random_device seed;
-        scratch_ = std::filesystem::temp_directory_path() /
-                   ("cli_food_test_" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directories(scratch_);
-        std::filesystem::current_path(scratch_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch_, ignored);
-    }
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path scratch_;
+    test::ScratchFolder scratch_{"cli_food_test"};
 };
 
 // The default product's table as the food model reads it back: 102 rows from -20 to 79.5 degC,

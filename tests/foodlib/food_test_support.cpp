@@ -1,28 +1,15 @@
 #include "tests/foodlib/food_test_support.h"
 
 #include <fstream>
-#include <random>
 #include <sstream>
 
 namespace tarrow::test {
-
-void FoodLibTest::SetUp() {
-    previous_ = std::filesystem::current_path();
-    std::random_device seed;
-    scratch_ = std::filesystem::temp_directory_path() /
-               ("foodlib_test_" + std::to_string(seed()) + "_" + std::to_string(seed()));
-    std::filesystem::create_directories(scratch_);
-    std::filesystem::current_path(scratch_);
-}
 
 void FoodLibTest::TearDown() {
     for (QuillonEntryPoint* entry : kEntryPoints) {
         QuillonArguments a = defaultSlab();
         endSimulation(entry, a);
     }
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch_, ignored);
 }
 
 QuillonArguments defaultSlab() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foodlib/quillon.h"
+#include "tests/scratch_folder.h"
 
 namespace tarrow::test {
 
@@ -19,12 +20,9 @@ inline const std::array<QuillonEntryPoint*, QUILLON_ENTRY_POINT_COUNT> kEntryPoi
 // ends every simulation it left running so that the next test starts from none.
 class FoodLibTest : public ::testing::Test {
 protected:
-    void SetUp() override;
     void TearDown() override;
 
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path scratch_;
+    ScratchFolder scratch_{"foodlib_test"};
 };
 
 // The food screen's default product as a slab 0.15 m thick, cooled in air at 0 degC and 80 % with

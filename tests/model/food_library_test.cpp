@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/food/food_call.h"
+#include "tests/scratch_folder.h"
 
 namespace tarrow {
 namespace {
@@ -16,21 +17,8 @@ namespace {
 // The food model writes its files in the working folder: each test works in a scratch folder.
 class FoodModelBinding : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::random_device seed;
-        scratch_ = std::filesystem::temp_directory_path() /
-                   ("food_binding_test_" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directories(scratch_);
-        std::filesystem::current_path(scratch_);
-        setDefaultProduct();
-    }
-    void TearDown() override {
-        endFoodSimulation(state, library);
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch_, ignored);
-    }
+    void SetUp() override { setDefaultProduct(); }
+    void TearDown() override { endFoodSimulation(state, library); }
 
     // The food screen's default product, loaded at 61.8 degC into air at 0 degC and 80 % with a
     // surface coefficient of 10 W/(m2 K), one call per second.
@@ -70,12 +58,9 @@ protected:
         return text.str();
     }
 
+    test::ScratchFolder scratch_{"food_binding_test"};
     ModelState state = freshSession();
     FoodLibrary library;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path scratch_;
 };
 
 TEST_F(FoodModelBinding, FindsTheLibraryBesideTheProgram) {

@@ -59,10 +59,10 @@ double numberOf(const std::string& field) {
     return x;
 }
 
-class OutputDataFileTest : public test::ScratchFolder {
+class OutputDataFileTest : public test::InScratchFolder {
 protected:
     void SetUp() override {
-        test::ScratchFolder::SetUp();
+        test::InScratchFolder::SetUp();
         state.Run.SaveOn = 1;
     }
 

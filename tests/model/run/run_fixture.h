@@ -13,6 +13,7 @@
 #include "model/run/run_end.h"
 #include "model/run/run_events.h"
 #include "model/run/run_step.h"
+#include "tests/scratch_folder.h"
 #include "run_setup.h"
 
 namespace tarrow::test {
@@ -46,25 +47,9 @@ private:
 
 // The food model and the output data file write into the working folder: each test works in
 // a scratch folder of its own.
-class ScratchFolder : public ::testing::Test {
+class InScratchFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        std::random_device seed;
-        scratch_ = std::filesystem::temp_directory_path() /
-                   ("run_test_" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directories(scratch_);
-        std::filesystem::current_path(scratch_);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch_, ignored);
-    }
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path scratch_;
+    ScratchFolder scratch_{"run_test"};
 };
 
 }  // namespace tarrow::test

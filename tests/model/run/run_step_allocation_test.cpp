@@ -18,7 +18,7 @@ public:
     int ends = 0;
 };
 
-class RunStepAllocation : public test::ScratchFolder {};
+class RunStepAllocation : public test::InScratchFolder {};
 
 TEST_F(RunStepAllocation, AllocatesNothing) {
     ModelState state = test::defaultRunState();

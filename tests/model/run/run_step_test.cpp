@@ -19,7 +19,7 @@ constexpr const char* kEvapCutOut =
     "Evaporator low temperature cutout activated: Run-time terminated";
 
 // A run of the default plant and store, driven step by step as the run-time screen drives it.
-class RunStepTest : public test::ScratchFolder {
+class RunStepTest : public test::InScratchFolder {
 protected:
     void start() { ASSERT_TRUE(test::startRun(state)); }
     void step(int steps = 1) {
