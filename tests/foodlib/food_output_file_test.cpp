@@ -194,5 +194,24 @@ TEST(FoodFixedRow, MatchesPrintfOnNearTies) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// Values of every magnitude a field can take, from far below its last decimal to beyond the
+// width, where the digit count decides the padding.
+TEST(FoodFixedRow, MatchesPrintfAcrossMagnitudes) {
+    std::mt19937_64 random(20240612);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-8, 16);
+    int mismatches = 0;
+    for (int i = 0; i < 50000; ++i) {
+        const double v = mantissa(random) * std::pow(10.0, exponent(random));
+        for (const auto& f : kRowFormats) {
+            if (formatWithFixedRow(v, f[0], f[1]) != formatWithPrintf(v, f[0], f[1]) &&
+                ++mismatches <= 5) {
+                ADD_FAILURE() << std::hexfloat << v << " as %" << f[0] << "." << f[1] << "f";
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 }  // namespace
 }  // namespace tarrow::test
