@@ -145,12 +145,12 @@ void evaporatorOutflowStep(RunState& run) {
 bool refrigerantStatesStep(RunState& run, const DesignData& design,
                            const RefrigerantCoeffs& refrigerant, PlantWork& work,
                            SystemStepOutcome& outcome) {
-    RefrigerantFailure failure = CalcRefrigerantState(refrigerant, run.TeSat, 0, work.E);
+    RefrigerantFailure failure = CalcSaturatedRefrigerantState(refrigerant, run.TeSat, work.E);
     if (failure != RefrigerantFailure::None) {
         outcome = refrigerantOutcome(StatePoint::Evaporator, failure);
         return false;
     }
-    failure = CalcRefrigerantState(refrigerant, run.TcSat, 0, work.C);
+    failure = CalcSaturatedRefrigerantState(refrigerant, run.TcSat, work.C);
     if (failure != RefrigerantFailure::None) {
         outcome = refrigerantOutcome(StatePoint::Condenser, failure);
         return false;
