@@ -3,9 +3,16 @@
 #include <limits>
 
 #include "model/properties/moist_air.h"
+#include "model/properties/refrigerant_lines.h"
 #include "model/properties/refrigerant_state.h"
 
 namespace tarrow {
+
+// What the line routines derive from one refrigerant line's dimensions.
+struct PlantLine {
+    LineFlowTerms flow;
+    LineWallTerms wall;
+};
 
 // The working values that the parts of one plant step hand to one another. They live for one
 // step (or one sub-step) only, so they are kept here rather than in the run's state; nothing in
@@ -17,6 +24,9 @@ struct PlantWork {
     // --- Fixed for the whole step (the store air does not change while the plant steps) ---
     AirProps AirOn{};            // moist air entering the coil: the store air
     double EvapFaceVel08 = 0.0;  // (m/s)^0.8, design face velocity to the power 0.8
+    PlantLine SuctionLine{};     // the three lines, from the plant description
+    PlantLine HotGasLine{};
+    PlantLine LiquidLine{};
 
     // --- Carried from sub-step to sub-step, starting afresh with every step ---
     double Qsh = 0.0;  // kW, superheat-zone duty, kept while the zone's two capacity rates

@@ -296,6 +296,7 @@ SystemStepOutcome SystemStep(ModelState& state) {
     PlantWork work;
     work.AirOn = MoistAirProps(run.Tstore, run.RHstore);
     work.EvapFaceVel08 = std::pow(double(state.Design.EvapFaceVel), 0.8);
+    preparePlantLines(state.Design, work);
     run.MCondensed = 0;
     for (int i = 0; i < SubStepsPerStep; ++i) {
         if (!subStep(state, *state.ActiveRefrigerant, work, outcome))
