@@ -99,6 +99,7 @@ TEST(SuctionLine, FirstSubStepOfTheRunStartsFromTheSteadyOutlet) {
     RunState& run = state.Run;
     run.TambLines = 7.5;
     PlantWork work = runningWork(run);
+    preparePlantLines(state.Design, work);
     work.FirstOfRun = true;
     suctionLineStep(run, state.Design, work);
     const double Tsuc = work.Tsuc;
