@@ -24,7 +24,11 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
-// Writes the `count` (1 or 2) last digits of n below 100 so that they end at `end`.
+// The padding written ahead of every field, enough for the widths of a row.
+constexpr int kBlankRun = 16;
+constexpr char kBlanks[kBlankRun + 1] = "                ";
+
+// Writes the two digits of n (below 100) so that they end at `end`; returns where they start.
 char* putPair(std::uint64_t n, char* end) {
     end -= 2;
     std::memcpy(end, &kDigitPairs[2 * n], 2);
@@ -66,6 +70,9 @@ std::size_t putFixed(std::uint64_t n, bool negative, int width, char* out) {
     const std::uint64_t decimals = n - whole * kUnit;
     const int length = (negative ? 1 : 0) + wholeDigits(whole) + 1 + Precision;
     const int padding = width > length ? width - length : 0;
+    // The padding of the usual widths, written before the digits as one fixed-size store; the
+    // caller leaves room for it.
+    std::memcpy(out, kBlanks, kBlankRun);
     char* p = out + padding + length;
     if constexpr (Precision == 1) {
         *--p = static_cast<char>('0' + decimals);
@@ -85,7 +92,9 @@ std::size_t putFixed(std::uint64_t n, bool negative, int width, char* out) {
     if (negative) {
         *--p = '-';
     }
-    std::memset(out, ' ', static_cast<std::size_t>(p - out));
+    if (p - out > kBlankRun) [[unlikely]] {
+        std::memset(out, ' ', static_cast<std::size_t>(p - out));
+    }
     return static_cast<std::size_t>(padding + length);
 }
 
@@ -97,12 +106,13 @@ std::size_t putFixed(std::uint64_t n, bool negative, int width, char* out) {
 // written, 0 otherwise.
 std::size_t formatFixedExactly(double value, int width, int precision, char* out) {
     static constexpr double kScale[] = {1, 10, 100, 1000, 10000};
-    if (precision < 1 || precision > 4 || !std::isfinite(value)) {
+    if (precision < 1 || precision > 4) {
         return 0;
     }
     const double magnitude = std::fabs(value);
     const double scale = kScale[precision];
     const double product = magnitude * scale;
+    // Also refuses infinities and NaN.
     if (!(product < 1e15)) {
         return 0;
     }
