@@ -26,7 +26,7 @@ RefrigerantFailure expansionValveStep(const RunState& run, const DesignData& des
     if (mInf < 0)
         work.TEVRefFloNew = 0;
     else
-        work.TEVRefFloNew = lagToward(run.TEVRefFlo, mInf, design.TevRate);
+        work.TEVRefFloNew = lagWithDecay(run.TEVRefFlo, mInf, work.TevDecay);
     return RefrigerantFailure::None;
 }
 

@@ -334,6 +334,7 @@ TEST(ExpansionValve, ApproachesItsSteadyFlowAtItsResponseRate) {
     RunState& run = state.Run;
     run.TEVRefFlo = 0.0;
     PlantWork work = runningWork(run);
+    work.TevDecay = lagDecay(state.Design.TevRate);
     work.PtevIn = work.C.Psat - 50;
     const double Pb = r404a(work.Tsuc).Psat;
     const double Peq = work.PeOut;
