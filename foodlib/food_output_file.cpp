@@ -98,23 +98,23 @@ std::size_t putFixed(std::uint64_t n, bool negative, int width, char* out) {
     return static_cast<std::size_t>(padding + length);
 }
 
-// Writes |value| rounded to `precision` decimals as printf's "%<width>.<precision>f" does: the
-// exact binary value rounded half to even, right-aligned in `width`. The scaled product
-// value * 10^precision is split into its whole part and fraction, both exact below 2^53; only a
-// fraction of exactly one half needs the product's rounding error (a fused multiply-add) to
-// decide. Handles magnitudes below 1e15 and one to four decimals; returns the characters
-// written, 0 otherwise.
-std::size_t formatFixedExactly(double value, int width, int precision, char* out) {
+// The field's number: |value| rounded to `precision` decimals as printf's "%.<precision>f"
+// does, the exact binary value rounded half to even, as the integer |value| * 10^precision,
+// with the sign. The scaled product is split into its whole part and fraction, both exact below
+// 2^53; only a fraction of exactly one half needs the product's rounding error (a fused
+// multiply-add) to decide. Handles magnitudes below 1e15 and one to four decimals; false
+// otherwise.
+bool roundFixed(double value, int precision, std::uint64_t& scaled, bool& negative) {
     static constexpr double kScale[] = {1, 10, 100, 1000, 10000};
     if (precision < 1 || precision > 4) {
-        return 0;
+        return false;
     }
     const double magnitude = std::fabs(value);
     const double scale = kScale[precision];
     const double product = magnitude * scale;
     // Also refuses infinities and NaN.
     if (!(product < 1e15)) {
-        return 0;
+        return false;
     }
     // Truncation is the floor here, the product being neither negative nor above 2^53.
     auto n = static_cast<std::uint64_t>(product);
@@ -127,7 +127,13 @@ std::size_t formatFixedExactly(double value, int width, int precision, char* out
             ++n;
         }
     }
-    const bool negative = std::signbit(value);
+    scaled = n;
+    negative = std::signbit(value);
+    return true;
+}
+
+// Writes the field of a rounded number.
+std::size_t putRounded(std::uint64_t n, bool negative, int width, int precision, char* out) {
     switch (precision) {
         case 1:
             return putFixed<1>(n, negative, width, out);
@@ -138,6 +144,17 @@ std::size_t formatFixedExactly(double value, int width, int precision, char* out
         default:
             return putFixed<4>(n, negative, width, out);
     }
+}
+
+// Writes |value| as printf's "%<width>.<precision>f" does, right-aligned in `width`; returns the
+// characters written, 0 for a field it does not handle.
+std::size_t formatFixedExactly(double value, int width, int precision, char* out) {
+    std::uint64_t n = 0;
+    bool negative = false;
+    if (!roundFixed(value, precision, n, negative)) {
+        return 0;
+    }
+    return putRounded(n, negative, width, precision, out);
 }
 
 }  // namespace
@@ -166,6 +183,33 @@ void FixedRow::add(double value, int width, int precision, char separator) {
         written = padding + digits;
     }
     length_ += written;
+    buffer_[length_++] = separator;
+}
+
+void FixedRow::add(double value, int width, int precision, char separator, FixedFieldMemo& memo) {
+    if (length_ + 400 > buffer_.size()) {
+        return;
+    }
+    std::uint64_t n = 0;
+    bool negative = false;
+    if (!roundFixed(value, precision, n, negative)) {
+        add(value, width, precision, separator);
+        return;
+    }
+    char* const start = buffer_.data() + length_;
+    if (n == memo.scaled && negative == memo.negative && width == memo.width &&
+        precision == memo.precision) {
+        // The whole run of 16 is copied; only the field's length counts.
+        std::memcpy(start, memo.text.data(), memo.text.size());
+        length_ += memo.length;
+    } else {
+        const std::size_t written = putRounded(n, negative, width, precision, start);
+        if (written <= memo.text.size()) {
+            memo = {n, negative, width, precision, written, {}};
+            std::memcpy(memo.text.data(), start, written);
+        }
+        length_ += written;
+    }
     buffer_[length_++] = separator;
 }
 
@@ -226,28 +270,38 @@ void writeOutputHeader(std::FILE* out, const FoodSimState& state) {
 }
 
 void writeOutputRow(std::FILE* out, const FoodSimState& state) {
+    // One memo per column, for whichever simulation writes: a field depends on its number only.
+    thread_local std::array<FixedFieldMemo, 32> memos;
+    std::size_t column = 0;
     FixedRow row;
-    row.add(state.time, 6, 2);
+    const auto add = [&](double value, int width, int precision, char separator = '\t') {
+        if (column < memos.size()) {
+            row.add(value, width, precision, separator, memos[column++]);
+        } else {
+            row.add(value, width, precision, separator);
+        }
+    };
+    add(state.time, 6, 2);
     if (state.geometry != kCylinder) {
-        row.add(state.Ta, 7, 2);
-        row.add(state.RH, 4, 1);
+        add(state.Ta, 7, 2);
+        add(state.RH, 4, 1);
     }
     for (const FoodNode& node : state.nodes) {
-        row.add(node.T, 6, 2);
+        add(node.T, 6, 2);
     }
     if (state.geometry == kCylinder) {
-        row.add(state.Ta, 6, 1);
-        row.add(state.RH, 4, 1);
+        add(state.Ta, 6, 1);
+        add(state.RH, 4, 1);
     }
-    row.add(state.TeqProd, 6, 2);
-    row.add(state.HeqProd / 1000, 7, 2);
-    row.add(state.dHeq / 1000, 7, 2);
+    add(state.TeqProd, 6, 2);
+    add(state.HeqProd / 1000, 7, 2);
+    add(state.dHeq / 1000, 7, 2);
     const FoodFluxes& f = state.flux;
-    row.add(f.Mt, 5, 4);
-    row.add(f.latentRate, 8, 3);
-    row.add(f.sensibleRate, 8, 3);
-    row.add(f.totalRate, 8, 3);
-    row.add(f.St, 8, 3, '\n');
+    add(f.Mt, 5, 4);
+    add(f.latentRate, 8, 3);
+    add(f.sensibleRate, 8, 3);
+    add(f.totalRate, 8, 3);
+    add(f.St, 8, 3, '\n');
     row.write(out);
 }
 
