@@ -213,5 +213,29 @@ TEST(FoodFixedRow, MatchesPrintfAcrossMagnitudes) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// A column's memo hands back its last field only while the field would read the same: the same
+// rounded number, sign, width and precision.
+TEST(FoodFixedRow, ColumnMemoWritesWhatFormattingWrites) {
+    const double values[] = {61.8, 61.8,       61.801, 61.799, 61.805, 61.815, -61.8,
+                             0.0,  -0.0,       -0.001, 0.001,  1e300,  1e300,  NAN,
+                             61.8, 12345678.9, 61.8,   2.5,    2.5,    3.5};
+    for (const auto& f : kRowFormats) {
+        FixedFieldMemo memo;
+        for (const double v : values) {
+            FixedRow row;
+            row.add(v, f[0], f[1], '\n', memo);
+            EXPECT_EQ(std::string(row.text()), formatWithPrintf(v, f[0], f[1]))
+                << v << " as %" << f[0] << "." << f[1] << "f";
+        }
+    }
+    // One memo for fields of different widths and precisions.
+    FixedFieldMemo memo;
+    for (const auto& f : kRowFormats) {
+        FixedRow row;
+        row.add(7.25, f[0], f[1], '\n', memo);
+        EXPECT_EQ(std::string(row.text()), formatWithPrintf(7.25, f[0], f[1]));
+    }
+}
+
 }  // namespace
 }  // namespace tarrow::test
