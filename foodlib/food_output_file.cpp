@@ -116,9 +116,11 @@ bool roundFixed(double value, int precision, std::uint64_t& scaled, bool& negati
     if (!(product < 1e15)) {
         return false;
     }
-    // Truncation is the floor here, the product being neither negative nor above 2^53.
-    auto n = static_cast<std::uint64_t>(product);
-    const double fraction = product - static_cast<double>(n);
+    // Truncation is the floor here, the product being neither negative nor above 2^53; the
+    // signed conversions are single instructions, the unsigned ones are not.
+    const auto whole = static_cast<std::int64_t>(product);
+    const double fraction = product - static_cast<double>(whole);
+    auto n = static_cast<std::uint64_t>(whole);
     // The fraction is any value from row to row: a comparison rather than a branch.
     n += fraction > 0.5 ? 1 : 0;
     if (fraction == 0.5) [[unlikely]] {
