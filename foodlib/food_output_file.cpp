@@ -1,5 +1,6 @@
 #include "foodlib/food_output_file.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -13,49 +14,149 @@ namespace tarrow {
 
 namespace {
 
-// Writes |value| rounded to `precision` decimals as printf does: the exact binary value rounded
-// half to even. The product value * 10^precision is split into its rounded double and the exact
-// remainder (a fused multiply-add), so the rounding decision sees the exact value. Handles
-// magnitudes below 1e15 and up to four decimals; returns the characters written, 0 otherwise.
-std::size_t formatFixedExactly(double value, int precision, char* out) {
+// "00" to "99": two digits at a time halve the chain of divisions that writing a number takes.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The padding written ahead of every field, enough for the widths of a row.
+constexpr int kBlankRun = 16;
+constexpr char kBlanks[kBlankRun + 1] = "                ";
+
+// Writes the two digits of n (below 100) so that they end at `end`; returns where they start.
+char* putPair(std::uint64_t n, char* end) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * n], 2);
+    return end;
+}
+
+// Writes the whole part n (any size) so that it ends at `end`; returns where it starts.
+char* putWhole(std::uint64_t n, char* end) {
+    while (n >= 100) {
+        const std::uint64_t q = n / 100;
+        end = putPair(n - q * 100, end);
+        n = q;
+    }
+    if (n >= 10) {
+        return putPair(n, end);
+    }
+    *--end = static_cast<char>('0' + n);
+    return end;
+}
+
+// Digits of the whole part n, at least one.
+int wholeDigits(std::uint64_t n) {
+    int digits = 1;
+    for (std::uint64_t limit = 10; n >= limit && digits < 19; limit *= 10) {
+        ++digits;
+    }
+    return digits;
+}
+
+// The decimals of a field with Precision places: n = whole * 10^Precision + decimals. With the
+// precision fixed each division is by a constant.
+template <int Precision>
+std::size_t putFixed(std::uint64_t n, bool negative, int width, char* out) {
+    constexpr std::uint64_t kUnit = Precision == 1   ? 10
+                                    : Precision == 2 ? 100
+                                    : Precision == 3 ? 1000
+                                                     : 10000;
+    const std::uint64_t whole = n / kUnit;
+    const std::uint64_t decimals = n - whole * kUnit;
+    const int length = (negative ? 1 : 0) + wholeDigits(whole) + 1 + Precision;
+    const int padding = width > length ? width - length : 0;
+    // The padding of the usual widths, written before the digits as one fixed-size store; the
+    // caller leaves room for it.
+    std::memcpy(out, kBlanks, kBlankRun);
+    char* p = out + padding + length;
+    if constexpr (Precision == 1) {
+        *--p = static_cast<char>('0' + decimals);
+    } else if constexpr (Precision == 2) {
+        p = putPair(decimals, p);
+    } else if constexpr (Precision == 3) {
+        const std::uint64_t q = decimals / 10;
+        *--p = static_cast<char>('0' + (decimals - q * 10));
+        p = putPair(q, p);
+    } else {
+        const std::uint64_t q = decimals / 100;
+        p = putPair(decimals - q * 100, p);
+        p = putPair(q, p);
+    }
+    *--p = '.';
+    p = putWhole(whole, p);
+    if (negative) {
+        *--p = '-';
+    }
+    if (p - out > kBlankRun) [[unlikely]] {
+        std::memset(out, ' ', static_cast<std::size_t>(p - out));
+    }
+    return static_cast<std::size_t>(padding + length);
+}
+
+// The field's number: |value| rounded to `precision` decimals as printf's "%.<precision>f"
+// does, the exact binary value rounded half to even, as the integer |value| * 10^precision,
+// with the sign. The scaled product is split into its whole part and fraction, both exact below
+// 2^53; only a fraction of exactly one half needs the product's rounding error (a fused
+// multiply-add) to decide. Handles magnitudes below 1e15 and one to four decimals; false
+// otherwise.
+bool roundFixed(double value, int precision, std::uint64_t& scaled, bool& negative) {
     static constexpr double kScale[] = {1, 10, 100, 1000, 10000};
-    if (precision < 0 || precision > 4 || !std::isfinite(value)) {
-        return 0;
+    if (precision < 1 || precision > 4) {
+        return false;
     }
     const double magnitude = std::fabs(value);
     const double scale = kScale[precision];
     const double product = magnitude * scale;
+    // Also refuses infinities and NaN.
     if (!(product < 1e15)) {
-        return 0;
+        return false;
     }
-    const double remainder = std::fma(magnitude, scale, -product);
-    const double whole = std::floor(product);
-    const double fraction = product - whole;  // a multiple of the product's ulp, as 0.5 is
+    // Truncation is the floor here, the product being neither negative nor above 2^53; the
+    // signed conversions are single instructions, the unsigned ones are not.
+    const auto whole = static_cast<std::int64_t>(product);
+    const double fraction = product - static_cast<double>(whole);
     auto n = static_cast<std::uint64_t>(whole);
-    if (fraction > 0.5 ||
-        (fraction == 0.5 && (remainder > 0 || (remainder == 0 && (n & 1) != 0)))) {
-        ++n;
-    }
-    char reversed[24];
-    int count = 0;
-    do {
-        reversed[count++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n > 0 || count < precision + 1);
-    std::size_t length = 0;
-    if (std::signbit(value)) {
-        out[length++] = '-';
-    }
-    for (int i = count - 1; i >= precision; --i) {
-        out[length++] = reversed[i];
-    }
-    if (precision > 0) {
-        out[length++] = '.';
-        for (int i = precision - 1; i >= 0; --i) {
-            out[length++] = reversed[i];
+    // The fraction is any value from row to row: a comparison rather than a branch.
+    n += fraction > 0.5 ? 1 : 0;
+    if (fraction == 0.5) [[unlikely]] {
+        const double remainder = std::fma(magnitude, scale, -product);
+        if (remainder > 0 || (remainder == 0 && (n & 1) != 0)) {
+            ++n;
         }
     }
-    return length;
+    scaled = n;
+    negative = std::signbit(value);
+    return true;
+}
+
+// Writes the field of a rounded number.
+std::size_t putRounded(std::uint64_t n, bool negative, int width, int precision, char* out) {
+    switch (precision) {
+        case 1:
+            return putFixed<1>(n, negative, width, out);
+        case 2:
+            return putFixed<2>(n, negative, width, out);
+        case 3:
+            return putFixed<3>(n, negative, width, out);
+        default:
+            return putFixed<4>(n, negative, width, out);
+    }
+}
+
+// Writes |value| as printf's "%<width>.<precision>f" does, right-aligned in `width`; returns the
+// characters written, 0 for a field it does not handle.
+std::size_t formatFixedExactly(double value, int width, int precision, char* out) {
+    std::uint64_t n = 0;
+    bool negative = false;
+    if (!roundFixed(value, precision, n, negative)) {
+        return 0;
+    }
+    return putRounded(n, negative, width, precision, out);
 }
 
 }  // namespace
@@ -67,22 +168,50 @@ void FixedRow::add(double value, int width, int precision, char separator) {
     }
     char* const start = buffer_.data() + length_;
     char* const end = buffer_.data() + buffer_.size();
-    auto digits = formatFixedExactly(value, precision, start);
-    if (digits == 0) {
+    std::size_t written = formatFixedExactly(value, width, precision, start);
+    if (written == 0) {
         const std::to_chars_result result =
             std::to_chars(start, end, value, std::chars_format::fixed, precision);
         if (result.ec != std::errc{}) {
             return;
         }
-        digits = static_cast<std::size_t>(result.ptr - start);
+        const auto digits = static_cast<std::size_t>(result.ptr - start);
+        const auto padding =
+            digits < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - digits : 0;
+        if (padding > 0) {
+            std::memmove(start + padding, start, digits);
+            std::memset(start, ' ', padding);
+        }
+        written = padding + digits;
     }
-    const auto padding =
-        digits < static_cast<std::size_t>(width) ? static_cast<std::size_t>(width) - digits : 0;
-    if (padding > 0) {
-        std::memmove(start + padding, start, digits);
-        std::memset(start, ' ', padding);
+    length_ += written;
+    buffer_[length_++] = separator;
+}
+
+void FixedRow::add(double value, int width, int precision, char separator, FixedFieldMemo& memo) {
+    if (length_ + 400 > buffer_.size()) {
+        return;
     }
-    length_ += padding + digits;
+    std::uint64_t n = 0;
+    bool negative = false;
+    if (!roundFixed(value, precision, n, negative)) {
+        add(value, width, precision, separator);
+        return;
+    }
+    char* const start = buffer_.data() + length_;
+    if (n == memo.scaled && negative == memo.negative && width == memo.width &&
+        precision == memo.precision) {
+        // The whole run of 16 is copied; only the field's length counts.
+        std::memcpy(start, memo.text.data(), memo.text.size());
+        length_ += memo.length;
+    } else {
+        const std::size_t written = putRounded(n, negative, width, precision, start);
+        if (written <= memo.text.size()) {
+            memo = {n, negative, width, precision, written, {}};
+            std::memcpy(memo.text.data(), start, written);
+        }
+        length_ += written;
+    }
     buffer_[length_++] = separator;
 }
 
@@ -143,28 +272,38 @@ void writeOutputHeader(std::FILE* out, const FoodSimState& state) {
 }
 
 void writeOutputRow(std::FILE* out, const FoodSimState& state) {
+    // One memo per column, for whichever simulation writes: a field depends on its number only.
+    thread_local std::array<FixedFieldMemo, 32> memos;
+    std::size_t column = 0;
     FixedRow row;
-    row.add(state.time, 6, 2);
+    const auto add = [&](double value, int width, int precision, char separator = '\t') {
+        if (column < memos.size()) {
+            row.add(value, width, precision, separator, memos[column++]);
+        } else {
+            row.add(value, width, precision, separator);
+        }
+    };
+    add(state.time, 6, 2);
     if (state.geometry != kCylinder) {
-        row.add(state.Ta, 7, 2);
-        row.add(state.RH, 4, 1);
+        add(state.Ta, 7, 2);
+        add(state.RH, 4, 1);
     }
     for (const FoodNode& node : state.nodes) {
-        row.add(node.T, 6, 2);
+        add(node.T, 6, 2);
     }
     if (state.geometry == kCylinder) {
-        row.add(state.Ta, 6, 1);
-        row.add(state.RH, 4, 1);
+        add(state.Ta, 6, 1);
+        add(state.RH, 4, 1);
     }
-    row.add(state.TeqProd, 6, 2);
-    row.add(state.HeqProd / 1000, 7, 2);
-    row.add(state.dHeq / 1000, 7, 2);
+    add(state.TeqProd, 6, 2);
+    add(state.HeqProd / 1000, 7, 2);
+    add(state.dHeq / 1000, 7, 2);
     const FoodFluxes& f = state.flux;
-    row.add(f.Mt, 5, 4);
-    row.add(f.latentRate, 8, 3);
-    row.add(f.sensibleRate, 8, 3);
-    row.add(f.totalRate, 8, 3);
-    row.add(f.St, 8, 3, '\n');
+    add(f.Mt, 5, 4);
+    add(f.latentRate, 8, 3);
+    add(f.sensibleRate, 8, 3);
+    add(f.totalRate, 8, 3);
+    add(f.St, 8, 3, '\n');
     row.write(out);
 }
 

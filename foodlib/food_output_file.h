@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
@@ -39,9 +40,24 @@ private:
 // One line of fixed-point fields, each right-aligned in its width and followed by a separator,
 // exactly as printf's "%<width>.<precision>f" would write it. A row is written many times per
 // call, and formatting its 22 numbers through printf costs more than the heat conduction itself.
+// The last field written in one column of a record, kept so that the same field is copied
+// rather than formatted again while the column's value rounds to the same number: within a
+// call the air columns hold still, and most temperatures move in their last decimal only every
+// few rows.
+struct FixedFieldMemo {
+    std::uint64_t scaled = ~std::uint64_t{0};  // |value| * 10^precision, rounded
+    bool negative = false;
+    int width = -1;
+    int precision = -1;
+    std::size_t length = 0;
+    std::array<char, 16> text{};
+};
+
 class FixedRow {
 public:
     void add(double value, int width, int precision, char separator = '\t');
+    // The same field, taken from the column's memo when it matches and kept in it otherwise.
+    void add(double value, int width, int precision, char separator, FixedFieldMemo& memo);
     void write(std::FILE* out) const;
     std::string_view text() const { return {buffer_.data(), length_}; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "foodlib/food_console.h"
@@ -15,6 +16,15 @@ namespace {
 // Round-off of a sum of node weights can put the equalised enthalpy of a product sitting exactly
 // at a table end a hair outside the table; that is not a product outside its properties.
 constexpr double kEnthalpyEndTolerance = 1e-9;
+
+// fmod(x, P), exactly. With the usual interval of one second the remainder is the fraction of
+// x, which one conversion gives exactly for the times a simulation reaches.
+double remainderOfInterval(double x, double P) {
+    if (P == 1 && x >= 0 && x < 1e15) {
+        return x - static_cast<double>(static_cast<std::int64_t>(x));
+    }
+    return std::fmod(x, P);
+}
 
 bool isFinitePositive(double x) {
     return std::isfinite(x) && x > 0;
@@ -226,8 +236,8 @@ FoodFailure advanceOneStep(FoodSimState& s, bool firstCall, bool& rowWritten, bo
     } else {
         const double next = s.time + dt;
         if (c.recordCount <= next / P) {
-            const double r1 = std::fmod(s.time, P);
-            const double r2 = std::fmod(next, P);
+            const double r1 = remainderOfInterval(s.time, P);
+            const double r2 = remainderOfInterval(next, P);
             if (r2 < P - r1) {
                 c.pending = 1;
             } else {

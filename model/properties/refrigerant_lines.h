@@ -27,4 +27,35 @@ struct LineHeat {
 LineHeat LineHeatGain(double massFlow, double cp, double L, double ri, double rins, double ro,
                       double fluidTemp, double ambientTemp, double Re, double viscosity, double k);
 
+// What the two line routines derive from a line's dimensions alone, for a line that carries a
+// new flow many times over (the plant's sub-steps): worked out once, lineDP and
+// laminarLineConductance give the same numbers to the last bit as LineDP and LineHeatGain.
+struct LineFlowTerms {
+    double Di;             // m, inside diameter
+    double L;              // m, length
+    double bends;          // count of bends
+    double area;           // m2, flow area
+    double roughnessTerm;  // 1/m, the friction fit's 0.03 / Di
+};
+
+struct LineWallTerms {
+    double ri;              // m, tube inside radius
+    double insideFilmArea;  // m2, 2 pi ri L, the inside film's area
+    double outsideFilm;     // K/W, outside film resistance
+    double insulation;      // K/W, insulation resistance
+    double tubeWall;        // K/W, tube wall resistance
+};
+
+// Di and L in m, as for LineDP.
+LineFlowTerms lineFlowTerms(double Di, double L, double bends);
+// L, ri, rins and ro in m, as for LineHeatGain.
+LineWallTerms lineWallTerms(double L, double ri, double rins, double ro);
+
+// LineDP of a line whose flow terms are known.
+LinePressureDrop lineDP(const LineFlowTerms& line, double massFlow, double viscosity,
+                        double density);
+
+// LineHeatGain's Conductance (W/K) with the laminar inside film, for a fluid of conductivity k.
+double laminarLineConductance(const LineWallTerms& line, double k);
+
 }  // namespace tarrow

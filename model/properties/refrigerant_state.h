@@ -59,4 +59,17 @@ const RefrigerantCoeffs& LoadRefrigerantData(RefrigerantId id);
                                                       double Tsat, double Tvap,
                                                       RefrigerantState& state);
 
+// The saturated properties at Tsat alone: every field but hSup, RhoSup and sSup (left as they
+// were), each the same to the last bit as CalcRefrigerantState gives it, with the same failures.
+// For the plant's evaporator and condenser, which need no superheated state.
+[[nodiscard]] RefrigerantFailure CalcSaturatedRefrigerantState(const RefrigerantCoeffs& refrigerant,
+                                                               double Tsat,
+                                                               RefrigerantState& state);
+
+// The mean saturation pressure Psat at Tsat alone, the same to the last bit as
+// CalcRefrigerantState gives it, with the same failures (Psat is not usable on failure). For the
+// expansion valve's bulb, which needs no other property.
+[[nodiscard]] RefrigerantFailure CalcSaturationPressure(const RefrigerantCoeffs& refrigerant,
+                                                        double Tsat, double& Psat);
+
 }  // namespace tarrow

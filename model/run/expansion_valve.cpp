@@ -8,8 +8,9 @@ namespace tarrow {
 
 RefrigerantFailure expansionValveStep(const RunState& run, const DesignData& design,
                                       const RefrigerantCoeffs& refrigerant, PlantWork& work) {
-    RefrigerantState bulb;
-    const RefrigerantFailure failure = CalcRefrigerantState(refrigerant, work.Tsuc, 0, bulb);
+    // The bulb feels the suction gas: only its saturation pressure acts on the valve.
+    double bulbPsat = 0;
+    const RefrigerantFailure failure = CalcSaturationPressure(refrigerant, work.Tsuc, bulbPsat);
     if (failure != RefrigerantFailure::None)
         return failure;
     const Value& equaliser = design.Controls.TevExternalEq;
@@ -20,12 +21,12 @@ RefrigerantFailure expansionValveStep(const RunState& run, const DesignData& des
         return RefrigerantFailure::None;
     }
     const DesignPoint& point = design.Point;
-    const double mInf = point.TevK * design.TevCapFactor * ((bulb.Psat - run.PeSat) - point.dPdTe) *
+    const double mInf = point.TevK * design.TevCapFactor * ((bulbPsat - run.PeSat) - point.dPdTe) *
                         std::sqrt(2 * work.C.RhoLiq * (work.PtevIn - Peq));
     if (mInf < 0)
         work.TEVRefFloNew = 0;
     else
-        work.TEVRefFloNew = lagToward(run.TEVRefFlo, mInf, design.TevRate);
+        work.TEVRefFloNew = lagWithDecay(run.TEVRefFlo, mInf, work.TevDecay);
     return RefrigerantFailure::None;
 }
 

@@ -20,6 +20,16 @@ inline double lagToward(double x, double target, double rate) {
     return std::exp(-rate * SubStep) * (x - target) + target;
 }
 
+// The decay factor exp(-r dt) of lagToward over one sub-step, for a rate that stays put.
+inline double lagDecay(double rate) {
+    return std::exp(-rate * SubStep);
+}
+
+// lagToward with its decay factor worked out beforehand: the same value to the last bit.
+inline double lagWithDecay(double x, double target, double decay) {
+    return decay * (x - target) + target;
+}
+
 // Decay factor of the speed lag over one sub-step.
 inline const double SpeedDecay = std::exp(-SpeedResponseRate * SubStep);
 

@@ -77,6 +77,16 @@ void evaporatorFanSpeedStep(RunState& run, const DesignData& design) {
     }
 }
 
+void prepareEvaporatorFanCurve(const DesignData& design, PlantWork& work) {
+    const double Vd = design.Point.EvapAirVolFlo;
+    const double dPd = design.EvapAirDP;
+    const double pmax = dPd / design.EvapFanPctPressure;
+    const FanCurveCoefficients curve = fanCurveThrough(Vd, dPd, Vd / design.EvapFanPctFlow, pmax);
+    work.EvapFanCurveA = curve.a;
+    work.EvapFanCurveB = curve.b;
+    work.EvapFanPmax = pmax;
+}
+
 void evaporatorAirStep(RunState& run, const DesignData& design, PlantWork& work) {
     const DesignPoint& point = design.Point;
     const double s = run.EvapFanSpd;
@@ -90,19 +100,14 @@ void evaporatorAirStep(RunState& run, const DesignData& design, PlantWork& work)
     run.WeAirOff = off.W;
     const double rhoOffDry = (101325 - 100000 * off.Pw) / 287 / (run.TeAirOff + ZeroCelsius);
 
-    // The fan curve through its shut-off pressure, the design point and its free delivery.
-    const double Vd = point.EvapAirVolFlo;
-    const double dPd = design.EvapAirDP;
-    const double pmax = dPd / design.EvapFanPctPressure;
-    const FanCurveCoefficients curve = fanCurveThrough(Vd, dPd, Vd / design.EvapFanPctFlow, pmax);
-
     run.TambLines = (run.TcAirOn + run.Tstore) / 2;
     run.IceBlock = std::max(0.0, run.FrostMass / point.FrostMassMax);
     // Ice narrows the free path between the fins.
     const double open = 1 - run.IceBlock;
     const double K = point.EvapAirLossCoef / (open * open);
 
-    const FullSpeedPoint full = fanOperatingPoint(curve.a, curve.b, pmax, rhoOn, K);
+    const FullSpeedPoint full =
+        fanOperatingPoint(work.EvapFanCurveA, work.EvapFanCurveB, work.EvapFanPmax, rhoOn, K);
     const double etaFan =
         fanPartSpeedEfficiency(design.EvapFanAeroEffMax, full.V, point.EvapFanVmax, s);
     const double V = s * full.V;

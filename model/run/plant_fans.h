@@ -18,6 +18,10 @@ void condenserFanStep(RunState& run, const DesignData& design);
 // defrost operation, in that order of precedence.
 void evaporatorFanSpeedStep(RunState& run, const DesignData& design);
 
+// The evaporator fan's curve through its shut-off pressure, the design point and its free
+// delivery, for a plant step.
+void prepareEvaporatorFanCurve(const DesignData& design, PlantWork& work);
+
 // The evaporator air of one sub-step while the fan turns: the air-on and air-off states, the
 // fan's operating point on its curve against a coil path narrowed by ice, the air flows, the
 // face velocity and the fan power.

@@ -7,19 +7,25 @@
 
 namespace tarrow {
 
-LineLosses lineLosses(const RefLine& line, double insideDiameterMm, double massFlow,
-                      double viscosity, double density, double cp, double fluidTemp,
-                      double ambientTemp, double conductivity) {
+PlantLine plantLine(const RefLine& line, double insideDiameterMm) {
     const double D = line.Dia / 1000;
     const double Di = insideDiameterMm / 1000;
-    const double dP =
-        massFlow != 0 ? LineDP(massFlow, D, Di, line.Len, line.Bends, viscosity, density).dP : 0.0;
+    return {lineFlowTerms(Di, line.Len, line.Bends),
+            lineWallTerms(line.Len, insideDiameterMm / 2000, line.Ins / 1000 + D / 2, D / 2)};
+}
+
+void preparePlantLines(const DesignData& design, PlantWork& work) {
+    work.SuctionLine = plantLine(design.SuctionLine, design.Point.SucLineDi);
+    work.HotGasLine = plantLine(design.HotGasLine, design.Point.HgLineDi);
+    work.LiquidLine = plantLine(design.LiquidLine, design.Point.LiqLineDi);
+}
+
+LineLosses lineLosses(const PlantLine& line, double massFlow, double viscosity, double density,
+                      double conductivity) {
+    const double dP = massFlow != 0 ? lineDP(line.flow, massFlow, viscosity, density).dP : 0.0;
     // The conductance (laminar inside film) is the same for any flow; only the fluid's
     // temperature rise, not used here, divides by the flow.
-    const LineHeat heat =
-        LineHeatGain(massFlow, cp, line.Len, insideDiameterMm / 2000, line.Ins / 1000 + D / 2,
-                     D / 2, fluidTemp, ambientTemp, 0, viscosity, conductivity);
-    return {dP, heat.Conductance / 1000};
+    return {dP, laminarLineConductance(line.wall, conductivity) / 1000};
 }
 
 double lineNodeOutlet(double Tout, double Tin, double ambientTemp, double cpm, double UA,
@@ -36,9 +42,7 @@ void suctionLineStep(RunState& run, const DesignData& design, PlantWork& work) {
     const double Tsuc = work.Tsuc;
     run.PsucLineIn = work.PeOut;
     const double rhoS = (ZeroCelsius + TeSat) * E.RhoVap / (ZeroCelsius + Tsuc);
-    const LineLosses losses =
-        lineLosses(design.SuctionLine, design.Point.SucLineDi, m, E.MuVap * 1e-6, rhoS, E.CpVap,
-                   Tsuc, run.TambLines, E.kVap);
+    const LineLosses losses = lineLosses(work.SuctionLine, m, E.MuVap * 1e-6, rhoS, E.kVap);
     run.PsucLineOut = run.PsucLineIn - losses.dP;
     const double cpm = E.CpVap * m;
     const double eps = streamEffectiveness(losses.UA, cpm);
@@ -59,8 +63,7 @@ void hotGasLineStep(RunState& run, const DesignData& design, PlantWork& work) {
     const double TcSat = run.TcSat;
     const double Tdis = run.TdisCalc;
     const double rhoD = (ZeroCelsius + TcSat) * C.RhoVap / (ZeroCelsius + Tdis);
-    const LineLosses losses = lineLosses(design.HotGasLine, design.Point.HgLineDi, m,
-                                         C.MuVap * 1e-6, rhoD, C.CpVap, Tdis, run.TcAirOn, C.kVap);
+    const LineLosses losses = lineLosses(work.HotGasLine, m, C.MuVap * 1e-6, rhoD, C.kVap);
     run.PdisLine = run.PcondIn + losses.dP;
     if (work.FirstOfRun)
         run.PcondIn = run.PcSat;
@@ -84,9 +87,7 @@ void liquidLineStep(RunState& run, const DesignData& design, PlantWork& work) {
     const double mT = run.TEVRefFlo;
     const double TliqCondOut = run.TliqCondOut;
     const double Tin = run.TslhxLiqOut;
-    const LineLosses losses =
-        lineLosses(design.LiquidLine, design.Point.LiqLineDi, m, C.MuLiq * 1e-6, C.RhoLiq, C.CpLiq,
-                   TliqCondOut, run.TambLines, C.kLiq);
+    const LineLosses losses = lineLosses(work.LiquidLine, m, C.MuLiq * 1e-6, C.RhoLiq, C.kLiq);
     work.PtevIn = run.PcondOut - losses.dP;
     const double cpm = C.CpLiq * mT;
     const double eps = streamEffectiveness(losses.UA, cpm);

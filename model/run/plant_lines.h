@@ -12,13 +12,18 @@ struct LineLosses {
     double UA;  // kW/K, line to its surroundings
 };
 
-// The losses of a line (outside diameter and insulation from the line's record, inside
-// diameter in mm) for a mass flow, with the fluid's viscosity (Pa s), density, specific heat,
-// conductivity and temperature and the ambient temperature. A line without flow has no
-// friction loss; its conductance does not depend on the flow.
-LineLosses lineLosses(const RefLine& line, double insideDiameterMm, double massFlow,
-                      double viscosity, double density, double cp, double fluidTemp,
-                      double ambientTemp, double conductivity);
+// What the line routines need of a line's dimensions (outside diameter and insulation from
+// the line's record, inside diameter in mm), worked out once for a plant step.
+PlantLine plantLine(const RefLine& line, double insideDiameterMm);
+
+// Gives the plant step its three lines.
+void preparePlantLines(const DesignData& design, PlantWork& work);
+
+// The losses of a line for a mass flow, with the fluid's viscosity (Pa s), density and
+// conductivity. A line without flow has no friction loss; its conductance does not depend on
+// the flow.
+LineLosses lineLosses(const PlantLine& line, double massFlow, double viscosity, double density,
+                      double conductivity);
 
 // Outlet temperature of a line after one sub-step, the line being one node of heat capacity
 // Cn (kJ/K) fed at Tin with the flow capacity rate cpm (kW/K) and exchanging through UA with

@@ -1,11 +1,36 @@
 #pragma once
 
+#include <cmath>
 #include <limits>
 
 #include "model/properties/moist_air.h"
+#include "model/properties/refrigerant_lines.h"
 #include "model/properties/refrigerant_state.h"
 
 namespace tarrow {
+
+// What the line routines derive from one refrigerant line's dimensions.
+struct PlantLine {
+    LineFlowTerms flow;
+    LineWallTerms wall;
+};
+
+// x^0.8 of a face velocity, kept for the next sub-step: a fan at a steady speed gives the same
+// velocity sub-step after sub-step, and the power is then not evaluated again.
+class FacePower08 {
+public:
+    double of(double x) {
+        if (!(x == x_)) {
+            x_ = x;
+            power_ = std::pow(x, 0.8);
+        }
+        return power_;
+    }
+
+private:
+    double x_ = std::numeric_limits<double>::quiet_NaN();
+    double power_ = 0.0;
+};
 
 // The working values that the parts of one plant step hand to one another. They live for one
 // step (or one sub-step) only, so they are kept here rather than in the run's state; nothing in
@@ -14,9 +39,19 @@ struct PlantWork {
     // Marks a value computed once per sub-step as not yet computed.
     static constexpr double NotComputed = std::numeric_limits<double>::quiet_NaN();
 
-    // --- Fixed for the whole step (the store air does not change while the plant steps) ---
+    // --- Fixed for the whole step (the store air and the plant description do not change
+    // while the plant steps); SystemStep works them out before the first sub-step ---
     AirProps AirOn{};            // moist air entering the coil: the store air
     double EvapFaceVel08 = 0.0;  // (m/s)^0.8, design face velocity to the power 0.8
+    PlantLine SuctionLine{};     // the three lines, from the plant description
+    double TevDecay = 0.0;       // -, the expansion valve's flow lag over one sub-step
+    double EvapFanCurveA = 0.0;  // kPa/(m3/s)^2, evaporator fan curve through its design point
+    double EvapFanCurveB = 0.0;  // kPa/(m3/s)
+    double EvapFanPmax = 0.0;    // kPa, the curve's shut-off pressure
+    FacePower08 CondFace08;      // condenser face velocity to the power 0.8, last evaluated
+    FacePower08 EvapFace08;      // evaporator face velocity to the power 0.8, last evaluated
+    PlantLine HotGasLine{};
+    PlantLine LiquidLine{};
 
     // --- Carried from sub-step to sub-step, starting afresh with every step ---
     double Qsh = 0.0;  // kW, superheat-zone duty, kept while the zone's two capacity rates

@@ -11,6 +11,7 @@
 #include "model/run/defrost_schedule.h"
 #include "model/run/evaporator.h"
 #include "model/run/expansion_valve.h"
+#include "model/run/heat_exchange.h"
 #include "model/run/off_cycle.h"
 #include "model/run/plant_constants.h"
 #include "model/run/plant_fans.h"
@@ -145,12 +146,12 @@ void evaporatorOutflowStep(RunState& run) {
 bool refrigerantStatesStep(RunState& run, const DesignData& design,
                            const RefrigerantCoeffs& refrigerant, PlantWork& work,
                            SystemStepOutcome& outcome) {
-    RefrigerantFailure failure = CalcRefrigerantState(refrigerant, run.TeSat, 0, work.E);
+    RefrigerantFailure failure = CalcSaturatedRefrigerantState(refrigerant, run.TeSat, work.E);
     if (failure != RefrigerantFailure::None) {
         outcome = refrigerantOutcome(StatePoint::Evaporator, failure);
         return false;
     }
-    failure = CalcRefrigerantState(refrigerant, run.TcSat, 0, work.C);
+    failure = CalcSaturatedRefrigerantState(refrigerant, run.TcSat, work.C);
     if (failure != RefrigerantFailure::None) {
         outcome = refrigerantOutcome(StatePoint::Condenser, failure);
         return false;
@@ -222,13 +223,13 @@ bool subStep(ModelState& state, const RefrigerantCoeffs& refrigerant, PlantWork&
 
     // S1 to S3: fans and air.
     condenserFanStep(run, design);
-    work.w08 = std::pow(double(run.CondFaceVelNow), 0.8);
+    work.w08 = work.CondFace08.of(run.CondFaceVelNow);
     evaporatorFanSpeedStep(run, design);
     if (run.EvapFanSpd > 0)
         evaporatorAirStep(run, design, work);
     else
         run.EvapFanPwr = 0.0;
-    work.v08 = std::pow(double(run.EvapFaceVelNow), 0.8);
+    work.v08 = work.EvapFace08.of(run.EvapFaceVelNow);
 
     // S4, S5.
     evaporatorOutflowStep(run);
@@ -296,6 +297,9 @@ SystemStepOutcome SystemStep(ModelState& state) {
     PlantWork work;
     work.AirOn = MoistAirProps(run.Tstore, run.RHstore);
     work.EvapFaceVel08 = std::pow(double(state.Design.EvapFaceVel), 0.8);
+    preparePlantLines(state.Design, work);
+    work.TevDecay = lagDecay(state.Design.TevRate);
+    prepareEvaporatorFanCurve(state.Design, work);
     run.MCondensed = 0;
     for (int i = 0; i < SubStepsPerStep; ++i) {
         if (!subStep(state, *state.ActiveRefrigerant, work, outcome))

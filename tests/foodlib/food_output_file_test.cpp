@@ -194,5 +194,48 @@ TEST(FoodFixedRow, MatchesPrintfOnNearTies) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// Values of every magnitude a field can take, from far below its last decimal to beyond the
+// width, where the digit count decides the padding.
+TEST(FoodFixedRow, MatchesPrintfAcrossMagnitudes) {
+    std::mt19937_64 random(20240612);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-8, 16);
+    int mismatches = 0;
+    for (int i = 0; i < 50000; ++i) {
+        const double v = mantissa(random) * std::pow(10.0, exponent(random));
+        for (const auto& f : kRowFormats) {
+            if (formatWithFixedRow(v, f[0], f[1]) != formatWithPrintf(v, f[0], f[1]) &&
+                ++mismatches <= 5) {
+                ADD_FAILURE() << std::hexfloat << v << " as %" << f[0] << "." << f[1] << "f";
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+// A column's memo hands back its last field only while the field would read the same: the same
+// rounded number, sign, width and precision.
+TEST(FoodFixedRow, ColumnMemoWritesWhatFormattingWrites) {
+    const double values[] = {61.8, 61.8,       61.801, 61.799, 61.805, 61.815, -61.8,
+                             0.0,  -0.0,       -0.001, 0.001,  1e300,  1e300,  NAN,
+                             61.8, 12345678.9, 61.8,   2.5,    2.5,    3.5};
+    for (const auto& f : kRowFormats) {
+        FixedFieldMemo memo;
+        for (const double v : values) {
+            FixedRow row;
+            row.add(v, f[0], f[1], '\n', memo);
+            EXPECT_EQ(std::string(row.text()), formatWithPrintf(v, f[0], f[1]))
+                << v << " as %" << f[0] << "." << f[1] << "f";
+        }
+    }
+    // One memo for fields of different widths and precisions.
+    FixedFieldMemo memo;
+    for (const auto& f : kRowFormats) {
+        FixedRow row;
+        row.add(7.25, f[0], f[1], '\n', memo);
+        EXPECT_EQ(std::string(row.text()), formatWithPrintf(7.25, f[0], f[1]));
+    }
+}
+
 }  // namespace
 }  // namespace tarrow::test

@@ -147,5 +147,37 @@ TEST(RefrigerantState, JustBelowCriticalEveryOutputIsFinite) {
         EXPECT_TRUE(std::isfinite(s.*field));
 }
 
+// The plant's shorter calculations give exactly what the full one gives, field by field and
+// failure by failure, for every refrigerant from deep below any evaporator to past the critical
+// point (the pure refrigerants share one pressure curve, the blends have two).
+TEST(RefrigerantState, SaturatedAndPressureOnlyAgreeBitForBitWithTheFullState) {
+    using S = RefrigerantState;
+    const double S::*saturatedFields[] = {
+        &S::Psat,    &S::PsatBubble, &S::PsatDew, &S::CpLiq,  &S::CpVap,  &S::hLiq,
+        &S::hfg,     &S::hVap,       &S::ZVap,    &S::RhoLiq, &S::RhoVap, &S::sLiq,
+        &S::sfg,     &S::sVap,       &S::MuLiq,   &S::MuVap,  &S::kLiq,   &S::kVap,
+        &S::dUVapdT, &S::dULiqdT,    &S::UVap,    &S::ULiq,   &S::Rgas};
+    const RefrigerantId ids[] = {RefrigerantId::R404A, RefrigerantId::R407C, RefrigerantId::R600a,
+                                 RefrigerantId::R717,  RefrigerantId::R134a, RefrigerantId::R22};
+    const double temperatures[] = {-200, -40.123456789, -10,   -0.1, 0,   0.1,     25.5, 45,
+                                   70,   95.5,          96.15, 150,  NAN, INFINITY};
+    for (const RefrigerantId id : ids) {
+        const RefrigerantCoeffs& r = LoadRefrigerantData(id);
+        for (const double t : temperatures) {
+            S full{};
+            S saturated{};
+            double Psat = -1;
+            const RefrigerantFailure expected = CalcRefrigerantState(r, t, 0, full);
+            EXPECT_EQ(CalcSaturatedRefrigerantState(r, t, saturated), expected);
+            EXPECT_EQ(CalcSaturationPressure(r, t, Psat), expected);
+            if (expected != RefrigerantFailure::None)
+                continue;
+            for (const auto field : saturatedFields)
+                EXPECT_EQ(saturated.*field, full.*field) << refrigerantName(id) << " at " << t;
+            EXPECT_EQ(Psat, full.Psat) << refrigerantName(id) << " at " << t;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarrow

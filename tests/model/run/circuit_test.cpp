@@ -59,13 +59,29 @@ ModelState runningPlant() {
 }
 
 TEST(RefrigerantLine, WithoutFlowNoFrictionAndTheSameConductance) {
-    const RefLine line{3.0, 28.58, 4.0, 5.0};
-    const LineLosses flowing = lineLosses(line, 26.142, 0.08, 1.2e-5, 20, 0.9, 0, 10, 0.012);
-    const LineLosses still = lineLosses(line, 26.142, 0, 1.2e-5, 20, 0.9, 0, 10, 0.012);
+    const PlantLine line = plantLine(RefLine{3.0, 28.58, 4.0, 5.0}, 26.142);
+    const LineLosses flowing = lineLosses(line, 0.08, 1.2e-5, 20, 0.012);
+    const LineLosses still = lineLosses(line, 0, 1.2e-5, 20, 0.012);
     EXPECT_GT(flowing.dP, 0);
     EXPECT_EQ(still.dP, 0);
     EXPECT_DOUBLE_EQ(still.UA, flowing.UA);
     EXPECT_GT(still.UA, 0);
+}
+
+// The line's fixed terms are worked out once per plant step; the losses are still exactly what
+// the line routines give, for laminar and turbulent flow.
+TEST(RefrigerantLine, LossesAreExactlyThoseOfTheLineRoutines) {
+    const RefLine record{7.5, 22.23, 6.0, 19.0};
+    const double DiMm = 20.193;
+    const PlantLine line = plantLine(record, DiMm);
+    const double D = 22.23 / 1000;
+    for (const double flow : {1e-5, 0.003, 0.08, 0.6}) {
+        const LineLosses losses = lineLosses(line, flow, 1.2e-5, 20, 0.012);
+        EXPECT_EQ(losses.dP, LineDP(flow, D, DiMm / 1000, 7.5, 6, 1.2e-5, 20).dP) << flow;
+        const LineHeat heat = LineHeatGain(flow, 0.9, 7.5, DiMm / 2000, 19.0 / 1000 + D / 2, D / 2,
+                                           -5, 20, 0, 1.2e-5, 0.012);
+        EXPECT_EQ(losses.UA, heat.Conductance / 1000) << flow;
+    }
 }
 
 TEST(RefrigerantLine, NodeFollowsItsInletWithoutHeatGainAndHoldsItsSteadyState) {
@@ -83,6 +99,7 @@ TEST(SuctionLine, FirstSubStepOfTheRunStartsFromTheSteadyOutlet) {
     RunState& run = state.Run;
     run.TambLines = 7.5;
     PlantWork work = runningWork(run);
+    preparePlantLines(state.Design, work);
     work.FirstOfRun = true;
     suctionLineStep(run, state.Design, work);
     const double Tsuc = work.Tsuc;
@@ -317,6 +334,7 @@ TEST(ExpansionValve, ApproachesItsSteadyFlowAtItsResponseRate) {
     RunState& run = state.Run;
     run.TEVRefFlo = 0.0;
     PlantWork work = runningWork(run);
+    work.TevDecay = lagDecay(state.Design.TevRate);
     work.PtevIn = work.C.Psat - 50;
     const double Pb = r404a(work.Tsuc).Psat;
     const double Peq = work.PeOut;
