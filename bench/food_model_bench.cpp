@@ -4,36 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "foodlib/quillon.h"
+#include "tests/scratch_folder.h"
 
 namespace {
-
-// The library writes "fdprop_properties.txt" and "quillon_3_out.xls" into the working directory;
-// the benchmark runs in a scratch one and removes it afterwards.
-class ScratchWorkingDirectory {
-public:
-    ScratchWorkingDirectory() : previous_(std::filesystem::current_path()) {
-        std::random_device seed;
-        scratch_ = std::filesystem::temp_directory_path() /
-                   ("food_model_bench_" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directories(scratch_);
-        std::filesystem::current_path(scratch_);
-    }
-    ScratchWorkingDirectory(const ScratchWorkingDirectory&) = delete;
-    ScratchWorkingDirectory& operator=(const ScratchWorkingDirectory&) = delete;
-    ~ScratchWorkingDirectory() {
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch_, ignored);
-    }
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path scratch_;
-};
 
 // The default product of the food screen, with the run's surface coefficient for air at 1 m/s
 // over it and a one-second call interval.
@@ -89,7 +65,7 @@ void endLoad(QuillonArguments& a) {
 
 // One later call: ten steps of 0.1 s, their output rows, and the flush of the output file.
 void BM_FoodModelCall(benchmark::State& state) {
-    const ScratchWorkingDirectory scratch;
+    const tarrow::test::ScratchFolder scratch{"food_model_bench"};
     QuillonArguments a = defaultSlab();
     startLoad(a, state);
     int calls = 0;
@@ -116,7 +92,7 @@ BENCHMARK(BM_FoodModelCall)->UseRealTime();
 // The first call of a run: the property table computed, written and read back, the output file
 // created, and the first second simulated.
 void BM_FoodModelFirstCall(benchmark::State& state) {
-    const ScratchWorkingDirectory scratch;
+    const tarrow::test::ScratchFolder scratch{"food_model_bench"};
     QuillonArguments a = defaultSlab();
     for (auto _ : state) {
         startLoad(a, state);

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -13,6 +12,7 @@
 #include "model/run/output_data_file.h"
 #include "model/run/run_step.h"
 #include "tests/model/run/run_setup.h"
+#include "tests/scratch_folder.h"
 
 namespace tarrow {
 namespace {
@@ -23,30 +23,6 @@ public:
     void endRun(std::string_view) override {}
     void showStep() override {}
     void plotStep() override {}
-};
-
-// The food model and the output file write into the working folder: the benchmark works in a
-// scratch folder and removes it afterwards.
-class ScratchWorkingDirectory {
-public:
-    ScratchWorkingDirectory() : previous_(std::filesystem::current_path()) {
-        std::random_device seed;
-        scratch_ = std::filesystem::temp_directory_path() /
-                   ("run_step_bench_" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directories(scratch_);
-        std::filesystem::current_path(scratch_);
-    }
-    ScratchWorkingDirectory(const ScratchWorkingDirectory&) = delete;
-    ScratchWorkingDirectory& operator=(const ScratchWorkingDirectory&) = delete;
-    ~ScratchWorkingDirectory() {
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(scratch_, ignored);
-    }
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path scratch_;
 };
 
 // The default plant on the default store, held running at a steady point: a continuous internal
@@ -90,7 +66,7 @@ double secondsPerThirtyStates(const ModelState& plant) {
 // of steps stay at the same operating point (the restore is a copy of the run's record and
 // costs next to nothing per step). The counters show where the store and the plant stand.
 void runSteps(benchmark::State& bench, bool withFood) {
-    ScratchWorkingDirectory scratch;
+    const test::ScratchFolder scratch{"run_step_bench"};
     ModelState state = steadyRun(withFood);
     FoodLibrary food;
     OutputDataFile output;
