@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -121,7 +122,23 @@ bool sameBits(double x, double y) {
     return std::memcmp(&x, &y, sizeof x) == 0;
 }
 
+// The argument block of a call that broke a promise, for the regression test.
+void printArguments(const QuillonArguments& a) {
+    std::fprintf(stderr,
+                 "first %d last %d geometry %d thickness %.17g h %.17g %.17g km %.17g %.17g "
+                 "aw %.17g %.17g interval %.17g composition %.17g %.17g %.17g %.17g %.17g "
+                 "structure %d bulk %.17g freeze %.17g table %.17g %.17g %.17g initial %.17g "
+                 "air %.17g %.17g -> heat %.17g time %.17g Teq %.17g T0 %.17g T5 %.17g\n",
+                 a.firstCall, a.lastCall, a.geometry, a.thickness, a.hTop, a.hBottom, a.kmTop,
+                 a.kmBottom, a.awTop, a.awBottom, a.callInterval, a.water, a.protein, a.fat,
+                 a.carbohydrate, a.mineral, a.structure, a.bulkDensity, a.freezingPoint, a.tableLow,
+                 a.tableHigh, a.tableStep, a.initialTemp, a.airTemp, a.airRH, a.heatRemoved,
+                 a.modelTime, a.TeqProd, a.nodeT[0], a.nodeT[5]);
+}
+
 void checkCall(const QuillonArguments& a, const Outputs& before) {
+    if (std::getenv("TARROW_FUZZ_VERBOSE") != nullptr)
+        printArguments(a);
     if (a.modelTime < 0) {
         const double code = a.modelTime;
         fuzz::check(

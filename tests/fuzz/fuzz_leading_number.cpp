@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         compareWithStrtod(text, read);
 
     const Value typed = Value::typed(text);
-    fuzz::check(typed.isTyped() && typed.typedText() == text, "a typed value keeps its text");
+    fuzz::check(text.empty() ? typed.isEmpty() : typed.isTyped() && typed.typedText() == text,
+                "a typed value keeps its text; nothing typed is empty");
     fuzz::check(sameBits(typed.number(), read), "a typed value's number is its leading number");
     fuzz::check(typed.text() == text, "a typed value shows as typed");
 

@@ -114,6 +114,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.Run.SaveOn = 1;
 
     screen.startRun();
+    if (!screen.Timer1.enabled) {
+        // Refused with a message; the output data file stays open for the next attempt.
+        fuzz::check(!messages.shown.empty(), "a run that does not start says why");
+        screen.outputFile().close();
+        return 0;
+    }
     const std::size_t shownAtStart = messages.shown.size();
     int steps = 0;
     while (screen.Timer1.enabled && steps < kMaxSteps) {
