@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string text = edit.substr(space + 1);
         if (line == 0)
             recInterval = text;
-        else if (line <= static_cast<int>(lines.size()))
+        else if (line >= 1 && line <= static_cast<int>(lines.size()))
             lines[line - 1] = text;
     }
     std::string file;
