@@ -300,6 +300,13 @@ FoodFailure startFoodSimulation(std::unique_ptr<FoodSimState>& simulation,
     }
     layOutNodes(s);
     computeMass(s);
+    // A product so thick that its mass or heat content cannot be held as a number would only
+    // give an equalised temperature that is no number.
+    if (!isFinitePositive(s.mass) ||
+        !std::all_of(s.table.content.begin(), s.table.content.begin() + s.table.n,
+                     [](double content) { return std::isfinite(content); })) {
+        return FoodFailure::Input;
+    }
     failure = InterpolateNodeProperties(s.nodes, s.table, file.handle());
     if (failure != FoodFailure::None) {
         return failure;

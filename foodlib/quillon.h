@@ -53,7 +53,8 @@ enum QuillonFailure {
     /* Inputs the model cannot compute with: a missing argument, a thickness or call interval not
        above 0, a table with a step not above 0, upper limit not above the lower one or too many
        rows, a structure code other than 1 or 2, a freezing point not below 0 degC, a composition
-       giving non-finite properties, or a stable time step needing over a million steps per call. */
+       giving non-finite properties, a thickness too large for the product's mass or heat content
+       to be held as a number, or a stable time step needing over a million steps per call. */
     QUILLON_FAILED_INPUT = -6,
     /* Out of memory or another internal fault. */
     QUILLON_FAILED_INTERNAL = -7

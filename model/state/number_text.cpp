@@ -117,11 +117,15 @@ std::string formatNumber(double number) {
 double floorTo(double number, int decimals) {
     const double scale = std::pow(10.0, decimals);
     double scaled = number * scale;
+    // A magnitude this large holds no decimals to cut, and scaling it would overflow to infinity.
+    if (!std::isfinite(scaled))
+        return number;
     // A value typed with exactly k decimals must keep them: 1.001 * 1000 comes out as
     // 1000.9999999999999 in binary, which a plain floor would cut to 1000. Products within a
     // few units of the last place of a whole number are taken as that whole number.
     const double whole = std::round(scaled);
-    if (std::fabs(scaled - whole) <= 1e-12 * std::fabs(whole)) scaled = whole;
+    if (std::fabs(scaled - whole) <= 1e-12 * std::fabs(whole))
+        scaled = whole;
     return std::floor(scaled) / scale;
 }
 

@@ -108,6 +108,16 @@ INSTANTIATE_TEST_SUITE_P(
         FirstCallCase{"ThinnerThanAStableStepAllows",
                       [](QuillonArguments& a) { a.thickness = 1e-6; }, QUILLON_FAILED_INPUT,
                       nullptr},
+        // Heat contents beyond what a double holds would equalise to no number.
+        FirstCallCase{"SlabTooThickToHoldItsHeat",
+                      [](QuillonArguments& a) { a.thickness = 1.3e308; }, QUILLON_FAILED_INPUT,
+                      nullptr},
+        FirstCallCase{"CylinderTooThickToHoldItsHeat",
+                      [](QuillonArguments& a) {
+                          a.geometry = 2;
+                          a.thickness = 1e200;
+                      },
+                      QUILLON_FAILED_INPUT, nullptr},
         FirstCallCase{"LoadedAboveTheTable", [](QuillonArguments& a) { a.initialTemp = 85; },
                       QUILLON_FAILED_TEMPERATURE_RANGE,
                       "Temperature is warmer than warmest thermal properties"},

@@ -101,6 +101,12 @@ TEST(FloorTo, RoundsDisplayedValuesDown) {
     EXPECT_EQ(floorTo(4.35, 1), 4.3);
 }
 
+TEST(FloorTo, KeepsMagnitudesTooLargeToScale) {
+    // Scaling by 10^k would overflow to infinity; numbers this large hold no decimals anyway.
+    EXPECT_EQ(floorTo(1e308, 1), 1e308);
+    EXPECT_EQ(floorTo(-1.7e308, 3), -1.7e308);
+}
+
 }  // namespace
 }  // namespace tarrow
 

@@ -67,8 +67,9 @@ void RefrigeratorDesignFrm::clickCommand1() {
     if (!clickable(Command1))
         return;
     ControlSettings& c = controls();
-    const int mode = static_cast<int>(c.ThermoMode.number());
-    const int next = mode >= 1 && mode <= 2 ? mode + 1 : 1;
+    // Compared before conversion: a mode loaded from a file can be any number.
+    const double mode = c.ThermoMode.number();
+    const int next = mode >= 1 && mode < 3 ? static_cast<int>(mode) + 1 : 1;
     c.ThermoMode = next;
     Command1.caption = caption::SensorClicked[next];
     // Sensing the saturation temperature needs a narrower band around a colder point.
@@ -245,7 +246,7 @@ void RefrigeratorDesignFrm::showCompressorStaged() {
     Text32.visible = true;
     Command19.visible = true;
     Command8.visible = true;
-    showStageFields(static_cast<int>(valueOf(Label71)));
+    showStageFields(stageCountOf(Label71));
 }
 
 void RefrigeratorDesignFrm::showStageFields(int count) {
@@ -287,7 +288,7 @@ void RefrigeratorDesignFrm::clickCommand10() {
 void RefrigeratorDesignFrm::clickCommand19() {
     if (!clickable(Command19))
         return;
-    const int count = std::clamp(static_cast<int>(valueOf(Label71)) + 1, 2, 6);
+    const int count = std::clamp(stageCountOf(Label71) + 1, 2, 6);
     Label71.caption = std::to_string(count);
     showStageFields(count);
 }
@@ -295,7 +296,7 @@ void RefrigeratorDesignFrm::clickCommand19() {
 void RefrigeratorDesignFrm::clickCommand8() {
     if (!clickable(Command8))
         return;
-    const int count = std::clamp(static_cast<int>(valueOf(Label71)) - 1, 2, 6);
+    const int count = std::clamp(stageCountOf(Label71) - 1, 2, 6);
     Label71.caption = std::to_string(count);
     showStageFields(count);
 }
@@ -406,9 +407,10 @@ void RefrigeratorDesignFrm::showControlOptions() {
     // file has just been loaded: its sensor is the one to recompute with.
     if (d.DesignDone.number() != 1 && d.RecalcOnLoad.number() != 1)
         c.ThermoMode = 3;
-    const int mode = static_cast<int>(c.ThermoMode.number());
-    if (mode >= 1 && mode <= 3)
-        showThermostat(true, caption::SensorOpened[mode]);
+    // Compared before conversion: a mode loaded from a file can be any number.
+    const double mode = c.ThermoMode.number();
+    if (mode >= 1 && mode < 4)
+        showThermostat(true, caption::SensorOpened[static_cast<int>(mode)]);
     else
         showThermostat(false, {});
     Text8.text = shown(c.ThermoUpper);
@@ -451,7 +453,7 @@ void RefrigeratorDesignFrm::showControlOptions() {
         showCompressorStaged();
         const Value* stages[5] = {&c.StageT2, &c.StageT3, &c.StageT4, &c.StageT5, &c.StageT6};
         const auto fields = stageFields();
-        const int count = static_cast<int>(valueOf(Label71));
+        const int count = stageCountOf(Label71);
         for (int i = 0; i < 5 && i + 2 <= count; ++i)
             fields[i]->text = shown(*stages[i]);
         Text32.text = shown(c.StageRestartMin);

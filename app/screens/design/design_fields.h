@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -47,6 +48,13 @@ inline Value scaledFrom(const TextBox& field, double divisor) {
 
 inline double valueOf(const Label& label) {
     return leadingNumber(label.caption);
+}
+
+// The number of staged compressors that the stage-count label shows. A count loaded from a file
+// can be any number; every count from 6 up shows all stage fields and every count below 2 none,
+// so the count is held within 0 to 7 before it becomes a whole number.
+inline int stageCountOf(const Label& label) {
+    return static_cast<int>(std::clamp(valueOf(label), 0.0, 7.0));
 }
 
 }  // namespace tarrow::screens::design_fields

@@ -194,7 +194,7 @@ bool RefrigeratorDesignFrm::ValidateDesignInputs() {
     } else if (c.CompCtl.number() == 2) {
         if (Text32.isEmpty() || Text32.value() < 3)
             reset(Text32, "3", kRestartDelay);
-        const int count = static_cast<int>(valueOf(Label71));
+        const int count = stageCountOf(Label71);
         const auto stages = stageFields();  // T2 .. T6
         // The pairs from (Tn-1, Tn) down to (T2, T3).
         for (int upper = std::min(count, 6); upper >= 3; --upper) {

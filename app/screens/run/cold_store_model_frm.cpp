@@ -116,7 +116,9 @@ void ColdStoreModelFrm::open() {
 }
 
 void ColdStoreModelFrm::showThermostatStatus(bool forStatusTick) {
-    switch (static_cast<int>(ctx_.model.Design.Controls.ThermoMode.number())) {
+    // Compared before conversion: a mode loaded from a file can be any number.
+    const double mode = ctx_.model.Design.Controls.ThermoMode.number();
+    switch (mode > -1 && mode < 4 ? static_cast<int>(mode) : 0) {
         case 1:
             Label68.caption = "Thermostat on evap saturation temperature";
             break;
