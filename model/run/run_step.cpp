@@ -17,6 +17,9 @@ constexpr std::string_view kEndTimeCaption = "Run-time terminated on 'End-time'"
 constexpr std::string_view kSurfaceTempCaption = "Run-time terminated on Food surface temp";
 constexpr std::string_view kMeanTempCaption = "Run-time terminated on Food mean temp";
 constexpr std::string_view kCoreTempCaption = "Run-time terminated on Food core temp";
+constexpr std::string_view kStoreNotANumberMessage =
+    "Cold store model failed: the store air temperature or humidity is not a number: Run-time "
+    "terminated";
 constexpr std::string_view kOverloadMessage =
     "Cooling system overloaded:Store temperature exceeding limit: Try extending loading time: "
     "Check data";
@@ -304,6 +307,11 @@ void RunStep(ModelState& state, FoodLibrary& food, OutputDataFile& output, RunEv
     run.TcAirOn = run.OATdb.number();
     run.TevapAirOn = run.Tstore;
     storeMoistureStep(run, store, moistPeople + moistInfil + run.MoistDoor);
+    // A store balance that has left the numbers (a heat capacity or volume of 0, a gain that
+    // is no number) ends the run here, naming the store rather than the plant that would
+    // stumble on it next.
+    if (!std::isfinite(run.Tstore.number()) || !std::isfinite(run.Wstore.number()))
+        end.end(kStoreNotANumberMessage);
 
     // The plant step reports its own cut-outs (tested after every sub-step, the same tests as
     // the step's) and any failure, with the message that names it.

@@ -343,6 +343,18 @@ TEST_F(RunStepTest, FailedFoodCallEndsTheRun) {
     EXPECT_TRUE(events.lastEnd.foodMessage.empty());  // nothing left to end
 }
 
+// A store balance that is no number ends the run with a message naming the store.
+TEST_F(RunStepTest, StoreBalanceThatIsNoNumberEndsTheRun) {
+    start();
+    state.Store.StoreHeatCap = 0.0;
+    run.Qevap = 0.0;
+    step();
+    ASSERT_EQ(events.ends.size(), 1u);
+    EXPECT_EQ(events.ends[0],
+              "Cold store model failed: the store air temperature or humidity is not a number: "
+              "Run-time terminated");
+}
+
 TEST_F(RunStepTest, MissingFoodLibraryEndsTheRun) {
     FoodLibrary missing("libquillon_no_such_library.so");
     test::RecordingEvents ends{state, missing, output};
