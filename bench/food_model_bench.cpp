@@ -7,37 +7,18 @@
 #include <string>
 
 #include "foodlib/quillon.h"
+#include "tests/foodlib/default_slab.h"
 #include "tests/scratch_folder.h"
 
 namespace {
 
 // The default product of the food screen, with the run's surface coefficient for air at 1 m/s
-// over it and a one-second call interval.
-QuillonArguments defaultSlab() {
+// over it, in store air at 2 degC and 85 %.
+QuillonArguments slabInStore() {
     const double v = 1.0;  // m/s
-    QuillonArguments a{};
-    a.firstCall = 1;
-    a.geometry = 1;
-    a.thickness = 0.15;
+    QuillonArguments a = tarrow::test::defaultSlab();
     a.hTop = 0.5351 * v * v + 6.6546 * v + 6.8838;
     a.hBottom = a.hTop;
-    a.kmTop = 2.5e-6;
-    a.kmBottom = 2.5e-6;
-    a.awTop = 0.95;
-    a.awBottom = 1;
-    a.callInterval = 1;
-    a.water = 72.5;
-    a.protein = 13.2;
-    a.fat = 6.6;
-    a.carbohydrate = 6.7;
-    a.mineral = 1;
-    a.structure = 1;
-    a.bulkDensity = 950;
-    a.freezingPoint = -1.5;
-    a.tableLow = -20;
-    a.tableHigh = 80;
-    a.tableStep = 1;
-    a.initialTemp = 61.8;
     a.airTemp = 2;
     a.airRH = 85;
     return a;
@@ -66,7 +47,7 @@ void endLoad(QuillonArguments& a) {
 // One later call: ten steps of 0.1 s, their output rows, and the flush of the output file.
 void BM_FoodModelCall(benchmark::State& state) {
     const tarrow::test::ScratchFolder scratch{"food_model_bench"};
-    QuillonArguments a = defaultSlab();
+    QuillonArguments a = slabInStore();
     startLoad(a, state);
     int calls = 0;
     for (auto _ : state) {
@@ -93,7 +74,7 @@ BENCHMARK(BM_FoodModelCall)->UseRealTime();
 // created, and the first second simulated.
 void BM_FoodModelFirstCall(benchmark::State& state) {
     const tarrow::test::ScratchFolder scratch{"food_model_bench"};
-    QuillonArguments a = defaultSlab();
+    QuillonArguments a = slabInStore();
     for (auto _ : state) {
         startLoad(a, state);
         state.PauseTiming();

@@ -12,36 +12,6 @@ void FoodLibTest::TearDown() {
     }
 }
 
-QuillonArguments defaultSlab() {
-    QuillonArguments a{};
-    a.firstCall = 1;
-    a.lastCall = 0;
-    a.geometry = 1;
-    a.thickness = 0.15;
-    a.hTop = 10;
-    a.hBottom = 10;
-    a.kmTop = 2.5e-6;
-    a.kmBottom = 2.5e-6;
-    a.awTop = 0.95;
-    a.awBottom = 1;
-    a.callInterval = 1;
-    a.water = 72.5;
-    a.protein = 13.2;
-    a.fat = 6.6;
-    a.carbohydrate = 6.7;
-    a.mineral = 1;
-    a.structure = 1;
-    a.bulkDensity = 950;
-    a.freezingPoint = -1.5;
-    a.tableLow = -20;
-    a.tableHigh = 80;
-    a.tableStep = 1;
-    a.initialTemp = 61.8;
-    a.airTemp = 0;
-    a.airRH = 80;
-    return a;
-}
-
 QuillonArguments defaultCylinder() {
     QuillonArguments a = defaultSlab();
     a.geometry = 2;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foodlib/quillon.h"
+#include "tests/foodlib/default_slab.h"
 #include "tests/scratch_folder.h"
 
 namespace tarrow::test {
@@ -25,9 +26,6 @@ protected:
     ScratchFolder scratch_{"foodlib_test"};
 };
 
-// The food screen's default product as a slab 0.15 m thick, cooled in air at 0 degC and 80 % with
-// a surface coefficient of 10 W/(m2 K) on both faces, one call per second.
-QuillonArguments defaultSlab();
 // The same product as a cylinder 0.15 m across.
 QuillonArguments defaultCylinder();
 

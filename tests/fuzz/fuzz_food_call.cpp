@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "foodlib/quillon.h"
+#include "tests/foodlib/default_slab.h"
 #include "tests/fuzz/fuzz_support.h"
 
 using namespace tarrow;
@@ -22,36 +23,6 @@ namespace {
 constexpr std::array<QuillonEntryPoint*, QUILLON_ENTRY_POINT_COUNT> kEntryPoints = {
     quillon1, quillon2, quillon3, quillon4, quillon5,
     quillon6, quillon7, quillon8, quillon9, quillon10};
-
-// The food screen's default product: a 150 mm slab of pie filling loaded at 61.8 degC.
-QuillonArguments defaultProduct() {
-    QuillonArguments a{};
-    a.firstCall = 1;
-    a.geometry = 1;
-    a.thickness = 0.15;
-    a.hTop = 10;
-    a.hBottom = 10;
-    a.kmTop = 2.5e-6;
-    a.kmBottom = 2.5e-6;
-    a.awTop = 0.95;
-    a.awBottom = 1;
-    a.callInterval = 1;
-    a.water = 72.5;
-    a.protein = 13.2;
-    a.fat = 6.6;
-    a.carbohydrate = 6.7;
-    a.mineral = 1;
-    a.structure = 1;
-    a.bulkDensity = 950;
-    a.freezingPoint = -1.5;
-    a.tableLow = -20;
-    a.tableHigh = 80;
-    a.tableStep = 1;
-    a.initialTemp = 61.8;
-    a.airTemp = 0;
-    a.airRH = 80;
-    return a;
-}
 
 double* inputNumber(QuillonArguments& a, unsigned index) {
     double* const inputs[] = {&a.thickness, &a.hTop,        &a.hBottom,       &a.kmTop,
@@ -163,7 +134,7 @@ void checkCall(const QuillonArguments& a, const Outputs& before) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::enterScratchFolder("food_call");
     FuzzedDataProvider in(data, size);
-    QuillonArguments a = defaultProduct();
+    QuillonArguments a = test::defaultSlab();
 
     for (int calls = 0; calls < 48 && in.remaining_bytes() > 0;) {
         switch (in.ConsumeIntegralInRange<int>(0, 5)) {
