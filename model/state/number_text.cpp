@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace tarrow {
@@ -90,9 +91,11 @@ std::string formatNumber(double number) {
     if (!std::isfinite(number))
         return std::isnan(number) ? "NaN" : (number > 0 ? "Inf" : "-Inf");
     char buffer[64];
-    const double magnitude = std::fabs(number);
+    // The notation follows the magnitude the fifteen digits show, so that a number just below a
+    // boundary that rounds up to it is written as the boundary itself is.
+    std::snprintf(buffer, sizeof buffer, "%.14E", number);
+    const double magnitude = std::fabs(std::strtod(buffer, nullptr));
     if (magnitude < 1e-10 || magnitude >= 1e15) {
-        std::snprintf(buffer, sizeof buffer, "%.14E", number);
         std::string text(buffer);
         const std::size_t e = text.find('E');
         std::string mantissa = text.substr(0, e);

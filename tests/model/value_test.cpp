@@ -81,6 +81,7 @@ TEST(FormatNumber, ShowsNumbersAsAFieldDoes) {
         {84.00000000000001, "84"},
         {123456789012345.0, "123456789012345"},
         {1e15, "1E+15"},
+        {999999999999999.9, "1E+15"},  // shows as it rounds, so it reads back the same
         {2.5e16, "2.5E+16"},
         {1e-12, "1E-12"},
         {-3.25e-11, "-3.25E-11"},
