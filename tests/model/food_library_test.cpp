@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/food/food_call.h"
+#include "tests/model/run/run_setup.h"
 #include "tests/scratch_folder.h"
 
 namespace tarrow {
@@ -23,25 +24,9 @@ protected:
     // The food screen's default product, loaded at 61.8 degC into air at 0 degC and 80 % with a
     // surface coefficient of 10 W/(m2 K), one call per second.
     void setDefaultProduct() {
-        FoodData& f = state.Food;
-        f.FoodShape = 1;
-        f.FoodThickness = 0.15;
-        f.MTCtop = 2.5e-6;
-        f.MTCbottom = 2.5e-6;
-        f.WACtop = 0.95;
-        f.WACbottom = 1;
-        f.FoodWater = 72.5;
-        f.FoodProtein = 13.2;
-        f.FoodFat = 6.6;
-        f.FoodCarb = 6.7;
-        f.FoodMineral = 1;
-        f.FoodStructure = 1;
-        f.FoodBulkDensity = 950;
-        f.TfoodFreeze = -1.5;
-        f.TpropLow = -20;
-        f.TpropHigh = 80;
-        f.TpropStep = 1;
-        f.TfoodLoad[1] = 61.8;
+        test::setDefaultFood(state);
+        state.Food.TpropLow = -20;
+        state.Food.TfoodLoad[1] = 61.8;
         state.Run.TprodSurface[1] = 61.8;
         state.Run.TprodMean[1] = 61.8;
         state.Run.TprodCore[1] = 61.8;
