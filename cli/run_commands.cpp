@@ -1,3 +1,4 @@
+#include <charconv>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 #include "app/screens/setup/setup_loader.h"
 #include "cli/collected_messages.h"
 #include "cli/command.h"
+#include "cli/run_trace.h"
 #include "model/state/model_state.h"
 
 namespace tarrow::cli {
@@ -20,7 +22,34 @@ struct RunOptions {
     std::optional<std::string> rec;
     std::optional<std::string> start;  // HH:MM
     std::optional<std::string> end;    // D:HH:MM
+    std::optional<std::string> until;  // surface=T, core=T or mean=T
+    std::optional<std::string> trace;  // file of the run state, one JSON object a line
+    long long traceEvery = 1;
 };
+
+// A food-temperature termination as the run-time screen's termination buttons choose it: which
+// product temperature (0 surface, 1 core, 2 mean, the order of the buttons) and the temperature
+// as typed into the screen's field.
+struct FoodTermination {
+    int button;
+    std::string temperature;
+};
+
+FoodTermination foodTermination(const std::string& text) {
+    static const char* const kKinds[] = {"surface", "core", "mean"};
+    const std::size_t equals = text.find('=');
+    const std::string kind = text.substr(0, equals);
+    const std::string temperature = equals == std::string::npos ? "" : text.substr(equals + 1);
+    double number = 0;
+    const char* last = temperature.data() + temperature.size();
+    const auto [end, error] = std::from_chars(temperature.data(), last, number);
+    const bool isNumber = !temperature.empty() && error == std::errc() && end == last;
+    for (int button = 0; button < 3; ++button)
+        if (kind == kKinds[button] && isNumber)
+            return {button, temperature};
+    throw UsageError("run: --until takes surface=T, core=T or mean=T (T in degC), not '" + text +
+                     "'");
+}
 
 json toJson(const Value& value) {
     return value.isEmpty() ? json() : json(value.number());
@@ -78,6 +107,12 @@ void runSetup(const RunOptions& options) {
         screen.Text4.text = parts[1];
         screen.Text5.text = parts[2];
     }
+    if (options.until) {
+        const FoodTermination until = foodTermination(*options.until);
+        screen.clickTerminationKind(1);
+        screen.clickFoodTemperature(until.button);
+        screen.Text8.text = until.temperature;
+    }
     screen.statusTick();  // start conditions at the (possibly new) start time
     if (!screen.RunMenu.enabled)
         throw UsageError("run: the set-up has no accepted refrigerator design: " +
@@ -93,23 +128,44 @@ void runSetup(const RunOptions& options) {
         state.Run.SaveOn = 1;
     }
 
+    std::optional<RunTrace> trace;
+    if (options.trace)
+        trace.emplace(*options.trace, options.traceEvery);
+
     screen.displayOn = false;
     screen.startRun();
     if (!screen.Timer1.enabled)
         throw UsageError("run: the run did not start: " + messages.joined());
     const std::size_t shownAtStart = messages.texts.size();
 
+    // A run that ends on a food temperature still stops at the end time, so that a product that
+    // never gets there cannot keep a batch run going for ever.
+    const RunSettings& settings = state.Settings;
+    const auto endTimePassed = [&] {
+        return options.until && state.Run.ElapsedSec > 60 * settings.RunDuration;
+    };
+
     long long steps = 0;
+    bool stoppedAtEndTime = false;
     const auto wallStart = std::chrono::steady_clock::now();
     while (screen.Timer1.enabled) {
         screen.loopTick();
         ++steps;
+        if (trace)
+            trace->afterStep(steps, state.Run);
+        if (screen.Timer1.enabled && endTimePassed()) {
+            stoppedAtEndTime = true;
+            break;
+        }
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+    if (trace)
+        trace->finish();
 
     // A run that stopped by its termination condition waits for "End"; one that ended by
     // itself (cut-out, overload, failure) has shown why.
-    std::string termination = screen.Label68.caption;
+    std::string termination = stoppedAtEndTime ? std::string("Run-time terminated on 'End-time'")
+                                               : screen.Label68.caption;
     const bool endedByItself = !screen.EndMenu.enabled;
     if (endedByItself && messages.texts.size() > shownAtStart)
         termination = messages.texts[shownAtStart];
@@ -151,6 +207,24 @@ void addRunCommands(CLI::App& app) {
     run->add_option("--rec", options->rec, "Data recording interval (s); default 60");
     run->add_option("--start", options->start, "Start time HH:MM (overrides the set-up)");
     run->add_option("--end", options->end, "End time D:HH:MM (overrides the set-up)");
+    run->add_option("--until", options->until,
+                    "End the run when the product's surface, core or mean temperature falls to T "
+                    "degC: surface=T, core=T or mean=T (the end time still ends a run whose "
+                    "product does not get there)");
+    run->add_option("--trace", options->trace,
+                    "Write the run state after every step (or every --trace-every steps) to FILE, "
+                    "one JSON object a line");
+    run->add_option("--trace-every", options->traceEvery, "Steps between two trace lines")
+        ->check(
+            [](const std::string& text) -> std::string {
+                long long steps = 0;
+                const char* last = text.data() + text.size();
+                const auto [end, error] = std::from_chars(text.data(), last, steps);
+                if (error != std::errc() || end != last || steps < 1)
+                    return "takes a whole number of steps, 1 or more, not '" + text + "'";
+                return {};
+            },
+            "STEPS");
     run->callback([options] { runSetup(*options); });
 }
 

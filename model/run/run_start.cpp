@@ -111,6 +111,8 @@ void setControlStartValues(ModelState& state) {
     run.EvapRefFlo = 0.001;
     run.CompSpd = 0;
     run.CompSpdSet = design.CompSpeedRpm;
+    // A run starts on one stage; the staged controller adds the others as the load asks.
+    run.StagesOn = 1;
     // The controllers' timers start from 0 with the compressor running.
     run.CondFanTimerS = 0;
     run.PreStartTimerS = 0;

@@ -109,7 +109,8 @@ TEST_F(CatalogueDesignFlow, CompressorCatalogueMakesTheDutyAResult) {
     EXPECT_EQ(screen.EvapDatTxt[0].text, formatNumber(floorTo(d.EvapDuty, 2)));
     EXPECT_EQ(screen.EvapDatTxt[0].back, DesignInputColour);
     EXPECT_EQ(d.TeSatDesign, -5);
-    EXPECT_EQ(d.CompSweptVol, sweptVol);
+    // Calibrated with the swept volume in the whole cm3 that the screen shows.
+    EXPECT_EQ(d.CompSweptVol.number(), floorTo(sweptVol * 1e6, 0) / 1e6);
     EXPECT_EQ(screen.OutPutLab[2].caption, displacement);
     EXPECT_EQ(d.CompSpeedRpm, 1446);
     EXPECT_NEAR(d.Point.COP, d.EvapDuty / d.Point.CompPwr, 1e-12);

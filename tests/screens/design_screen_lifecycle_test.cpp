@@ -128,7 +128,8 @@ TEST_F(DesignScreenTest, ALoadedSetUpIsRecalculatedWithItsOwnRefrigerant) {
     RefrigeratorDesignFrm loaded({state, messages, navigator}, fakeCalculation());
     loaded.open(/*visible=*/false);
     EXPECT_FALSE(navigator.isVisible(ScreenId::RefrigeratorDesign));
-    EXPECT_EQ(calculations, 1);
+    // Once for the load, and once more because that calculation made a design point.
+    EXPECT_EQ(calculations, 2);
     EXPECT_EQ(atCalculation->Design.RefrigerantId.number(), 4);
     EXPECT_EQ(loaded.RefrigerantMenu.caption, "Refrigerant = Ammonia");
     EXPECT_EQ(state.Design.RecalcOnLoad.number(), 0);
@@ -332,8 +333,10 @@ TEST_F(DesignScreenTest, CompressorCatalogueIsCopiedAndTheDutyBecomesAResult) {
 
     ASSERT_TRUE(screen.setData());
     EXPECT_TRUE(messages.shown.empty()) << messages.last();
-    // The swept volume is taken whole, the polytropic efficiency as its field shows it.
-    EXPECT_DOUBLE_EQ(atCalculation->Design.CompSweptVol, sweptVol);
+    // The swept volume is taken in the whole cm3 that its output shows, the polytropic
+    // efficiency as its field shows it.
+    EXPECT_GT(sweptVol, 209e-6 + 1e-7);
+    EXPECT_EQ(atCalculation->Design.CompSweptVol.number(), 209 / 1e6);
     EXPECT_DOUBLE_EQ(atCalculation->Design.CompPolyEff, 0.807);
     EXPECT_EQ(screen.EvapDatTxt[0].back, Colour::Default);
 }

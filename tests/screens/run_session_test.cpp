@@ -90,6 +90,34 @@ TEST_F(RunSession, LoadRunPauseContinueAndEnd) {
     EXPECT_EQ(model.Run.ElapsedSec.number(), 1);
 }
 
+TEST_F(RunSession, AStagedPlantStartsEveryRunOnOneStage) {
+    ASSERT_TRUE(loadSetupFile(context, example("fixed_r134a_staged.txt")));
+    ASSERT_EQ(model.Design.Controls.NumComps.number(), 3);
+    screen.statusTick();
+    screen.Text3.text = "0";
+    screen.Text4.text = "8";
+    screen.Text5.text = "1";
+
+    // A one-minute run: its first step's compressor power, then the run to its end.
+    const auto firstStepPower = [&] {
+        screen.startRun();
+        EXPECT_TRUE(screen.Timer1.enabled) << messages.last();
+        EXPECT_EQ(model.Run.StagesOn.number(), 1);
+        screen.loopTick();
+        const double power = model.Run.CompPwr.number();
+        runWhileStepping();
+        return power;
+    };
+
+    // The first step of a fresh session, and of a second run after a run that ended with all
+    // three compressors on, work with one compressor's swept volume and motor load.
+    const double fresh = firstStepPower();
+    EXPECT_NEAR(fresh, 0.519, 0.001);
+    EXPECT_EQ(model.Run.StagesOn.number(), 3) << "the store is warm: every stage is on";
+    screen.endRunFromMenu();
+    EXPECT_NEAR(firstStepPower(), fresh, 1e-4);
+}
+
 TEST_F(RunSession, RecordsIntoTheOutputFileUntilTheRunEnds) {
     ASSERT_TRUE(loadSetupFile(context, example("default.txt")));
     screen.statusTick();

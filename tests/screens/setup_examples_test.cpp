@@ -69,5 +69,13 @@ TEST_F(SetupExamples, LoadWithNoMessage) {
     }
 }
 
+TEST_F(SetupExamples, LoadingCalculatesTheDesignPointTwice) {
+    // The second calculation starts from the refrigerant flow of the first, so the line losses
+    // count in its first pass: 28.2216 degC after one calculation, 28.2387 after two.
+    Session s;
+    ASSERT_TRUE(screens::loadSetupFile(s.context(), (kExamples / "default.txt").string()));
+    EXPECT_NEAR(s.state.Design.Point.TcompSuc, 28.2387, 5e-5);
+}
+
 }  // namespace
 }  // namespace tarrow::test

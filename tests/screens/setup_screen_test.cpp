@@ -52,6 +52,10 @@ TEST_F(SetupScreenTest, ASavedSetUpLoadsIntoAFreshProgramAsItWas) {
     first[83 - 1] = second[83 - 1] = "";
     EXPECT_EQ(first, second);
 
+    // Loading calculates the design point twice, as the design screen does when it opens on a
+    // design point made: the original session's screen, opened again, shows the same one.
+    screens::RefrigeratorDesignFrm reopened(original.context());
+    reopened.open();
     // The same design point, the same loads, the same weather.
     const DesignPoint& a = original.state.Design.Point;
     const DesignPoint& b = fresh.state.Design.Point;
@@ -274,8 +278,10 @@ TEST_F(SetupScreenTest, ACompressorCatalogueSetUpCarriesItsSweptVolume) {
     Session fresh;
     ASSERT_TRUE(loadSetupFile(fresh.context(), "comp.txt"));
     EXPECT_TRUE(fresh.messages.shown.empty()) << fresh.messages.last();
-    // The duty is then what the compressor gives at the design point.
-    EXPECT_NEAR(fresh.state.Design.EvapDuty.number(), 10, 1e-6);
+    // The duty is then what the compressor gives at the design point. Its swept volume is kept
+    // in the whole cm3 that the design screen shows: 153 of the 153.72 that 10 kW needs.
+    EXPECT_EQ(leadingNumber(fileValues("comp.txt")[0]), 153e-6);
+    EXPECT_NEAR(fresh.state.Design.EvapDuty.number(), 10 * 153 / 153.72, 0.01);
     EXPECT_EQ(fresh.state.Design.CompCatSet.number(), 0);
 }
 

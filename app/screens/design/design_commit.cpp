@@ -72,17 +72,13 @@ void RefrigeratorDesignFrm::readCompressorFields() {
 }
 
 Value RefrigeratorDesignFrm::sweptVolumeFromOutput() const {
-    // The swept volume comes back from its output in whole cm3. Where the output shows the
-    // held value (or has been blanked) the held value is kept whole, so that closing the screen
-    // neither rounds the design's swept volume nor wipes it out.
-    const Value& held = context_.model.Design.CompSweptVol;
+    // The swept volume comes back from its output, in whole cm3: a compressor calibrated from
+    // its catalogue is worked out with the volume the screen shows. An output that has been
+    // blanked keeps the held value, so that closing the screen does not wipe it out.
     const Label& output = OutPutLab[2];
     if (output.caption.empty())
-        return held;
-    const double shownCc = valueOf(output);
-    if (!held.isEmpty() && shownCc == intOf(held.number() * 1e6))
-        return held;
-    return Value(shownCc / 1e6);
+        return context_.model.Design.CompSweptVol;
+    return Value(valueOf(output) / 1e6);
 }
 
 void RefrigeratorDesignFrm::readCondenserFields() {

@@ -357,13 +357,17 @@ void RefrigeratorDesignFrm::FillDesignScreen() {
         Timer1.enabled = true;
     }
 
-    // The design point is shown again when one was made, and recomputed from the loaded data
-    // after a set-up file load. Once is enough when both apply; with no data source the fields
-    // are empty and there is nothing to compute from.
-    const bool loaded = d.RecalcOnLoad.number() == 1;
-    if (loaded)
+    // After a set-up file load the design point is recomputed from the loaded data; then, as on
+    // every opening with a design point made, it is calculated once more so the outputs show.
+    // The second calculation is not a repeat: it starts from the refrigerant flow that the first
+    // one left, so the line losses take part in its first pass and the motor heat rise it fixes
+    // differs. With no data source the fields are empty and there is nothing to compute from.
+    if (d.RecalcOnLoad.number() == 1) {
+        if (source > 0)
+            calculateDesignPoint();
         d.RecalcOnLoad = 0;
-    if (source > 0 && (loaded || d.DesignDone.number() == 1))
+    }
+    if (source > 0 && d.DesignDone.number() == 1)
         calculateDesignPoint();
 }
 

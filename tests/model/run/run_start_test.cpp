@@ -81,6 +81,7 @@ TEST(RunStart, SetsTheStartState) {
     run.DoorOpen = 1;
     run.LoadingMark = 2;
     run.ClockDay = 3;
+    run.StagesOn = 3;
     state.Food.FoodModelOn = 1;
 
     prepareRunStart(state, {-2, 0.95, 24.5});
@@ -115,6 +116,7 @@ TEST(RunStart, SetsTheStartState) {
 
     setControlStartValues(state);
     EXPECT_EQ(run.CompRunning.number(), 1);
+    EXPECT_EQ(run.StagesOn.number(), 1);
     EXPECT_EQ(run.DefrostOn.number(), 0);
     EXPECT_EQ(run.TeAirOff.number(), -2);
     EXPECT_EQ(run.EvapFanSpd.number(), 0);
