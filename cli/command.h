@@ -24,5 +24,6 @@ void addStoreCommands(CLI::App& app);
 void addFoodCommands(CLI::App& app);
 void addDesignCommands(CLI::App& app);
 void addRunCommands(CLI::App& app);
+void addStudyCommands(CLI::App& app);
 
 }  // namespace tarrow::cli

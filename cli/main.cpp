@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     tarrow::cli::addFoodCommands(app);
     tarrow::cli::addDesignCommands(app);
     tarrow::cli::addRunCommands(app);
+    tarrow::cli::addStudyCommands(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

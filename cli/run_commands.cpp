@@ -6,8 +6,8 @@
 
 #include "app/screens/run/cold_store_model_frm.h"
 #include "app/screens/setup/setup_loader.h"
-#include "cli/collected_messages.h"
 #include "cli/command.h"
+#include "cli/headless_session.h"
 #include "cli/run_trace.h"
 #include "model/state/model_state.h"
 
@@ -26,6 +26,32 @@ struct RunOptions {
     std::optional<std::string> trace;  // file of the run state, one JSON object a line
     long long traceEvery = 1;
 };
+
+// The coefficient of performance averaged over the steps with the compressor running.
+class RunPerformance {
+public:
+    void afterStep(const RunState& run) {
+        if (run.CompRunning.number() == 1) {
+            copSum_ += run.COP.number();
+            ++runningSteps_;
+        }
+    }
+    json meanCOPWhileRunning() const {
+        return runningSteps_ == 0 ? json() : json(copSum_ / runningSteps_);
+    }
+
+private:
+    double copSum_ = 0;
+    long long runningSteps_ = 0;
+};
+
+// The safety cut-outs that ended the run (each says so in its message).
+int cutOutCount(const std::vector<std::string>& messages) {
+    int count = 0;
+    for (const std::string& message : messages)
+        count += message.find("cutout activated") != std::string::npos;
+    return count;
+}
 
 // A food-temperature termination as the run-time screen's termination buttons choose it: which
 // product temperature (0 surface, 1 core, 2 mean, the order of the buttons) and the temperature
@@ -82,13 +108,11 @@ void checkOutputName(const std::string& name) {
 }
 
 void runSetup(const RunOptions& options) {
-    ModelState state = freshSession();
-    screens::Navigator navigator;
-    CollectedMessages messages;
-    const screens::ScreenContext context{state, messages, navigator};
-    screens::ColdStoreModelFrm screen(context);
-    navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
-    screen.open();
+    HeadlessSession session;
+    ModelState& state = session.state;
+    CollectedMessages& messages = session.messages;
+    const screens::ScreenContext& context = session.context;
+    screens::ColdStoreModelFrm& screen = session.screen;
 
     if (!screens::loadSetupFile(context, options.setupPath))
         throw UsageError("run: " + messages.joined());
@@ -147,10 +171,12 @@ void runSetup(const RunOptions& options) {
 
     long long steps = 0;
     bool stoppedAtEndTime = false;
+    RunPerformance performance;
     const auto wallStart = std::chrono::steady_clock::now();
     while (screen.Timer1.enabled) {
         screen.loopTick();
         ++steps;
+        performance.afterStep(state.Run);
         if (trace)
             trace->afterStep(steps, state.Run);
         if (screen.Timer1.enabled && endTimePassed()) {
@@ -188,6 +214,8 @@ void runSetup(const RunOptions& options) {
         {"kWhrs", toJson(run.kWhrs)},
         {"Carbon", toJson(run.Carbon)},
         {"RecCount", toJson(run.RecCount)},
+        {"meanCOPWhileRunning", performance.meanCOPWhileRunning()},
+        {"cutOuts", cutOutCount(messages.texts)},
         {"outputFile", outputFile.empty() ? json() : json(outputFile)},
         {"messages", messages.texts},
         {"wallSeconds", wall.count()},

@@ -1,6 +1,31 @@
 #include "model/setup/setup_lines.h"
 
+#include <array>
+
 namespace tarrow {
+namespace {
+
+// "d.EvapDuty" -> "EvapDuty", "f.FoodProduct[1]" -> "FoodProduct".
+constexpr std::string_view fieldName(std::string_view expression) {
+    expression = expression.substr(0, expression.find('['));
+    return expression.substr(expression.rfind('.') + 1);
+}
+
+constexpr std::string_view kSurfaceFieldNames[kStoreSurfaceCount][3] = {
+    {"WallA.SurfMode", "WallA.TsurfMax", "WallA.TsurfMin"},
+    {"WallB.SurfMode", "WallB.TsurfMax", "WallB.TsurfMin"},
+    {"WallC.SurfMode", "WallC.TsurfMax", "WallC.TsurfMin"},
+    {"WallD.SurfMode", "WallD.TsurfMax", "WallD.TsurfMin"},
+    {"Ceiling.SurfMode", "Ceiling.TsurfMax", "Ceiling.TsurfMin"},
+};
+
+constexpr std::string_view kRefLineFieldNames[3][4] = {
+    {"SuctionLine.Len", "SuctionLine.Dia", "SuctionLine.Bends", "SuctionLine.Ins"},
+    {"LiquidLine.Len", "LiquidLine.Dia", "LiquidLine.Bends", "LiquidLine.Ins"},
+    {"HotGasLine.Len", "HotGasLine.Dia", "HotGasLine.Bends", "HotGasLine.Ins"},
+};
+
+}  // namespace
 
 SetupSlots setupSlots(ModelState& state) {
     using enum SetupEncoding;
@@ -14,202 +39,221 @@ SetupSlots setupSlots(ModelState& state) {
 
     SetupSlots slots{};
     std::size_t line = 0;
-    auto value = [&](Value& field, SetupEncoding encoding = Number) {
-        slots[++line] = SetupSlot{&field, nullptr, encoding};
+    auto namedValue = [&](std::string_view name, Value& field, SetupEncoding encoding = Number) {
+        slots[++line] = SetupSlot{&field, nullptr, encoding, name};
     };
-    auto text = [&](std::string& field) { slots[++line] = SetupSlot{nullptr, &field, Text}; };
+    auto namedText = [&](std::string_view name, std::string& field) {
+        slots[++line] = SetupSlot{nullptr, &field, Text, name};
+    };
+// A line and its field, named as the model names the field: the expression's last member,
+// without an index.
+#define LINE(field, ...) namedValue(fieldName(#field), field __VA_OPT__(, ) __VA_ARGS__)
+#define TEXT_LINE(field) namedText(fieldName(#field), field)
 
     // Evaporator (lines 1 to 20)
-    value(d.EvapDuty, DutyOrSweptVol);
-    value(d.EvapAirOnT);
-    value(d.EvapAirOnRH);
-    value(d.TeSatDesign);
-    value(d.EvapEff);
-    value(d.Superheat);
-    value(d.EvapRefDP);
-    value(d.EvapAirDP);
-    value(d.EvapFaceVel);
-    value(d.EvapFanAeroEffMax, Percent);
-    value(d.EvapFanPctPressure, Percent);
-    value(d.EvapFanPctFlow, Percent);
-    value(d.EvapFanPctSpeed, Percent);
-    value(d.EvapFanMotorLF);
-    value(d.EvapFanMotorEffMax, Percent);
-    value(d.EvapFaceHeight);
-    value(d.EvapCoilDepth);
-    value(d.EvapFinsPerM);
-    value(d.EvapDryMass);
-    value(d.EvapDryVol, Litres);
+    LINE(d.EvapDuty, DutyOrSweptVol);
+    LINE(d.EvapAirOnT);
+    LINE(d.EvapAirOnRH);
+    LINE(d.TeSatDesign);
+    LINE(d.EvapEff);
+    LINE(d.Superheat);
+    LINE(d.EvapRefDP);
+    LINE(d.EvapAirDP);
+    LINE(d.EvapFaceVel);
+    LINE(d.EvapFanAeroEffMax, Percent);
+    LINE(d.EvapFanPctPressure, Percent);
+    LINE(d.EvapFanPctFlow, Percent);
+    LINE(d.EvapFanPctSpeed, Percent);
+    LINE(d.EvapFanMotorLF);
+    LINE(d.EvapFanMotorEffMax, Percent);
+    LINE(d.EvapFaceHeight);
+    LINE(d.EvapCoilDepth);
+    LINE(d.EvapFinsPerM);
+    LINE(d.EvapDryMass);
+    LINE(d.EvapDryVol, Litres);
 
     // Condenser (lines 21 to 34)
-    value(d.CondAirOnT);
-    value(d.CondFaceVel);
-    value(d.TcSatDesign);
-    value(d.CondEff);
-    value(d.Subcool);
-    value(d.CondAirDP);
-    value(d.CondRefDP);
-    value(d.CondFanAeroEffMax, Percent);
-    value(d.CondFanPctPressure, Percent);
-    value(d.CondFanPctFlow, Percent);
-    value(d.CondFanMotorLF);
-    value(d.CondFanMotorEffMax, Percent);
-    value(d.CondDryMass);
-    value(d.CondDryVol, Litres);
+    LINE(d.CondAirOnT);
+    LINE(d.CondFaceVel);
+    LINE(d.TcSatDesign);
+    LINE(d.CondEff);
+    LINE(d.Subcool);
+    LINE(d.CondAirDP);
+    LINE(d.CondRefDP);
+    LINE(d.CondFanAeroEffMax, Percent);
+    LINE(d.CondFanPctPressure, Percent);
+    LINE(d.CondFanPctFlow, Percent);
+    LINE(d.CondFanMotorLF);
+    LINE(d.CondFanMotorEffMax, Percent);
+    LINE(d.CondDryMass);
+    LINE(d.CondDryVol, Litres);
 
     // Compressor (lines 35 to 42)
-    value(d.CompSpeedRpm);
-    value(d.CompSpeedPct, Percent);
-    value(d.CompClearance, Percent);
-    value(d.CompPolyEff, Percent);
-    value(d.CompMechEff, Percent);
-    value(d.CompMotorEffMax, Percent);
-    value(d.CompMotorLF);
-    value(d.CompHeatToSuction, Percent);
+    LINE(d.CompSpeedRpm);
+    LINE(d.CompSpeedPct, Percent);
+    LINE(d.CompClearance, Percent);
+    LINE(d.CompPolyEff, Percent);
+    LINE(d.CompMechEff, Percent);
+    LINE(d.CompMotorEffMax, Percent);
+    LINE(d.CompMotorLF);
+    LINE(d.CompHeatToSuction, Percent);
 
     // Valve, heat exchanger, lines, receiver, cut-outs (lines 43 to 60)
-    value(d.TevResponse);
-    value(d.TevCapFactor);
-    value(d.SlhxEff);
-    for (RefLine* refLine : {&d.SuctionLine, &d.LiquidLine, &d.HotGasLine}) {
-        value(refLine->Len);
-        value(refLine->Dia);
-        value(refLine->Bends);
-        value(refLine->Ins);
+    LINE(d.TevResponse);
+    LINE(d.TevCapFactor);
+    LINE(d.SlhxEff);
+    const std::array<RefLine*, 3> refLines = {&d.SuctionLine, &d.LiquidLine, &d.HotGasLine};
+    for (std::size_t i = 0; i < refLines.size(); ++i) {
+        namedValue(kRefLineFieldNames[i][0], refLines[i]->Len);
+        namedValue(kRefLineFieldNames[i][1], refLines[i]->Dia);
+        namedValue(kRefLineFieldNames[i][2], refLines[i]->Bends);
+        namedValue(kRefLineFieldNames[i][3], refLines[i]->Ins);
     }
-    value(d.ReceiverFitted, Integer);
-    value(d.CondHiCutOut, CutOut);
-    value(d.EvapLoCutOut, CutOut);
+    LINE(d.ReceiverFitted, Integer);
+    LINE(d.CondHiCutOut, CutOut);
+    LINE(d.EvapLoCutOut, CutOut);
 
     // Thermostat, delays, defrost (lines 61 to 74)
-    value(c.ThermoMode, Integer);
-    value(c.CompDelayMin);
-    value(c.CondFanDelayS);
-    value(c.EvapFanStartDelayS);
-    value(c.ThermoUpper);
-    value(c.ThermoLower);
-    value(c.DefrostOption, Integer);
-    value(c.DefrostHeaterKW);
-    value(c.DefrostFanPct);
-    value(c.DefrostIntervalMin);
-    value(c.DefrostDurationMin);
-    value(c.DefrostATD);
-    value(c.DefrostTimerOnMin);
-    value(c.DefrostRestartMin);
+    LINE(c.ThermoMode, Integer);
+    LINE(c.CompDelayMin);
+    LINE(c.CondFanDelayS);
+    LINE(c.EvapFanStartDelayS);
+    LINE(c.ThermoUpper);
+    LINE(c.ThermoLower);
+    LINE(c.DefrostOption, Integer);
+    LINE(c.DefrostHeaterKW);
+    LINE(c.DefrostFanPct);
+    LINE(c.DefrostIntervalMin);
+    LINE(c.DefrostDurationMin);
+    LINE(c.DefrostATD);
+    LINE(c.DefrostTimerOnMin);
+    LINE(c.DefrostRestartMin);
 
     // Evaporator fan and compressor control (lines 75 to 94)
-    value(c.EvapFanCtl, Integer);
-    value(c.EFSpeed1);
-    value(c.EFTemp1);
-    value(c.EFTempLower);
-    value(c.EFSpeed2);
-    value(c.EFTemp2);
-    value(c.EFSpeed3);
-    value(c.EFTemp3);
-    value(c.EvapFanCtlTemp, Integer);
-    value(c.CompVSUpper);
-    value(c.CompVSLower);
-    value(c.StageRestartMin);
-    value(c.NumComps, Integer);
-    value(c.StageT2);
-    value(c.StageT3);
-    value(c.StageT4);
-    value(c.StageT5);
-    value(c.StageT6);
-    value(c.CompCtl, Integer);
-    value(d.RefrigerantId, Integer);
+    LINE(c.EvapFanCtl, Integer);
+    LINE(c.EFSpeed1);
+    LINE(c.EFTemp1);
+    LINE(c.EFTempLower);
+    LINE(c.EFSpeed2);
+    LINE(c.EFTemp2);
+    LINE(c.EFSpeed3);
+    LINE(c.EFTemp3);
+    LINE(c.EvapFanCtlTemp, Integer);
+    LINE(c.CompVSUpper);
+    LINE(c.CompVSLower);
+    LINE(c.StageRestartMin);
+    LINE(c.NumComps, Integer);
+    LINE(c.StageT2);
+    LINE(c.StageT3);
+    LINE(c.StageT4);
+    LINE(c.StageT5);
+    LINE(c.StageT6);
+    LINE(c.CompCtl, Integer);
+    LINE(d.RefrigerantId, Integer);
 
     // Cold store (lines 95 to 135)
-    for (StoreSurface& surface : s.SurfaceTemp)
-        text(surface.SurfMode);
-    for (StoreSurface& surface : s.SurfaceTemp) {
-        value(surface.TsurfMax);
-        value(surface.TsurfMin);
+    for (std::size_t i = 0; i < kStoreSurfaceCount; ++i)
+        namedText(kSurfaceFieldNames[i][0], s.SurfaceTemp[i].SurfMode);
+    for (std::size_t i = 0; i < kStoreSurfaceCount; ++i) {
+        namedValue(kSurfaceFieldNames[i][1], s.SurfaceTemp[i].TsurfMax);
+        namedValue(kSurfaceFieldNames[i][2], s.SurfaceTemp[i].TsurfMin);
     }
-    value(s.Tground);
-    value(s.TstoreDesign);
-    value(s.UCeiling);
-    value(s.UWall);
-    value(s.UFloor);
-    value(s.StoreWidth);
-    value(s.StoreLength);
-    value(s.StoreHeight);
-    value(s.WallType, Integer);
-    value(s.CeilingType, Integer);
-    slots[++line] = SetupSlot{nullptr, nullptr, Constant};
-    value(s.RackingArea);
-    value(s.OverPressure);
-    value(s.PeopleInStore);
-    value(s.AddPeople);
-    value(s.DoorEffectiveness);
-    value(s.DoorFlowFactor);
-    value(s.LightingLoad);
-    value(s.FanLoad);
-    value(s.UnderfloorLoad);
-    value(s.OtherLoad);
-    value(s.AddLightingLoad);
-    value(s.AddPeople2);
-    value(s.AddOtherLoad);
-    value(s.DoorHeight);
-    value(s.DoorWidth);
+    LINE(s.Tground);
+    LINE(s.TstoreDesign);
+    LINE(s.UCeiling);
+    LINE(s.UWall);
+    LINE(s.UFloor);
+    LINE(s.StoreWidth);
+    LINE(s.StoreLength);
+    LINE(s.StoreHeight);
+    LINE(s.WallType, Integer);
+    LINE(s.CeilingType, Integer);
+    slots[++line] = SetupSlot{nullptr, nullptr, Constant, "RackingType"};
+    LINE(s.RackingArea);
+    LINE(s.OverPressure);
+    LINE(s.PeopleInStore);
+    LINE(s.AddPeople);
+    LINE(s.DoorEffectiveness);
+    LINE(s.DoorFlowFactor);
+    LINE(s.LightingLoad);
+    LINE(s.FanLoad);
+    LINE(s.UnderfloorLoad);
+    LINE(s.OtherLoad);
+    LINE(s.AddLightingLoad);
+    LINE(s.AddPeople2);
+    LINE(s.AddOtherLoad);
+    LINE(s.DoorHeight);
+    LINE(s.DoorWidth);
 
     // Food product, first load (lines 136 to 160)
-    value(f.FoodThickness);
-    value(f.MTCtop);
-    value(f.MTCbottom);
-    value(f.WACtop);
-    value(f.WACbottom);
-    value(f.FoodWater);
-    value(f.FoodProtein);
-    value(f.FoodFat);
-    value(f.FoodCarb);
-    value(f.FoodMineral);
-    value(f.FoodBulkDensity);
-    value(f.TfoodFreeze);
-    value(f.TpropLow);
-    value(f.TpropHigh);
-    value(f.TpropStep);
-    value(f.FoodStructure, Integer);
-    text(f.FoodProduct[1]);
-    value(f.LoadSchedule[1]);
-    value(f.TfoodLoad[1]);
-    value(run.TprodSurface[1]);
-    value(run.TprodMean[1]);
-    value(run.TprodCore[1]);
-    value(f.FoodAirVelSource[1], Integer);
-    value(f.FoodAirVel[1]);
-    value(f.FoodShape, Integer);
+    LINE(f.FoodThickness);
+    LINE(f.MTCtop);
+    LINE(f.MTCbottom);
+    LINE(f.WACtop);
+    LINE(f.WACbottom);
+    LINE(f.FoodWater);
+    LINE(f.FoodProtein);
+    LINE(f.FoodFat);
+    LINE(f.FoodCarb);
+    LINE(f.FoodMineral);
+    LINE(f.FoodBulkDensity);
+    LINE(f.TfoodFreeze);
+    LINE(f.TpropLow);
+    LINE(f.TpropHigh);
+    LINE(f.TpropStep);
+    LINE(f.FoodStructure, Integer);
+    TEXT_LINE(f.FoodProduct[1]);
+    LINE(f.LoadSchedule[1]);
+    LINE(f.TfoodLoad[1]);
+    LINE(run.TprodSurface[1]);
+    LINE(run.TprodMean[1]);
+    LINE(run.TprodCore[1]);
+    LINE(f.FoodAirVelSource[1], Integer);
+    LINE(f.FoodAirVel[1]);
+    LINE(f.FoodShape, Integer);
 
     // Weather (lines 161 to 167); the humidity is held as a fraction, also in the file
-    value(w.WeatherMode, Integer);
-    text(w.WeatherCity);
-    text(w.WeatherMonth);
-    value(w.OATmaxDev);
-    value(w.OATminDev);
-    value(w.OATmax);
-    value(w.OATrh);
+    LINE(w.WeatherMode, Integer);
+    TEXT_LINE(w.WeatherCity);
+    TEXT_LINE(w.WeatherMonth);
+    LINE(w.OATmaxDev);
+    LINE(w.OATminDev);
+    LINE(w.OATmax);
+    LINE(w.OATrh);
 
     // Run settings, loading slot 1 (lines 168 to 180)
-    value(r.StartHour);
-    value(r.StartMin);
-    value(r.EndDay);
-    value(r.EndHour);
-    value(r.EndMin);
-    value(r.LoadDay[1]);
-    value(r.LoadHour[1]);
-    value(r.LoadMinute[1]);
-    value(r.LoadTime[1]);
-    value(r.DoorOpenTime[1]);
-    value(r.LoadMass[1]);
-    value(r.RHstoreStart, Percent);
-    value(r.TstoreStart);
+    LINE(r.StartHour);
+    LINE(r.StartMin);
+    LINE(r.EndDay);
+    LINE(r.EndHour);
+    LINE(r.EndMin);
+    LINE(r.LoadDay[1]);
+    LINE(r.LoadHour[1]);
+    LINE(r.LoadMinute[1]);
+    LINE(r.LoadTime[1]);
+    LINE(r.DoorOpenTime[1]);
+    LINE(r.LoadMass[1]);
+    LINE(r.RHstoreStart, Percent);
+    LINE(r.TstoreStart);
 
     // Catalogue flags and the fan while the thermostat is off (lines 181 to 184)
-    value(d.CompCatSet, Integer);
-    value(d.CondCatSet, Integer);
-    value(d.EvapCatSet, Integer);
-    value(c.EvapFanWhenThermoOff, Integer);
+    LINE(d.CompCatSet, Integer);
+    LINE(d.CondCatSet, Integer);
+    LINE(d.EvapCatSet, Integer);
+    LINE(c.EvapFanWhenThermoOff, Integer);
     return slots;
+}
+
+#undef LINE
+#undef TEXT_LINE
+
+std::optional<std::size_t> setupLineOf(std::string_view name) {
+    ModelState probe;
+    const SetupSlots slots = setupSlots(probe);
+    for (std::size_t line = 1; line < slots.size(); ++line)
+        if (slots[line].name == name)
+            return line;
+    return std::nullopt;
 }
 
 }  // namespace tarrow

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/state/model_state.h"
 
@@ -36,12 +38,19 @@ struct SetupSlot {
     Value* value = nullptr;
     std::string* text = nullptr;
     SetupEncoding encoding = SetupEncoding::Number;
+    // The model name of the field: "EvapDuty", "ThermoUpper"; a store surface's and a
+    // refrigerant line's fields carry the surface or line first: "WallA.TsurfMax",
+    // "SuctionLine.Len". Line 120 is "RackingType".
+    std::string_view name;
 };
 
 using SetupSlots = std::array<SetupSlot, kSetupLineCount + 1>;  // indexed by line, 0 unused
 
 // The slots of every line into `state`.
 SetupSlots setupSlots(ModelState& state);
+
+// The line (1-based) that holds the field of that model name; none when no line holds it.
+std::optional<std::size_t> setupLineOf(std::string_view name);
 
 // The line numbers that the set-up file gives to a few fields, for those who need them by name.
 namespace setup_line {

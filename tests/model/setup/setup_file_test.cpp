@@ -52,6 +52,25 @@ TEST(SetupLines, EveryLineHoldsOneField) {
     EXPECT_EQ(slots[180].value, &state.Settings.TstoreStart);
 }
 
+TEST(SetupLines, EveryLineIsFoundByItsFieldName) {
+    ModelState state = freshSession();
+    const SetupSlots slots = setupSlots(state);
+    for (std::size_t line = 1; line <= kSetupLineCount; ++line) {
+        ASSERT_FALSE(slots[line].name.empty()) << "line " << line;
+        EXPECT_EQ(setupLineOf(slots[line].name), line) << slots[line].name << " is not unique";
+    }
+    const std::pair<const char*, std::size_t> named[] = {
+        {"EvapDuty", 1},           {"ThermoUpper", 65},           {"RefrigerantId", 94},
+        {"SuctionLine.Len", 46},   {"HotGasLine.Ins", 57},        {"WallA.SurfMode", 95},
+        {"Ceiling.TsurfMin", 109}, {"RackingType", 120},          {"FoodProduct", 152},
+        {"TprodCore", 157},        {"EvapFanWhenThermoOff", 184},
+    };
+    for (const auto& [name, line] : named)
+        EXPECT_EQ(setupLineOf(name), line) << name;
+    for (const char* unknown : {"", "Evapduty", "SuctionLine", "d.EvapDuty", "Tstore"})
+        EXPECT_FALSE(setupLineOf(unknown).has_value()) << unknown;
+}
+
 TEST(SetupCollect, EachValueInItsEncoding) {
     ModelState state = freshSession();
     DesignData& d = state.Design;
