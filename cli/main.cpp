@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
     tarrow::cli::addDesignCommands(app);
     tarrow::cli::addRunCommands(app);
     tarrow::cli::addStudyCommands(app);
+#ifdef TARROW_HAS_PLOT
+    tarrow::cli::addPlotCommands(app);
+#endif
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarrow::plot {
+
+// A comma-separated table with one header line, as the output data file and a study's
+// results.csv are: the column names, and each row's cells read as numbers (none where a cell is
+// empty or not a number).
+struct Table {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::optional<double>>> rows;
+};
+
+// Reads a table; throws std::runtime_error with a message naming the file when it cannot.
+Table readTable(const std::filesystem::path& path);
+
+// One trace: its legend text and its points in the order of the rows.
+struct Series {
+    std::string label;
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
+struct PlotData {
+    std::string title;
+    std::string xLabel;
+    std::string yLabel;
+    std::vector<Series> series;
+};
+
+// The traces of some columns of some tables against one column: one series per file and
+// column, labelled with the column (and the file's name when there are several files). Throws
+// std::runtime_error when a file lacks a column or a column holds no number.
+PlotData plotOfTables(const std::vector<std::filesystem::path>& files, const std::string& xColumn,
+                      const std::vector<std::string>& yColumns);
+
+// The unit of a quantity the program writes ("degC", "kW", "min"); empty when it has none or
+// is not known.
+std::string_view unitOf(std::string_view column);
+
+// An axis from `low` to `high` in steps of `step`, round numbers that take in a range.
+struct Axis {
+    double low = 0;
+    double high = 1;
+    double step = 0.2;
+};
+Axis niceAxis(double min, double max);
+
+}  // namespace tarrow::plot

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPainter>
+#include <QRectF>
+#include <QSizeF>
+#include <string>
+
+#include "app/plot/plot_data.h"
+
+namespace tarrow::plot {
+
+// Where a plot's traces lie in a picture of a given size: the rectangle of the axes and the
+// ranges of the two axes.
+struct PlotGeometry {
+    QRectF area;
+    Axis x;
+    Axis y;
+
+    QPointF at(double xValue, double yValue) const;
+};
+
+// The size of a picture that plotPicture writes, in pixels (PNG) or points (SVG).
+inline constexpr QSizeF kPictureSize{960, 600};
+
+PlotGeometry plotGeometry(const PlotData& plot, QSizeF size);
+
+// Paints the plot: the title, both axes with their values and labels, a grid, each trace in
+// its own colour and a legend.
+void paintPlot(QPainter& painter, const PlotData& plot, QSizeF size);
+
+// Writes the plot as a PNG or an SVG picture, by the path's extension (".png" or ".svg");
+// throws std::runtime_error naming the file when it cannot.
+void savePlotPicture(const PlotData& plot, const std::string& path);
+
+// The colour of the n-th trace.
+QColor traceColour(std::size_t n);
+
+}  // namespace tarrow::plot
