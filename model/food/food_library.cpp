@@ -7,6 +7,7 @@
 #include <limits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace tarrow {
 namespace {
@@ -25,6 +26,15 @@ std::string lastLoaderError() {
     return text != nullptr ? std::string(text) : std::string("unknown reason");
 }
 
+// The folders, beside the program first, where a library of that bare file name may be: the
+// program's own folder (the build puts it there) and the installation's library folder.
+std::vector<std::filesystem::path> libraryFolders() {
+    const std::filesystem::path folder = programFolder();
+    if (folder.empty())
+        return {};
+    return {folder, (folder / TARROW_INSTALLED_LIBRARY_FOLDER).lexically_normal()};
+}
+
 }  // namespace
 
 FoodLibrary::FoodLibrary(std::string fileName) : fileName_(std::move(fileName)) {}
@@ -39,32 +49,33 @@ bool FoodLibrary::load() {
         return true;
 
     // A name with a folder is taken as it stands; a bare file name is looked for beside the
-    // program, then wherever the system looks for libraries.
-    std::string reason;
+    // program, then in the installation's library folder, then wherever the system looks for
+    // libraries. The message of a failure names every place tried and why it failed there.
     if (handle_ == nullptr) {
-        std::string besideProgram;
-        if (fileName_.find('/') == std::string::npos) {
-            const std::filesystem::path folder = programFolder();
-            if (!folder.empty())
-                besideProgram = (folder / fileName_).string();
-        }
-        std::error_code error;
-        if (!besideProgram.empty() && std::filesystem::exists(besideProgram, error)) {
-            handle_ = dlopen(besideProgram.c_str(), RTLD_NOW | RTLD_LOCAL);
+        std::string tried;
+        const auto attempt = [&](const std::string& path, const std::string& shownAs) {
+            handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
             if (handle_ != nullptr)
-                loadedFrom_ = besideProgram;
+                loadedFrom_ = path;
             else
-                reason = lastLoaderError();
+                tried += (tried.empty() ? "" : "; ") + shownAs + ": " + lastLoaderError();
+        };
+        if (fileName_.find('/') == std::string::npos) {
+            for (const std::filesystem::path& folder : libraryFolders()) {
+                const std::filesystem::path path = folder / fileName_;
+                std::error_code error;
+                if (std::filesystem::exists(path, error))
+                    attempt(path.string(), path.string());
+                else
+                    tried += (tried.empty() ? "" : "; ") + path.string() + ": not found";
+                if (handle_ != nullptr)
+                    break;
+            }
         }
+        if (handle_ == nullptr)
+            attempt(fileName_, "the system's library search");
         if (handle_ == nullptr) {
-            handle_ = dlopen(fileName_.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (handle_ != nullptr)
-                loadedFrom_ = fileName_;
-            else if (reason.empty())
-                reason = lastLoaderError();
-        }
-        if (handle_ == nullptr) {
-            loadMessage_ = "Food model library " + fileName_ + " could not be loaded (" + reason +
+            loadMessage_ = "Food model library " + fileName_ + " could not be loaded (" + tried +
                            "): Food product cannot be simulated";
             return false;
         }

@@ -66,6 +66,15 @@ TEST_F(FoodModelBinding, AMissingLibraryGivesAMessageAndCallsNothing) {
                   0u)
             << result.message;
         EXPECT_NE(result.message.find("): Food product cannot be simulated"), std::string::npos);
+        // Every place looked in, and why each failed.
+        const std::filesystem::path folder =
+            std::filesystem::read_symlink("/proc/self/exe").parent_path();
+        EXPECT_NE(result.message.find((folder / "libquillon_no_such_library.so").string() +
+                                      ": not found; "),
+                  std::string::npos)
+            << result.message;
+        EXPECT_NE(result.message.find("; the system's library search: "), std::string::npos)
+            << result.message;
     }
     EXPECT_FALSE(missing.isLoaded());
     // The first call is still to come, and there is nothing to end.
