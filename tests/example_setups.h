@@ -6,8 +6,7 @@
 namespace tarrow::test {
 
 // The folder of the set-up files that ship with the program.
-inline const std::filesystem::path kExamplesFolder =
-    std::filesystem::path(__FILE__).parent_path().parent_path() / "examples";
+inline const std::filesystem::path kExamplesFolder = TARROW_EXAMPLES_DIR;
 
 // The path of one shipped set-up file.
 inline std::string example(const std::string& name) {
