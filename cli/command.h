@@ -30,13 +30,16 @@ inline constexpr int kSignalBase = 128;
 
 // The exit statuses as --help lists them.
 inline constexpr std::string_view kExitStatusHelp =
-    "Exit status: 0 done (for run: ended by its termination condition, a cut-out or the "
-    "overload test; the summary's \"termination\" says which); 1 the command line, a set-up file "
-    "or a file name was refused, nothing was run; 2 the run's model failed (summary on standard "
-    "output, message on standard error); 3 a file could not be written (what was written before "
-    "stays whole); 4 another run or session is using the working folder. A run stopped by SIGINT "
-    "or SIGTERM ends as \"End\" ends it, prints its summary with termination \"interrupted\" and "
-    "then ends by that signal (the shell shows 130 or 143).";
+    "Exit status:\n"
+    "  0         done; for run: ended by its termination condition, a cut-out or the overload\n"
+    "            test (the summary's \"termination\" says which)\n"
+    "  1         the command line, a set-up file or a file name was refused; nothing was run\n"
+    "  2         the run's model failed: summary on standard output, message on standard error\n"
+    "  3         a file could not be written; what was written before stays whole\n"
+    "  4         another run or session of the program is using the working folder\n"
+    "  130, 143  the run was stopped by SIGINT or SIGTERM: it is ended as \"End\" ends it, its\n"
+    "            summary printed with termination \"interrupted\", then the program ends by\n"
+    "            that signal";
 
 // A failure the user can act on: printed on standard error, and the program exits with 1.
 class UsageError : public std::runtime_error {

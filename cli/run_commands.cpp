@@ -158,7 +158,7 @@ void runSetup(const RunOptions& options) {
     // A run that stopped by its termination condition waits for "End"; one that ended by
     // itself (cut-out, overload, failure) has shown why; one stopped by a signal is ended as
     // "End" ends it.
-    const bool interrupted = screen.Timer1.enabled;
+    const bool interrupted = interrupt.requested() && screen.Timer1.enabled;
     std::string termination = interrupted ? kInterrupted : screen.Label68.caption;
     const bool endedByItself = !screen.EndMenu.enabled;
     if (endedByItself && messages.texts.size() > shownAtStart)
@@ -197,10 +197,10 @@ void addRunCommands(CLI::App& app) {
     CLI::App* run = app.add_subcommand(
         "run", "Load a model set-up file, run it to its end and print a summary");
     run->footer(
-        "The run holds the lock of the working folder (.tarrow.lock) while it runs: a second run "
-        "in the same folder is refused at once. SIGINT or SIGTERM (Ctrl-C) stops the run after "
-        "the step it is computing and ends it as \"End\" does; a second one ends the program at "
-        "once. The output data file holds whole records only, whatever happens.\n" +
+        "The run holds the lock of the working folder (.tarrow.lock): a second run in the same\n"
+        "folder is refused at once. SIGINT or SIGTERM (Ctrl-C) stops the run after the step it is\n"
+        "computing and ends it as \"End\" does; a second one ends the program at once. The output\n"
+        "data file holds whole records only, whatever ends the run.\n\n" +
         std::string(kExitStatusHelp));
     run->add_option("SETUP", options->setupPath, "Model set-up file")->required();
     run->add_option("--out", options->out,
