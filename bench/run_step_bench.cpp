@@ -20,7 +20,7 @@ namespace {
 class NoEvents final : public RunEvents {
 public:
     void terminated(std::string_view) override {}
-    void endRun(std::string_view) override {}
+    void endRun(std::string_view, RunEnd) override {}
     void showStep() override {}
     void plotStep() override {}
 };

@@ -11,6 +11,7 @@
 #include "app/screens/setup/setup_loader.h"
 #include "cli/collected_messages.h"
 #include "cli/command.h"
+#include "cli/option_checks.h"
 #include "model/design/design_results.h"
 #include "model/properties/refrigerant_id.h"
 #include "model/state/model_state.h"
@@ -350,7 +351,8 @@ void addDesignCommands(CLI::App& app) {
     design->add_flag("--default", options->useDefault,
                      "Use the Default data set (an R404A plant sized from the duty)");
     options->dutyOption =
-        design->add_option("--duty", options->duty, "Dry-air cooling duty, kW (default 10)");
+        design->add_option("--duty", options->duty, "Dry-air cooling duty, kW (default 10)")
+            ->check(finiteNumber());
     options->refrigerantOption = design->add_option(
         "--refrigerant", options->refrigerant, "R404A, R407C, R717, R134a or R22 (default R404A)");
     design->callback([options] {

@@ -14,6 +14,8 @@
 #include "app/screens/setup/setup_loader.h"
 #include "cli/collected_messages.h"
 #include "cli/command.h"
+#include "cli/option_checks.h"
+#include "cli/working_folder.h"
 #include "model/food/food_call.h"
 #include "model/food/food_library.h"
 #include "model/state/model_state.h"
@@ -227,6 +229,8 @@ void runFoodProps(const ProductOptions& product, const std::string& setup) {
     run.ProdHTC = productSurfaceHTC(0);
     nlohmann::json table;
     {
+        FolderLock lock;
+        lockWorkingFolder(lock, "foodprops");
         LibraryConsoleToStderr console;
         FoodLibrary& library = programFoodLibrary();
         startFoodSimulation(run.FoodArgs);
@@ -324,6 +328,8 @@ void runChill(const ChillOptions& options) {
     nlohmann::json rows = nlohmann::json::array();
     std::string stoppedBy = "duration";
     {
+        FolderLock lock;
+        lockWorkingFolder(lock, "food");
         LibraryConsoleToStderr console;
         FoodLibrary& library = programFoodLibrary();
         startFoodSimulation(run.FoodArgs);
@@ -402,29 +408,43 @@ void addFoodCommands(CLI::App& app) {
             kWorkingFolderNote);
     addProductOptions(food, chill->product);
     food->add_option("--air-temp", chill->airTemp, "air temperature at the product (degC)")
-        ->required();
+        ->required()
+        ->check(finiteNumber());
     food->add_option("--rh", chill->rh,
                      "relative humidity of the air (%); passed to the food model, which does "
                      "not compute surface evaporation")
-        ->capture_default_str();
-    chill->htcOption = food->add_option(
-        "--htc", chill->htc, "surface heat transfer coefficient of the product (W/(m2 K))");
+        ->capture_default_str()
+        ->check(finiteNumber());
+    chill->htcOption =
+        food->add_option("--htc", chill->htc,
+                         "surface heat transfer coefficient of the product (W/(m2 K))")
+            ->check(finiteNumber());
     chill->velocityOption = food->add_option(
         "--velocity", chill->velocity,
         "air velocity over the product (m/s, 0 to 10), for the run's surface coefficient "
         "0.5351 v^2 + 6.6546 v + 6.8838");
     chill->htcOption->excludes(chill->velocityOption);
-    food->add_option("--duration", chill->duration, "time to simulate (min)")->required();
+    food->add_option("--duration", chill->duration, "time to simulate (min)")
+        ->required()
+        ->check(finiteNumber());
     food->add_option("--interval", chill->interval, "time between rows of the output (min)")
-        ->capture_default_str();
-    food->add_option("--step", chill->step, "food model call interval (s)")->capture_default_str();
-    chill->untilCoreOption = food->add_option(
-        "--until-core", chill->untilCore, "stop once the core temperature is at or below (degC)");
-    chill->untilMeanOption = food->add_option(
-        "--until-mean", chill->untilMean, "stop once the mean temperature is at or below (degC)");
+        ->capture_default_str()
+        ->check(finiteNumber());
+    food->add_option("--step", chill->step, "food model call interval (s)")
+        ->capture_default_str()
+        ->check(finiteNumber());
+    chill->untilCoreOption =
+        food->add_option("--until-core", chill->untilCore,
+                         "stop once the core temperature is at or below (degC)")
+            ->check(finiteNumber());
+    chill->untilMeanOption =
+        food->add_option("--until-mean", chill->untilMean,
+                         "stop once the mean temperature is at or below (degC)")
+            ->check(finiteNumber());
     chill->untilSurfaceOption =
         food->add_option("--until-surface", chill->untilSurface,
-                         "stop once the surface temperature is at or below (degC)");
+                         "stop once the surface temperature is at or below (degC)")
+            ->check(finiteNumber());
     food->callback([chill] { runChill(*chill); });
 }
 

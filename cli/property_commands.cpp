@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "cli/option_checks.h"
 #include "model/properties/moist_air.h"
 #include "model/properties/refrigerant_id.h"
 #include "model/properties/refrigerant_state.h"
@@ -13,6 +14,11 @@ namespace {
 // The range of the saturation vapour pressure formula.
 constexpr double kAirTempMin = -100;
 constexpr double kAirTempMax = 200;
+// The temperatures a refrigerant state is asked at: those of a cold store's plant, with room to
+// spare. A saturation temperature is also refused at or above the refrigerant's critical
+// temperature.
+constexpr double kRefrigerantTempMin = -100;
+constexpr double kRefrigerantTempMax = 200;
 
 RefrigerantId refrigerantNamed(const std::string& name) {
     const auto id = refrigerantFromName(name);
@@ -22,11 +28,6 @@ RefrigerantId refrigerantNamed(const std::string& name) {
     if (!isUsableRefrigerant(*id))
         throw UsageError("refrigerant " + name + " has no property data in this program");
     return *id;
-}
-
-void checkAirTemperature(const char* option, double t) {
-    if (!(t >= kAirTempMin && t <= kAirTempMax))
-        throw UsageError(std::string(option) + " must be an air temperature from -100 to 200 degC");
 }
 
 nlohmann::json toJson(const RefrigerantState& s) {
@@ -60,7 +61,7 @@ void runProps(const PropsOptions& options) {
         CalcRefrigerantState(LoadRefrigerantData(id), options.Tsat, Tvap, state);
     if (failure != RefrigerantFailure::None)
         throw UsageError(std::string(refrigerantName(id)) + " at Tsat " +
-                         std::to_string(options.Tsat) +
+                         shortNumber(options.Tsat) +
                          " degC: " + std::string(describeRefrigerantFailure(failure)));
     nlohmann::json out = {
         {"refrigerant", refrigerantName(id)}, {"Tsat", options.Tsat}, {"Tvap", Tvap}};
@@ -69,9 +70,6 @@ void runProps(const PropsOptions& options) {
 }
 
 void runAir(double Tdb, double RH) {
-    checkAirTemperature("--tdb", Tdb);
-    if (!(RH >= 0 && RH <= 1))
-        throw UsageError("--rh is the relative humidity as a fraction from 0 to 1");
     const AirState air = MoistAirState(Tdb, RH);
     printJson({{"Tdb", Tdb},
                {"RH", RH},
@@ -84,7 +82,6 @@ void runAir(double Tdb, double RH) {
 }
 
 void runSatAir(double t) {
-    checkAirTemperature("--t", t);
     const SaturatedAir air = SaturatedAirProps(t);
     printJson({{"t", t}, {"hSat", air.hSat}, {"RhoSat", air.RhoSat}, {"WSat", air.WSat}});
 }
@@ -97,9 +94,14 @@ void addPropertyCommands(CLI::App& app) {
         "props", "Refrigerant state at a saturation temperature (and a vapour temperature)");
     propsCmd->add_option("--refrigerant", props->refrigerant, "R404A, R407C, R717, R134a or R22")
         ->required();
-    propsCmd->add_option("--tsat", props->Tsat, "saturation temperature, degC")->required();
+    const CLI::Validator refrigerantTemperature =
+        numberFrom(kRefrigerantTempMin, kRefrigerantTempMax, "a temperature in degC");
+    propsCmd->add_option("--tsat", props->Tsat, "saturation temperature, degC")
+        ->required()
+        ->check(refrigerantTemperature);
     CLI::Option* tvap =
-        propsCmd->add_option("--tvap", props->Tvap, "vapour temperature, degC (default: Tsat)");
+        propsCmd->add_option("--tvap", props->Tvap, "vapour temperature, degC (default: Tsat)")
+            ->check(refrigerantTemperature);
     propsCmd->callback([props, tvap] {
         props->hasTvap = tvap->count() > 0;
         runProps(*props);
@@ -108,13 +110,19 @@ void addPropertyCommands(CLI::App& app) {
     auto air = std::make_shared<std::pair<double, double>>();
     CLI::App* airCmd =
         app.add_subcommand("air", "Moist air at a dry-bulb temperature and humidity");
-    airCmd->add_option("--tdb", air->first, "dry-bulb temperature, degC")->required();
-    airCmd->add_option("--rh", air->second, "relative humidity, fraction 0 to 1")->required();
+    const CLI::Validator airTemperature =
+        numberFrom(kAirTempMin, kAirTempMax, "an air temperature in degC");
+    airCmd->add_option("--tdb", air->first, "dry-bulb temperature, degC")
+        ->required()
+        ->check(airTemperature);
+    airCmd->add_option("--rh", air->second, "relative humidity, fraction 0 to 1")
+        ->required()
+        ->check(numberFrom(0, 1, "the relative humidity as a fraction"));
     airCmd->callback([air] { runAir(air->first, air->second); });
 
     auto t = std::make_shared<double>();
     CLI::App* satCmd = app.add_subcommand("satair", "Saturated air at a temperature");
-    satCmd->add_option("--t", *t, "temperature, degC")->required();
+    satCmd->add_option("--t", *t, "temperature, degC")->required()->check(airTemperature);
     satCmd->callback([t] { runSatAir(*t); });
 }
 

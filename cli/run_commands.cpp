@@ -1,20 +1,32 @@
+#include <signal.h>
+
 #include <charconv>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
+#include "app/screens/output/working_file_name.h"
 #include "app/screens/run/cold_store_model_frm.h"
 #include "app/screens/setup/setup_loader.h"
 #include "cli/command.h"
 #include "cli/headless_session.h"
+#include "cli/option_checks.h"
+#include "cli/run_interrupt.h"
 #include "cli/run_trace.h"
+#include "cli/working_folder.h"
+#include "model/files/folder_lock.h"
 #include "model/state/model_state.h"
 
 namespace tarrow::cli {
 namespace {
 
 using nlohmann::json;
+
+// The summary's termination of a run stopped by SIGINT or SIGTERM.
+constexpr const char* kInterrupted = "interrupted";
 
 struct RunOptions {
     std::string setupPath;
@@ -81,33 +93,93 @@ json toJson(const Value& value) {
     return value.isEmpty() ? json() : json(value.number());
 }
 
-// Splits "a:b[:c]" into its parts; each part goes into a run-time screen field as typed.
-std::vector<std::string> timeParts(const std::string& text, std::size_t count, const char* option) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t colon = text.find(':', from);
-        parts.push_back(text.substr(from, colon - from));
-        if (colon == std::string::npos)
-            break;
-        from = colon + 1;
-    }
-    if (parts.size() != count)
-        throw UsageError(std::string("run: ") + option + " takes " +
-                         (count == 2 ? "HH:MM" : "D:HH:MM"));
-    return parts;
+// An output data file name: a plain name of the working folder that no file of the program or
+// of the food model has, without control characters.
+CLI::Validator outputName() {
+    return CLI::Validator(
+        [](std::string& name) {
+            if (name.empty())
+                return std::string("must be a file name (the run writes NAME.xls)");
+            const screens::FileNameFault fault = screens::checkWorkingFileName(name);
+            if (fault == screens::FileNameFault::Folder)
+                return "must be a file name without a folder or \"..\" (the file is written into "
+                       "the working directory), not '" +
+                       screens::escapedForMessage(name) + "'";
+            return fault == screens::FileNameFault::None ? std::string()
+                                                         : screens::fileNameRefusal(name, fault);
+        },
+        "NAME");
 }
 
-// Output data files are written into the working directory only.
-void checkOutputName(const std::string& name) {
-    if (name.empty() || name.find('/') != std::string::npos ||
-        name.find('\\') != std::string::npos || name.find("..") != std::string::npos)
-        throw UsageError(
-            "run: --out takes a file name without a folder (the file is written "
-            "into the working directory)");
+// The output data file must not be the set-up file the run reads.
+void checkNotTheSetupFile(const std::string& outputFile, const std::string& setupPath) {
+    std::error_code error;
+    if (std::filesystem::equivalent(outputFile, setupPath, error))
+        throw UsageError("run: --out would overwrite the set-up file " + setupPath +
+                         ": choose another name");
+}
+
+// The run-time screen's fields for the options given; each is typed as given.
+void typeRunOptions(screens::ColdStoreModelFrm& screen, const RunOptions& options) {
+    if (options.until) {
+        const FoodTermination until = foodTermination(*options.until);
+        screen.clickTerminationKind(1);
+        screen.clickFoodTemperature(until.button);
+        screen.Text8.text = until.temperature;
+    }
+    if (options.rec)
+        screen.Text10.text = *options.rec;
+    if (options.start) {
+        const auto parts = timeFields(*options.start);
+        screen.Text1.text = parts[0];
+        screen.Text2.text = parts[1];
+    }
+    if (options.end) {
+        const auto parts = timeFields(*options.end);
+        screen.Text3.text = parts[0];
+        screen.Text4.text = parts[1];
+        screen.Text5.text = parts[2];
+    }
+}
+
+// Creates the output data file NAME.xls and switches recording on; returns the file's name.
+std::string openOutputFile(screens::ColdStoreModelFrm& screen, ModelState& state,
+                           const RunOptions& options) {
+    if (!options.out)
+        return {};
+    const std::string outputFile = *options.out + ".xls";
+    checkNotTheSetupFile(outputFile, options.setupPath);
+    if (!screen.outputFile().create(outputFile))
+        throw CommandFailure(exit_status::kWriteFailed,
+                             "run: " + screen.outputFile().failureMessage());
+    state.Run.OutputFileName = *options.out;
+    state.Run.SaveOn = 1;
+    return outputFile;
+}
+
+// The status of a run that has ended, with its message on standard error: a failure of the
+// model or of the output data file, or the signal that stopped it.
+void endWithStatus(const screens::ColdStoreModelFrm& screen, const RunInterrupt& interrupt,
+                   bool interrupted) {
+    if (const auto& failure = screen.runFailure()) {
+        const int status = failure->kind == RunEnd::FileFailure ? exit_status::kWriteFailed
+                                                                : exit_status::kModelFailed;
+        throw CommandFailure(status, "run: " + failure->message);
+    }
+    if (interrupted) {
+        const int signalNumber = interrupt.signal();
+        throw CommandFailure(exit_status::kSignalBase + signalNumber,
+                             std::string("run: stopped by ") +
+                                 (signalNumber == SIGINT ? "SIGINT" : "SIGTERM") +
+                                 " and ended as \"End\" ends it");
+    }
 }
 
 void runSetup(const RunOptions& options) {
+    // Before anything is written: another run in this folder would share every file.
+    FolderLock lock;
+    lockWorkingFolder(lock, "run");
+
     HeadlessSession session;
     ModelState& state = session.state;
     CollectedMessages& messages = session.messages;
@@ -118,39 +190,15 @@ void runSetup(const RunOptions& options) {
         throw UsageError("run: " + messages.joined());
     screen.statusTick();  // the loaded run settings into the screen's fields
 
-    if (options.rec)
-        screen.Text10.text = *options.rec;
-    if (options.start) {
-        const auto parts = timeParts(*options.start, 2, "--start");
-        screen.Text1.text = parts[0];
-        screen.Text2.text = parts[1];
-    }
-    if (options.end) {
-        const auto parts = timeParts(*options.end, 3, "--end");
-        screen.Text3.text = parts[0];
-        screen.Text4.text = parts[1];
-        screen.Text5.text = parts[2];
-    }
-    if (options.until) {
-        const FoodTermination until = foodTermination(*options.until);
-        screen.clickTerminationKind(1);
-        screen.clickFoodTemperature(until.button);
-        screen.Text8.text = until.temperature;
-    }
+    typeRunOptions(screen, options);
     screen.statusTick();  // start conditions at the (possibly new) start time
     if (!screen.RunMenu.enabled)
         throw UsageError("run: the set-up has no accepted refrigerator design: " +
                          messages.joined());
 
-    std::string outputFile;
-    if (options.out) {
-        checkOutputName(*options.out);
-        outputFile = *options.out + ".xls";
-        if (!screen.outputFile().create(outputFile))
-            throw UsageError("run: cannot create the output data file " + outputFile);
-        state.Run.OutputFileName = *options.out;
-        state.Run.SaveOn = 1;
-    }
+    // From here on a signal stops the run between two steps.
+    const RunInterrupt interrupt;
+    const std::string outputFile = openOutputFile(screen, state, options);
 
     std::optional<RunTrace> trace;
     if (options.trace)
@@ -173,7 +221,7 @@ void runSetup(const RunOptions& options) {
     bool stoppedAtEndTime = false;
     RunPerformance performance;
     const auto wallStart = std::chrono::steady_clock::now();
-    while (screen.Timer1.enabled) {
+    while (screen.Timer1.enabled && !interrupt.requested()) {
         screen.loopTick();
         ++steps;
         performance.afterStep(state.Run);
@@ -189,9 +237,12 @@ void runSetup(const RunOptions& options) {
         trace->finish();
 
     // A run that stopped by its termination condition waits for "End"; one that ended by
-    // itself (cut-out, overload, failure) has shown why.
-    std::string termination = stoppedAtEndTime ? std::string("Run-time terminated on 'End-time'")
-                                               : screen.Label68.caption;
+    // itself (cut-out, overload, failure) has shown why; one stopped by a signal is ended as
+    // "End" ends it, and one that passed its end time before its food temperature as well.
+    const bool interrupted = interrupt.requested() && screen.Timer1.enabled;
+    std::string termination = interrupted        ? std::string(kInterrupted)
+                              : stoppedAtEndTime ? std::string("Run-time terminated on 'End-time'")
+                                                 : screen.Label68.caption;
     const bool endedByItself = !screen.EndMenu.enabled;
     if (endedByItself && messages.texts.size() > shownAtStart)
         termination = messages.texts[shownAtStart];
@@ -221,6 +272,7 @@ void runSetup(const RunOptions& options) {
         {"wallSeconds", wall.count()},
         {"modelSecondsPerWallSecond", wall.count() > 0 ? modelSeconds / wall.count() : 0.0},
     });
+    endWithStatus(screen, interrupt, interrupted);
 }
 
 }  // namespace
@@ -229,12 +281,25 @@ void addRunCommands(CLI::App& app) {
     auto options = std::make_shared<RunOptions>();
     CLI::App* run = app.add_subcommand(
         "run", "Load a model set-up file, run it to its end and print a summary");
+    run->footer(
+        "The run holds the lock of the working folder (.tarrow.lock): a second run in the same\n"
+        "folder is refused at once. SIGINT or SIGTERM (Ctrl-C) stops the run after the step it is\n"
+        "computing and ends it as \"End\" does; a second one ends the program at once. The output\n"
+        "data file holds whole records only, whatever ends the run.\n\n" +
+        std::string(kExitStatusHelp));
     run->add_option("SETUP", options->setupPath, "Model set-up file")->required();
     run->add_option("--out", options->out,
-                    "Record the run into the output data file NAME.xls (working directory)");
-    run->add_option("--rec", options->rec, "Data recording interval (s); default 60");
-    run->add_option("--start", options->start, "Start time HH:MM (overrides the set-up)");
-    run->add_option("--end", options->end, "End time D:HH:MM (overrides the set-up)");
+                    "Record the run into the output data file NAME.xls (working directory)")
+        ->check(outputName());
+    run->add_option("--rec", options->rec, "Data recording interval (whole seconds); default 60")
+        ->check(wholeNumberFrom(1, 86400 * kMaxEndDay, "a recording interval in whole seconds"));
+    run->add_option("--start", options->start,
+                    "Start time HH:MM, 00:00 to 24:00 (overrides the set-up)")
+        ->check(startTime());
+    run->add_option("--end", options->end,
+                    "End time D:HH:MM, day 0 (the start day) to " + std::to_string(kMaxEndDay) +
+                        " (overrides the set-up)")
+        ->check(endTime());
     run->add_option("--until", options->until,
                     "End the run when the product's surface, core or mean temperature falls to T "
                     "degC: surface=T, core=T or mean=T (the end time still ends a run whose "
@@ -243,16 +308,7 @@ void addRunCommands(CLI::App& app) {
                     "Write the run state after every step (or every --trace-every steps) to FILE, "
                     "one JSON object a line");
     run->add_option("--trace-every", options->traceEvery, "Steps between two trace lines")
-        ->check(
-            [](const std::string& text) -> std::string {
-                long long steps = 0;
-                const char* last = text.data() + text.size();
-                const auto [end, error] = std::from_chars(text.data(), last, steps);
-                if (error != std::errc() || end != last || steps < 1)
-                    return "takes a whole number of steps, 1 or more, not '" + text + "'";
-                return {};
-            },
-            "STEPS");
+        ->check(wholeNumberFrom(1, 86400 * kMaxEndDay, "a number of steps"));
     run->callback([options] { runSetup(*options); });
 }
 

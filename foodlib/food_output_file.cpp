@@ -8,6 +8,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "foodlib/food_file_open.h"
 #include "foodlib/food_properties.h"
 
 namespace tarrow {
@@ -221,13 +222,13 @@ void FixedRow::write(std::FILE* out) const {
 
 FoodFailure FoodOutputFile::create() {
     close();
-    file_ = std::fopen(kFoodOutputFileName, "w");
+    file_ = openFoodFileForWriting(kFoodOutputFileName, "w");
     return file_ != nullptr ? FoodFailure::None : FoodFailure::File;
 }
 
 FoodFailure FoodOutputFile::openForAppend() {
     if (file_ == nullptr) {
-        file_ = std::fopen(kFoodOutputFileName, "a");
+        file_ = openFoodFileForWriting(kFoodOutputFileName, "a");
     }
     return file_ != nullptr ? FoodFailure::None : FoodFailure::File;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "foodlib/food_console.h"
+#include "foodlib/food_file_open.h"
 
 namespace tarrow {
 
@@ -222,7 +223,7 @@ FoodFailure GeneratePropertyTable(int structure, double water, double protein, d
         }
     }
 
-    const FilePtr file(std::fopen(kPropertyFileName, "w"));
+    const FilePtr file(openFoodFileForWriting(kPropertyFileName, "w"));
     if (!file) {
         return FoodFailure::File;
     }

@@ -46,32 +46,20 @@ private:
 
 }  // namespace
 
-OutputDataFile::~OutputDataFile() {
-    close();
-}
-
 bool OutputDataFile::create(const std::string& path) {
-    close();
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = std::fwrite(kOutputDataHeader.data(), 1, kOutputDataHeader.size(), file) ==
-                             kOutputDataHeader.size() &&
-                         std::fwrite("\r\n", 1, 2, file) == 2;
-    if (std::fclose(file) != 0 || !written)
-        return false;
-    return openForAppend(path);
+    path_ = path;
+    return file_.open(path, WrittenFile::Mode::Replace) &&
+           file_.write(std::string(kOutputDataHeader) + "\r\n");
 }
 
 bool OutputDataFile::openForAppend(const std::string& path) {
-    close();
-    file_ = std::fopen(path.c_str(), "ab");
-    return file_ != nullptr;
+    path_ = path;
+    return file_.open(path, WrittenFile::Mode::Append);
 }
 
-void OutputDataFile::writeRecord(const ModelState& state) {
-    if (file_ == nullptr)
-        return;
+bool OutputDataFile::writeRecord(const ModelState& state) {
+    if (!file_.isOpen())
+        return false;
     const RunState& run = state.Run;
     RecordLine line;
     if (run.ElapsedSec.isEmpty())
@@ -101,27 +89,30 @@ void OutputDataFile::writeRecord(const ModelState& state) {
     line.add(run.EvapRefFlo);
     line.add(run.TEVRefFlo);
     line.finish();
-    std::fwrite(line.data(), 1, line.size(), file_);
+    return file_.write({line.data(), line.size()});
 }
 
-void OutputDataFile::close() {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
+bool OutputDataFile::close() {
+    return file_.close();
 }
 
-void WriteRunRecord(ModelState& state, OutputDataFile& file) {
+std::string OutputDataFile::failureMessage() const {
+    return "Output data file \"" + path_ + "\" could not be written: " + file_.failure();
+}
+
+bool WriteRunRecord(ModelState& state, OutputDataFile& file) {
     RunState& run = state.Run;
     if (run.SaveOn != 1 || !file.isOpen())
-        return;
+        return true;
     run.RecTick += 1;
     const double interval = state.Settings.RecInterval;
     if (interval > 0 && run.RecTick >= interval) {
+        if (!file.writeRecord(state))
+            return false;
         run.RecCount += 1;
-        file.writeRecord(state);
         run.RecTick = 0;
     }
+    return true;
 }
 
 }  // namespace tarrow

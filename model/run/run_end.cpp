@@ -9,9 +9,12 @@ RunEndOutcome finishRun(ModelState& state, FoodLibrary& food, OutputDataFile& ou
     RunState& run = state.Run;
     run.GainProduct = 0;
     if (run.SaveOn == 1) {
-        output.close();
+        const bool failedBefore = output.failed();
+        const bool whole = output.close();
         run.SaveOn = 0;
-        outcome.savingFinished = true;
+        outcome.savingFinished = whole;
+        if (!whole && !failedBefore)
+            outcome.savingMessage = output.failureMessage();
     }
     if (state.Food.FoodDataSet == 1 && state.Food.FoodModelOn != 0) {
         const FoodCallResult result = endFoodSimulation(state, food);

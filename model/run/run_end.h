@@ -10,9 +10,13 @@ namespace tarrow {
 
 // What the end of a run leaves for the screen to tell the user.
 struct RunEndOutcome {
-    // The output data file was being written and is now closed: "Saving of output data has
-    // finished".
+    // The output data file was being written and is now closed with every record in it:
+    // "Saving of output data has finished".
     bool savingFinished = false;
+    // The output data file was being written and closing it reported that records did not
+    // reach it: the message naming the file and the reason. Empty otherwise, and also when a
+    // record that failed earlier has already ended the run with that message.
+    std::string savingMessage;
     // Why the food model's last call failed; empty when it did not.
     std::string foodMessage;
 };

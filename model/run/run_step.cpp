@@ -35,10 +35,10 @@ constexpr double kPatmPa = 101325;
 class StepEnd {
 public:
     explicit StepEnd(RunEvents& events) : events_(events) {}
-    void end(std::string_view message) {
+    void end(std::string_view message, RunEnd why) {
         if (!ended_) {
             ended_ = true;
-            events_.endRun(message);
+            events_.endRun(message, why);
         }
     }
 
@@ -218,10 +218,10 @@ void productStep(ModelState& state, FoodLibrary& food, const StoreAir& air, Step
         const FoodCallResult result = callFoodModel(state, food);
         if (!result.done()) {
             outputsValid = false;
-            end.end(result.message);
+            end.end(result.message, RunEnd::ModelFailure);
         }
         if (run.Tstore >= state.Weather.OATmax + 10)
-            end.end(kOverloadMessage);
+            end.end(kOverloadMessage, RunEnd::Result);
     }
 
     const double E = run.FoodArgs.heatRemoved;
@@ -311,13 +311,13 @@ void RunStep(ModelState& state, FoodLibrary& food, OutputDataFile& output, RunEv
     // is no number) ends the run here, naming the store rather than the plant that would
     // stumble on it next.
     if (!std::isfinite(run.Tstore.number()) || !std::isfinite(run.Wstore.number()))
-        end.end(kStoreNotANumberMessage);
+        end.end(kStoreNotANumberMessage, RunEnd::ModelFailure);
 
     // The plant step reports its own cut-outs (tested after every sub-step, the same tests as
     // the step's) and any failure, with the message that names it.
     const SystemStepOutcome plant = SystemStep(state);
     if (!plant.completed())
-        end.end(plant.message);
+        end.end(plant.message, plant.isCutOut() ? RunEnd::Result : RunEnd::ModelFailure);
 
     ControlStep(state);
 
@@ -327,7 +327,8 @@ void RunStep(ModelState& state, FoodLibrary& food, OutputDataFile& output, RunEv
     run.CarbonShown = run.Carbon > 1000000 ? run.Carbon / 1000000 : run.Carbon.number();
     events.showStep();
     events.plotStep();
-    WriteRunRecord(state, output);
+    if (!WriteRunRecord(state, output))
+        end.end(output.failureMessage() + ": Run-time terminated", RunEnd::FileFailure);
 }
 
 }  // namespace tarrow

@@ -15,9 +15,10 @@ namespace tarrow {
 //
 // The run ends by itself, through events.endRun, on an overload of the store during loading,
 // a plant step that does not complete (a cut-out, a refrigerant state that cannot be computed,
-// a plant quantity that is no number), and a food model that cannot be loaded or whose
-// calculation fails; a failed food call leaves the product temperatures as they were. Several
-// of these in one step end the run once. Whatever happens, the step is computed to its end.
+// a plant quantity that is no number), a food model that cannot be loaded or whose calculation
+// fails, and a record that cannot be written to the output data file; a failed food call leaves
+// the product temperatures as they were. Several of these in one step end the run once.
+// Whatever happens, the step is computed to its end.
 //
 // Allocates nothing once the food model has made its first call.
 void RunStep(ModelState& state, FoodLibrary& food, OutputDataFile& output, RunEvents& events);

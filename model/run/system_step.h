@@ -22,6 +22,10 @@ struct SystemStepOutcome {
     std::string_view message;  // empty when completed
 
     bool completed() const { return end == SystemStepEnd::Completed; }
+    // A cut-out is what the simulated plant did, not a failure of the model.
+    bool isCutOut() const {
+        return end == SystemStepEnd::EvaporatorCutOut || end == SystemStepEnd::CondenserCutOut;
+    }
 };
 
 // Advances the refrigeration plant by one step of the run: ten sub-steps of 0.1 s, each with

@@ -164,14 +164,9 @@ std::string setupFileText(const SetupLineTexts& values, std::string_view comment
     return text;
 }
 
-bool writeSetupFile(const std::string& path, const SetupLineTexts& values,
-                    std::string_view comment) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out << setupFileText(values, comment);
-    out.close();
-    return !out.fail();
+WriteResult writeSetupFile(const std::string& path, const SetupLineTexts& values,
+                           std::string_view comment) {
+    return replaceFileText(path, setupFileText(values, comment));
 }
 
 std::vector<SetupValue> splitSetupValues(std::string_view text) {
@@ -338,20 +333,14 @@ SetupApplyResult applySetupValues(ModelState& state, const std::vector<SetupValu
     return result;
 }
 
-bool appendSetupTitle(const std::string& listPath, std::string_view title) {
-    std::ofstream out(listPath, std::ios::binary | std::ios::app);
-    if (!out)
-        return false;
-    out << title << kLineEnd;
-    out.close();
-    return !out.fail();
+WriteResult appendSetupTitle(const std::string& listPath, std::string_view title) {
+    return appendFileText(listPath, std::string(title) + std::string(kLineEnd));
 }
 
 std::vector<std::string> readSetupTitles(const std::string& listPath) {
-    {
-        // Opening for appending creates the list when it is missing and changes nothing else.
-        std::ofstream create(listPath, std::ios::binary | std::ios::app);
-    }
+    // The list is created when it is missing; nothing else changes. A list that cannot be
+    // created reads as empty, and saving a set-up says why it cannot be listed.
+    createFileIfMissing(listPath);
     std::vector<std::string> titles;
     const std::optional<std::string> text = readWholeFile(listPath);
     if (!text)

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/files/written_file.h"
 #include "model/setup/setup_lines.h"
 #include "model/state/model_state.h"
 
@@ -38,9 +39,10 @@ std::optional<std::size_t> firstUnsavableLine(const SetupLineTexts& values);
 // breaks written as CR LF, followed by CR LF.
 std::string setupFileText(const SetupLineTexts& values, std::string_view comment);
 
-// Creates or overwrites the file. False when it cannot be written.
-bool writeSetupFile(const std::string& path, const SetupLineTexts& values,
-                    std::string_view comment);
+// Creates or overwrites the file, whole: a file that cannot be written keeps its old text, and
+// the result says why.
+WriteResult writeSetupFile(const std::string& path, const SetupLineTexts& values,
+                           std::string_view comment);
 
 // ---- Reading -------------------------------------------------------------------------------
 
@@ -98,8 +100,9 @@ inline constexpr std::string_view kSetupTitleListFile = "ModelSetUpRecord.txt";
 // The list holds at most this many titles.
 inline constexpr std::size_t kSetupTitleListMax = 32767;
 
-// Appends a title as one line. False when the list cannot be written.
-bool appendSetupTitle(const std::string& listPath, std::string_view title);
+// Appends a title as one line, in one write; a list that cannot take the line keeps what it
+// held, and the result says why.
+WriteResult appendSetupTitle(const std::string& listPath, std::string_view title);
 
 // The titles of the list in file order (a title holding a comma reads as two); the list file is
 // created empty when it does not exist. Empty entries are skipped; at most kSetupTitleListMax.

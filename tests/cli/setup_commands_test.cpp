@@ -7,6 +7,7 @@
 
 #include "tests/cli/cli_runner.h"
 #include "tests/example_setups.h"
+#include "tests/scratch_folder.h"
 
 namespace tarrow {
 namespace {
@@ -69,7 +70,10 @@ TEST(CliSetupFile, DesignOfASetUpKeepsItsControls) {
     EXPECT_EQ(json["ControlSettings"]["EvapFanCtlTemp"].get<double>(), 3);
 }
 
+// The food model writes its files in the working folder, which a command holds while it runs:
+// it runs in a scratch folder of its own.
 TEST(CliSetupFile, FoodPropertiesOfTheDefaultProduct) {
+    const test::ScratchFolder scratch("cli_setup_test");
     const auto fromFile = runCli("foodprops " + example("default.txt"));
     const auto fromDefault = runCli("foodprops --default");
     ASSERT_EQ(fromFile.status, 0);

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/screens/run/cold_store_model_frm.h"
 #include "app/screens/setup/setup_loader.h"
 #include "tests/example_setups.h"
+#include "tests/file_size_limit.h"
 #include "tests/screens/scripted_messages.h"
 #include "tests/screens/working_folder.h"
 
@@ -133,6 +135,66 @@ TEST_F(RunSession, RecordsIntoTheOutputFileUntilTheRunEnds) {
     EXPECT_EQ(messages.last(), "Saving of output data has finished");
     EXPECT_EQ(model.Run.SaveOn.number(), 0);
     EXPECT_FALSE(screen.outputFile().isOpen());
+}
+
+// A run tells a failure of its model from a result: a run that ends by its termination
+// condition has no failure, one whose cold store cannot be computed has one, and the next run
+// starts without one.
+TEST_F(RunSession, TellsAFailedRunFromAResult) {
+    ASSERT_TRUE(loadSetupFile(context, example("default.txt")));
+    screen.statusTick();
+    screen.Text3.text = "0";
+    screen.Text4.text = "8";
+    screen.Text5.text = "1";
+    screen.startRun();
+    runWhileStepping();
+    screen.endRunFromMenu();
+    EXPECT_FALSE(screen.runFailure().has_value());
+
+    screen.statusTick();
+    screen.startRun();
+    const double heatCapacity = model.Store.StoreHeatCap.number();
+    model.Store.StoreHeatCap = 0.0;
+    model.Run.Qevap = 0.0;
+    EXPECT_EQ(runWhileStepping(), 1);
+    ASSERT_TRUE(screen.runFailure().has_value());
+    EXPECT_EQ(screen.runFailure()->kind, RunEnd::ModelFailure);
+    EXPECT_EQ(screen.runFailure()->message,
+              "Cold store model failed: the store air temperature or humidity is not a number: "
+              "Run-time terminated");
+
+    model.Store.StoreHeatCap = heatCapacity;
+    screen.statusTick();
+    screen.startRun();
+    ASSERT_TRUE(screen.Timer1.enabled);
+    EXPECT_FALSE(screen.runFailure().has_value()) << "a new run starts without one";
+}
+
+// An output data file that the disk cannot take ends the run as a failure, and saving is not
+// reported as finished.
+TEST_F(RunSession, OutputFileThatCannotBeWrittenFailsTheRun) {
+    ASSERT_TRUE(loadSetupFile(context, example("default.txt")));
+    screen.statusTick();
+    screen.Text3.text = "0";
+    screen.Text4.text = "9";
+    screen.Text5.text = "0";
+    screen.Text10.text = "1";
+    ASSERT_TRUE(screen.outputFile().create("session.xls"));
+    model.Run.SaveOn = 1;
+    screen.startRun();
+    {
+        test::FileSizeLimit disk(1000);
+        runWhileStepping();
+    }
+    ASSERT_TRUE(screen.runFailure().has_value());
+    EXPECT_EQ(screen.runFailure()->kind, RunEnd::FileFailure);
+    EXPECT_EQ(screen.runFailure()->message,
+              "Output data file \"session.xls\" could not be written: File too large: Run-time "
+              "terminated");
+    EXPECT_EQ(messages.shown, std::vector<std::string>{screen.runFailure()->message});
+    EXPECT_EQ(model.Run.SaveOn.number(), 0);
+    const std::string text = readFile("session.xls");
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "app/screens/output/output_file_list.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <system_error>
 
 namespace tarrow::screens {
 namespace {
@@ -17,6 +19,10 @@ std::string trimmed(std::string_view text) {
 }  // namespace
 
 std::vector<std::string> readOutputFileNames(const std::string& listPath) {
+    // Only a regular file is read: reading a folder of the name would throw.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(listPath, error))
+        return {};
     std::ifstream in(listPath, std::ios::binary);
     if (!in)
         return {};
@@ -38,11 +44,8 @@ std::vector<std::string> readOutputFileNames(const std::string& listPath) {
     return names;
 }
 
-bool appendOutputFileName(const std::string& listPath, std::string_view name) {
-    std::ofstream out(listPath, std::ios::binary | std::ios::app);
-    out << name << "\r\n";
-    out.close();
-    return static_cast<bool>(out);
+WriteResult appendOutputFileName(const std::string& listPath, std::string_view name) {
+    return appendFileText(listPath, std::string(name) + "\r\n");
 }
 
 }  // namespace tarrow::screens

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/files/written_file.h"
+
 namespace tarrow::screens {
 
 // "OutputFiles.txt": the list of the output data files created with "Create a new Excel file",
@@ -12,11 +14,12 @@ inline constexpr std::string_view kOutputFileListName = "OutputFiles.txt";
 
 // The names of the list in file order, read value by value as the list has always been read:
 // values end at line ends and at commas, and the blanks around each are dropped. A line left
-// empty (a file saved without a name) is an empty name. A list that does not exist reads as
-// an empty list.
+// empty (a file saved without a name) is an empty name. A list that does not exist, or is not
+// a regular file, reads as an empty list.
 std::vector<std::string> readOutputFileNames(const std::string& listPath);
 
-// Appends a name as one line, ended by CR LF. False when the list cannot be written.
-bool appendOutputFileName(const std::string& listPath, std::string_view name);
+// Appends a name as one line, ended by CR LF, in one write; a list that cannot take the line
+// keeps what it held, and the result says why.
+WriteResult appendOutputFileName(const std::string& listPath, std::string_view name);
 
 }  // namespace tarrow::screens

@@ -110,8 +110,8 @@ bool SaveOutPutDataFrm::save() {
     RunState& run = ctx_.model.Run;
     Messages& messages = ctx_.messages;
     const std::string name = Text1.text;
-    if (!isWorkingFolderName(name)) {
-        messages.show(kFileNameNotPlain);
+    if (const FileNameFault fault = checkWorkingFileName(name); fault != FileNameFault::None) {
+        messages.show(fileNameRefusal(name, fault));
         return false;
     }
 
@@ -137,7 +137,7 @@ bool SaveOutPutDataFrm::save() {
     const bool opened =
         mode == kAppend ? output_.openForAppend(fileName) : output_.create(fileName);
     if (!opened) {
-        messages.show("Output data file \"" + fileName + "\" could not be written: Check data");
+        messages.show(output_.failureMessage() + ": Check data");
         return false;
     }
 
@@ -146,9 +146,12 @@ bool SaveOutPutDataFrm::save() {
     run.OutputFileName = name;
     run.SaveOn = 1;
     Command1.enabled = false;
-    if (mode == kCreateNew && !appendOutputFileName(std::string(kOutputFileListName), name))
-        messages.show("\"" + std::string(kOutputFileListName) +
-                      "\" could not be written: the output data file is open but not listed");
+    if (mode == kCreateNew) {
+        const WriteResult listed = appendOutputFileName(std::string(kOutputFileListName), name);
+        if (!listed)
+            messages.show("\"" + std::string(kOutputFileListName) + "\" could not be written: " +
+                          listed.failure + ": the output data file is open but not listed");
+    }
     CloseMenu.enabled = true;
     OutputFilesCombo.visible = false;
     Timer1.enabled = false;

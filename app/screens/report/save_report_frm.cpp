@@ -1,10 +1,10 @@
 #include "app/screens/report/save_report_frm.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "app/screens/output/working_file_name.h"
 #include "app/screens/report/report_file.h"
+#include "model/files/written_file.h"
 #include "model/state/number_text.h"
 
 namespace tarrow::screens {
@@ -57,8 +57,8 @@ void SaveReportFrm::showFileControls() {
 
 bool SaveReportFrm::save() {
     const std::string& name = Text13.text;
-    if (!isWorkingFolderName(name)) {
-        ctx_.messages.show(kFileNameNotPlain);
+    if (const FileNameFault fault = checkWorkingFileName(name); fault != FileNameFault::None) {
+        ctx_.messages.show(fileNameRefusal(name, fault));
         return false;
     }
     const ReportContent content{
@@ -80,12 +80,10 @@ bool SaveReportFrm::save() {
         .comments = Text2.text,
     };
     const std::string fileName = name + ".doc";
-    const std::string text = reportText(content);
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        ctx_.messages.show("Report file \"" + fileName + "\" could not be written: Check data");
+    const WriteResult written = replaceFileText(fileName, reportText(content));
+    if (!written) {
+        ctx_.messages.show("Report file \"" + fileName +
+                           "\" could not be written: " + written.failure + ": Check data");
         return false;
     }
     Command1.caption = "REPORT SAVED";

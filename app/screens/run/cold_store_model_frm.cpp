@@ -1,11 +1,12 @@
 #include "app/screens/run/cold_store_model_frm.h"
 
 #include <cmath>
-#include <fstream>
 
 #include "app/screens/help/help_frm.h"
+#include "app/screens/output/output_file_list.h"
 #include "app/screens/output/save_output_data_frm.h"
 #include "app/screens/report/save_report_frm.h"
+#include "model/files/written_file.h"
 #include "model/properties/moist_air.h"
 #include "model/run/control_step.h"
 #include "model/run/run_end.h"
@@ -78,8 +79,9 @@ void ColdStoreModelFrm::open() {
     m.Run.GraphColour = 4;  // red
     AxisMessage.visible = false;
 
-    // The list of output data files exists from the start, so that reading it never fails.
-    { std::ofstream list("OutputFiles.txt", std::ios::app); }
+    // The list of output data files exists from the start, so that reading it never fails. A
+    // list that cannot be created shows when a file is first listed in it.
+    createFileIfMissing(std::string(kOutputFileListName));
 
     chooseEndTime();
     for (Button& button : Command10)
@@ -379,6 +381,7 @@ void ColdStoreModelFrm::startRun() {
     WeatherMenu.enabled = false;
 
     if (startLoop) {
+        runFailure_.reset();
         Timer1.enabled = true;
         Timer2.enabled = false;
     }
@@ -408,10 +411,18 @@ void ColdStoreModelFrm::terminated(std::string_view termination) {
     Timer1.enabled = false;
 }
 
-void ColdStoreModelFrm::endRun(std::string_view message) {
+void ColdStoreModelFrm::endRun(std::string_view message, RunEnd why) {
+    if (why != RunEnd::Result)
+        noteFailure(why, message);
     if (!message.empty())
         ctx_.messages.show(message);
     endRunCommon(false);
+}
+
+void ColdStoreModelFrm::noteFailure(RunEnd kind, std::string_view message) {
+    // The first failure is the one that ended the run; what follows from it is not news.
+    if (!runFailure_)
+        runFailure_ = RunFailure{kind, std::string(message)};
 }
 
 void ColdStoreModelFrm::endRunCommon(bool fromMenu) {
@@ -421,8 +432,14 @@ void ColdStoreModelFrm::endRunCommon(bool fromMenu) {
     const RunEndOutcome outcome = finishRun(ctx_.model, food_, output_);
     if (outcome.savingFinished)
         ctx_.messages.show(SavingFinished);
-    if (!outcome.foodMessage.empty())
+    if (!outcome.savingMessage.empty()) {
+        noteFailure(RunEnd::FileFailure, outcome.savingMessage);
+        ctx_.messages.show(outcome.savingMessage);
+    }
+    if (!outcome.foodMessage.empty()) {
+        noteFailure(RunEnd::ModelFailure, outcome.foodMessage);
         ctx_.messages.show(outcome.foodMessage);
+    }
     WeatherMenu.enabled = true;
     SaveOutputMenu.enabled = true;
     Timer1.enabled = false;

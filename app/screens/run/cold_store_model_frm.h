@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -88,6 +89,16 @@ public:
     void showWizard();
     void help();
     void help(HelpFrm& helpScreen);
+
+    // Why the last run failed: its model could not be computed (the cold store, the plant or the
+    // food model) or its output data file could not be written, with the message that said so.
+    // Empty while the run goes on or when it ended as a result: by its termination condition, a
+    // cut-out or the overload test. A new run starts without one.
+    struct RunFailure {
+        RunEnd kind = RunEnd::ModelFailure;
+        std::string message;
+    };
+    const std::optional<RunFailure>& runFailure() const { return runFailure_; }
 
     // "End session": the output data file closed, the timers stopped, the program ends.
     void EndSession();
@@ -204,7 +215,7 @@ public:
 private:
     // RunEvents: what a step asks of the screen.
     void terminated(std::string_view termination) override;
-    void endRun(std::string_view message) override;
+    void endRun(std::string_view message, RunEnd why) override;
     void showStep() override;
     void plotStep() override;
 
@@ -214,11 +225,13 @@ private:
     void prepareStartConditions();
     void enableRunDisplay(bool enabled);
     void chooseEndTime();
+    void noteFailure(RunEnd kind, std::string_view message);
 
     ScreenContext ctx_;
     int axisMessageTicks_ = 0;
     FoodLibrary& food_;
     OutputDataFile output_;
+    std::optional<RunFailure> runFailure_;
 };
 
 // The quarter-hour of the weather profile at a start time: 4 h + floor(min) / 15, rounded to

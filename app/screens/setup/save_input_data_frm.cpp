@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/screens/output/working_file_name.h"
 #include "app/screens/setup/setup_loader.h"
 #include "model/properties/refrigerant_id.h"
 #include "model/setup/setup_file.h"
@@ -17,7 +18,7 @@ constexpr std::string_view kListPrompt = "Scroll and click here to select file";
 constexpr std::string_view kInsufficientData =
     "Insufficient data: Go to model set-up forms and insert data";
 constexpr std::string_view kFileNameMissing = "File name missing: Add file name";
-constexpr std::string_view kFileNameNotPlain =
+constexpr std::string_view kTitleNotPlain =
     "File name must be a plain name, without a folder, \"..\" or a comma: Check data";
 
 // The label of each line's field (index = line).
@@ -525,7 +526,11 @@ bool SaveInputDataFrm::saveData() {
     }
     // The program writes only into its working directory, and the title must list as one.
     if (!isPlainSetupTitle(title)) {
-        messages.show(kFileNameNotPlain);
+        messages.show(kTitleNotPlain);
+        return false;
+    }
+    if (const FileNameFault fault = checkWorkingFileName(title); fault != FileNameFault::None) {
+        messages.show(fileNameRefusal(title, fault));
         return false;
     }
 
@@ -538,13 +543,16 @@ bool SaveInputDataFrm::saveData() {
         return false;
     }
     const std::string fileName = setupFileName(title);
-    if (!writeSetupFile(fileName, values, Text1.text)) {
-        messages.show("Set-up file \"" + fileName + "\" could not be written: Check data");
+    const WriteResult written = writeSetupFile(fileName, values, Text1.text);
+    if (!written) {
+        messages.show("Set-up file \"" + fileName + "\" could not be written: " + written.failure +
+                      ": Check data");
         return false;
     }
-    if (!appendSetupTitle(std::string(kSetupTitleListFile), title))
-        messages.show("\"" + std::string(kSetupTitleListFile) +
-                      "\" could not be written: the set-up is saved but not listed");
+    const WriteResult listed = appendSetupTitle(std::string(kSetupTitleListFile), title);
+    if (!listed)
+        messages.show("\"" + std::string(kSetupTitleListFile) + "\" could not be written: " +
+                      listed.failure + ": the set-up is saved but not listed");
 
     model.Weather.WeatherLoaded = 0;
     model.Food.FoodLoaded = 0;
@@ -564,7 +572,7 @@ bool SaveInputDataFrm::loadData() {
         return false;
     Messages& messages = context_.messages;
     if (!isPlainSetupTitle(title)) {
-        messages.show(kFileNameNotPlain);
+        messages.show(kTitleNotPlain);
         return false;
     }
     const std::string fileName = setupFileName(title);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "run_fixture.h"
+#include "tests/file_size_limit.h"
 
 namespace tarrow {
 namespace {
@@ -140,7 +142,60 @@ TEST_F(OutputDataFileTest, AppendingAddsNoSecondHeader) {
 TEST_F(OutputDataFileTest, FileThatCannotBeWritten) {
     EXPECT_FALSE(file.create("no_such_folder/out.xls"));
     EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(file.failureMessage(),
+              "Output data file \"no_such_folder/out.xls\" could not be written: No such file or "
+              "directory");
     EXPECT_FALSE(file.openForAppend("no_such_folder/out.xls"));
+}
+
+// A symbolic link planted under the file's name is not followed: the file it points to keeps
+// its text.
+TEST_F(OutputDataFileTest, SymbolicLinkIsNotFollowed) {
+    std::ofstream("outside.txt") << "precious";
+    std::filesystem::create_symlink("outside.txt", "out.xls");
+    EXPECT_FALSE(file.create("out.xls"));
+    EXPECT_FALSE(file.openForAppend("out.xls"));
+    EXPECT_EQ(file.failureMessage(),
+              "Output data file \"out.xls\" could not be written: it is a symbolic link, which the "
+              "program does not follow");
+    EXPECT_EQ(readFile("outside.txt"), "precious");
+}
+
+// A record that the disk cannot take ends the run with the message naming the file and the
+// reason; the file keeps every whole record before it and nothing of that one, and the record
+// is not counted. Saving is not reported as finished.
+TEST_F(OutputDataFileTest, RecordThatCannotBeWrittenEndsTheRunWithWholeLines) {
+    ModelState run = test::defaultRunState();
+    FoodLibrary food;
+    test::RecordingEvents events{run, food, file};
+    ASSERT_TRUE(file.create("run.xls"));
+    run.Run.SaveOn = 1;
+    ASSERT_TRUE(test::startRun(run));
+    run.Settings.RecInterval = 1;
+    {
+        test::FileSizeLimit disk(2000);
+        while (events.ends.empty() && events.terminations.empty())
+            RunStep(run, food, file, events);
+    }
+    ASSERT_EQ(events.ends.size(), 1u);
+    EXPECT_EQ(events.ends[0],
+              "Output data file \"run.xls\" could not be written: File too large: Run-time "
+              "terminated");
+    EXPECT_EQ(events.endKinds[0], RunEnd::FileFailure);
+    EXPECT_FALSE(events.lastEnd.savingFinished);
+    EXPECT_EQ(events.lastEnd.savingMessage, "");  // the end of the run said it already
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(run.Run.SaveOn.number(), 0);
+
+    const std::string text = readFile("run.xls");
+    EXPECT_LE(text.size(), 2000u);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    const std::vector<std::string> lines = linesOf(text);
+    EXPECT_GT(run.Run.RecCount.number(), 0);
+    EXPECT_EQ(lines.size(), 1 + run.Run.RecCount.number());
+    EXPECT_EQ(run.Run.ElapsedSec.number(), run.Run.RecCount.number() + 1);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(fieldsOf(lines[i]).size(), 23u);
 }
 
 // The recording interval in steps, as the run counts them.

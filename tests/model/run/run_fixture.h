@@ -13,8 +13,8 @@
 #include "model/run/run_end.h"
 #include "model/run/run_events.h"
 #include "model/run/run_step.h"
-#include "tests/scratch_folder.h"
 #include "run_setup.h"
+#include "tests/scratch_folder.h"
 
 namespace tarrow::test {
 
@@ -26,8 +26,9 @@ public:
         : state_(state), food_(food), output_(output) {}
 
     void terminated(std::string_view caption) override { terminations.emplace_back(caption); }
-    void endRun(std::string_view message) override {
+    void endRun(std::string_view message, RunEnd why) override {
         ends.emplace_back(message);
+        endKinds.push_back(why);
         lastEnd = finishRun(state_, food_, output_);
     }
     void showStep() override { ++shown; }
@@ -35,6 +36,7 @@ public:
 
     std::vector<std::string> terminations;
     std::vector<std::string> ends;
+    std::vector<RunEnd> endKinds;
     RunEndOutcome lastEnd;
     int shown = 0;
     int plotted = 0;

@@ -11,7 +11,7 @@ namespace {
 class QuietEvents final : public RunEvents {
 public:
     void terminated(std::string_view) override { ++terminations; }
-    void endRun(std::string_view) override { ++ends; }
+    void endRun(std::string_view, RunEnd) override { ++ends; }
     void showStep() override {}
     void plotStep() override {}
     int terminations = 0;

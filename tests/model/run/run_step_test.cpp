@@ -306,6 +306,7 @@ TEST_F(RunStepTest, OverloadOnlyOnceTheFoodModelIsCalled) {
     run.Tstore = 35.0;
     step();
     EXPECT_EQ(events.ends, std::vector<std::string>{kOverload});
+    EXPECT_EQ(events.endKinds, std::vector<RunEnd>{RunEnd::Result});  // not a failure
 }
 
 // Several causes in one step end the run once, with the first of them.
@@ -320,9 +321,11 @@ TEST_F(RunStepTest, ARunEndsOncePerStep) {
     EXPECT_EQ(events.ends, std::vector<std::string>{kOverload});
 
     events.ends.clear();
+    events.endKinds.clear();
     start();
     step();
     EXPECT_EQ(events.ends, std::vector<std::string>{kEvapCutOut});
+    EXPECT_EQ(events.endKinds, std::vector<RunEnd>{RunEnd::Result});  // not a failure
 }
 
 // A food calculation that fails ends the run with its message; the product keeps its
@@ -336,6 +339,7 @@ TEST_F(RunStepTest, FailedFoodCallEndsTheRun) {
     step();
     ASSERT_EQ(events.ends.size(), 1u);
     EXPECT_EQ(events.ends[0], foodFailureMessage(QUILLON_FAILED_GEOMETRY));
+    EXPECT_EQ(events.endKinds, std::vector<RunEnd>{RunEnd::ModelFailure});
     EXPECT_EQ(run.TprodSurface[1].number(), 20);
     EXPECT_EQ(run.TprodCore[1].number(), 20);
     EXPECT_EQ(run.TprodMean[1].number(), 20);
@@ -353,6 +357,7 @@ TEST_F(RunStepTest, StoreBalanceThatIsNoNumberEndsTheRun) {
     EXPECT_EQ(events.ends[0],
               "Cold store model failed: the store air temperature or humidity is not a number: "
               "Run-time terminated");
+    EXPECT_EQ(events.endKinds, std::vector<RunEnd>{RunEnd::ModelFailure});
 }
 
 TEST_F(RunStepTest, MissingFoodLibraryEndsTheRun) {
@@ -367,6 +372,7 @@ TEST_F(RunStepTest, MissingFoodLibraryEndsTheRun) {
                                  "loaded (",
                                  0),
               0u);
+    EXPECT_EQ(ends.endKinds, std::vector<RunEnd>{RunEnd::ModelFailure});
     EXPECT_EQ(run.TprodSurface[1].number(), 20);
 }
 

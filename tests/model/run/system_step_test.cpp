@@ -154,5 +154,20 @@ TEST(SystemStep, QuantityThatIsNoNumberEndsTheRun) {
     EXPECT_EQ(SystemStep(state).end, SystemStepEnd::NotANumber);
 }
 
+// A cut-out is what the plant did, so a run that ends on one has a result; a state that cannot
+// be computed is a failure of the model.
+TEST(SystemStepOutcomeKind, OnlyCutOutsAreResults) {
+    const struct {
+        SystemStepEnd end;
+        bool cutOut;
+    } cases[] = {
+        {SystemStepEnd::Completed, false},      {SystemStepEnd::EvaporatorCutOut, true},
+        {SystemStepEnd::CondenserCutOut, true}, {SystemStepEnd::RefrigerantFailure, false},
+        {SystemStepEnd::NotANumber, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ((SystemStepOutcome{c.end, {}}.isCutOut()), c.cutOut) << static_cast<int>(c.end);
+}
+
 }  // namespace
 }  // namespace tarrow

@@ -1,0 +1,58 @@
+#include "model/files/folder_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "model/files/written_file.h"
+
+namespace tarrow {
+
+FolderLock::~FolderLock() {
+    release();
+}
+
+bool FolderLock::acquire(const std::string& folder) {
+    release();
+    heldElsewhere_ = false;
+    failure_.clear();
+    const std::string path = (std::filesystem::path(folder) / kFolderLockFileName).string();
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) {
+        failure_ = fileErrorText(errno);
+        return false;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        failure_ = "it is not a regular file";
+        ::close(fd);
+        return false;
+    }
+    int result;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        heldElsewhere_ = errno == EWOULDBLOCK;
+        failure_ = heldElsewhere_ ? "another run or session of the program is using the folder"
+                                  : fileErrorText(errno);
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
+}
+
+void FolderLock::release() {
+    if (fd_ >= 0) {
+        ::close(fd_);  // closing the only descriptor lets the lock go
+        fd_ = -1;
+    }
+}
+
+}  // namespace tarrow

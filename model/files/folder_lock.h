@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarrow {
+
+// The file whose lock stands for the whole working folder.
+inline constexpr std::string_view kFolderLockFileName = ".tarrow.lock";
+
+// The lock of a working folder. The program writes its files (output data, set-up files and
+// their lists, reports) and the food model writes its own under fixed names into the working
+// folder, so two runs or sessions in one folder would tear and interleave each other's files.
+// A run, and a session of the desktop program, holds this lock for as long as it may write
+// there; a second one in the same folder is refused at once, while runs in different folders go
+// side by side.
+//
+// It is an advisory lock (flock) on the file ".tarrow.lock" in the folder: the system releases
+// it when its holder ends, however it ends, so a killed run never leaves the folder locked. The
+// lock file itself stays; it holds nothing.
+class FolderLock {
+public:
+    FolderLock() = default;
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // Takes the lock of the folder without waiting. False when another run or session holds it
+    // (heldElsewhere()) or when the lock file cannot be opened; failure() says why.
+    bool acquire(const std::string& folder = ".");
+
+    // Lets the lock go (also done when the object ends).
+    void release();
+
+    bool held() const { return fd_ >= 0; }
+    bool heldElsewhere() const { return heldElsewhere_; }
+    const std::string& failure() const { return failure_; }
+
+private:
+    int fd_ = -1;
+    bool heldElsewhere_ = false;
+    std::string failure_;
+};
+
+}  // namespace tarrow
