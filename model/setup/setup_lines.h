@@ -46,6 +46,7 @@ SetupSlots setupSlots(ModelState& state);
 // The line numbers that the set-up file gives to a few fields, for those who need them by name.
 namespace setup_line {
 inline constexpr std::size_t DutyOrSweptVol = 1;
+inline constexpr std::size_t RefrigerantId = 94;
 inline constexpr std::size_t RackingType = 120;
 inline constexpr std::size_t AddPeople = 124;
 inline constexpr std::size_t AddPeople2 = 132;
