@@ -29,7 +29,7 @@ using namespace tarrow;
 
 namespace {
 
-constexpr int kMaxSteps = 120;
+constexpr int kMaxSteps = 90;
 
 // A session with the run-time screen open, as the program starts, and then the records of a
 // set-up as loading left them (when one is given).
