@@ -220,15 +220,23 @@ void FixedRow::write(std::FILE* out) const {
     std::fwrite(buffer_.data(), 1, length_, out);
 }
 
+void FoodOutputFile::useCallBuffer() {
+    if (file_ != nullptr) {
+        std::setvbuf(file_, buffer_.data(), _IOFBF, buffer_.size());
+    }
+}
+
 FoodFailure FoodOutputFile::create() {
     close();
     file_ = openFoodFileForWriting(kFoodOutputFileName, "w");
+    useCallBuffer();
     return file_ != nullptr ? FoodFailure::None : FoodFailure::File;
 }
 
 FoodFailure FoodOutputFile::openForAppend() {
     if (file_ == nullptr) {
         file_ = openFoodFileForWriting(kFoodOutputFileName, "a");
+        useCallBuffer();
     }
     return file_ != nullptr ? FoodFailure::None : FoodFailure::File;
 }

@@ -15,7 +15,9 @@ inline constexpr const char* kFoodOutputFileName = "quillon_3_out.xls";
 
 // The one record of the product's cooling that every entry point writes to. It stays open
 // between calls, since a call comes every simulated second, and is flushed at the end of each
-// call so that the file is complete whenever the caller looks at it.
+// call so that the file is complete whenever the caller looks at it. What a call writes is held
+// in a buffer larger than any call's rows, so that they reach the file in one write at the
+// call's end.
 class FoodOutputFile {
 public:
     FoodOutputFile() = default;
@@ -34,7 +36,10 @@ public:
     std::FILE* handle() const { return file_; }
 
 private:
+    void useCallBuffer();
+
     std::FILE* file_ = nullptr;
+    std::array<char, 65536> buffer_;
 };
 
 // One line of fixed-point fields, each right-aligned in its width and followed by a separator,

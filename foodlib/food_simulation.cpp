@@ -30,6 +30,20 @@ bool isFinitePositive(double x) {
     return std::isfinite(x) && x > 0;
 }
 
+bool isFiniteNonNegative(double x) {
+    return std::isfinite(x) && x >= 0;
+}
+
+// The surface and air of a call as the model can compute with them: heat transfer coefficients,
+// mass transfer coefficients and water activities of 0 or more (a negative heat transfer
+// coefficient would warm a product in colder air), a relative humidity from 0 to 100 %.
+bool surfaceInputsValid(const FoodCallInputs& in) {
+    return isFiniteNonNegative(in.hTop) && isFiniteNonNegative(in.hBottom) &&
+           isFiniteNonNegative(in.kmTop) && isFiniteNonNegative(in.kmBottom) &&
+           isFiniteNonNegative(in.awTop) && isFiniteNonNegative(in.awBottom) && in.RH >= 0 &&
+           in.RH <= 100;
+}
+
 // Every call takes the surface conditions and the call interval of its own arguments; the node
 // spacing, the mass and the step keep the values of the first call.
 void storeCallValues(FoodSimState& s, const FoodCallInputs& in) {
@@ -226,12 +240,19 @@ FoodFailure advanceOneStep(FoodSimState& s, bool firstCall, bool& rowWritten, bo
     // Call k ends at the first step at or beyond model time k P.
     callEnds = static_cast<double>(c.k) * P <= s.time;
 
-    // Records fall near multiples of the call interval: a step just short of one defers its row
-    // to the next step.
-    if (c.pending == 1) {
+    // One row per record period (the call interval), on the step nearest the period's end: the
+    // step before a boundary defers its row to the next step when that one is nearer. The
+    // count runs on across calls as the model time does, so that boundary n falls at n P.
+    const auto recordRow = [&] {
         writeOutputRow(out, s);
         rowWritten = true;
-        ++c.recordCount;
+        // On to the first boundary after this one and after the present time: a call interval
+        // changed to less than a step would otherwise leave the count behind the time, and a
+        // row would be written on every step.
+        c.recordCount = std::max(c.recordCount + 1, std::floor(s.time / P) + 1);
+    };
+    if (c.pending == 1) {
+        recordRow();
         c.pending = 0;
     } else {
         const double next = s.time + dt;
@@ -241,15 +262,11 @@ FoodFailure advanceOneStep(FoodSimState& s, bool firstCall, bool& rowWritten, bo
             if (r2 < P - r1) {
                 c.pending = 1;
             } else {
-                writeOutputRow(out, s);
-                rowWritten = true;
-                ++c.recordCount;
+                recordRow();
             }
         }
     }
     if (callEnds) {
-        c.recordCount = 1;
-        c.pending = 0;
         ++c.k;
     }
     printFoodConsole("record_time_step    %6.4f", P);
@@ -264,7 +281,9 @@ FoodFailure startFoodSimulation(std::unique_ptr<FoodSimState>& simulation,
     if (in.geometry != kSlab && in.geometry != kCylinder) {
         return FoodFailure::Geometry;
     }
-    if (!isFinitePositive(in.L) || !isFinitePositive(in.P)) {
+    // A bulk density of 0 would give a bulk product no mass.
+    if (!isFinitePositive(in.L) || !isFinitePositive(in.P) || !surfaceInputsValid(in) ||
+        !isFinitePositive(in.bulkDensity)) {
         return FoodFailure::Input;
     }
 
@@ -288,6 +307,10 @@ FoodFailure startFoodSimulation(std::unique_ptr<FoodSimState>& simulation,
     s.time = 0;
     printFoodConsole("time is %i\n", 0);
     s.flux = FoodFluxes{};
+    // The record periods count from the new simulation's time 0.
+    FoodSharedCounters& counters = sharedFoodCounters();
+    counters.recordCount = 1;
+    counters.pending = 0;
 
     failure = ReadPropertyTable(kPropertyFileName, s.table, s.nodes, s.geometry, s.L);
     if (failure != FoodFailure::None) {
@@ -331,7 +354,7 @@ FoodFailure continueFoodSimulation(FoodSimState& s, const FoodCallInputs& in) {
     if (in.geometry != s.geometry) {
         return FoodFailure::Geometry;
     }
-    if (!isFinitePositive(in.P) || in.P / s.dt > kMaxStepsPerCall) {
+    if (!isFinitePositive(in.P) || in.P / s.dt > kMaxStepsPerCall || !surfaceInputsValid(in)) {
         return FoodFailure::Input;
     }
     storeCallValues(s, in);

@@ -40,10 +40,12 @@ struct FoodCallOutputs {
     double TeqProd = 0;
 };
 
-// Counters that all entry points share: the end-of-call counter k and the record counters.
+// Counters that all entry points share: the end-of-call counter k and the record counters. The
+// record count n is the record period whose end (model time n P) the next row stands for; it is
+// compared with model times, so it is held as a double.
 struct FoodSharedCounters {
     int k = 1;
-    int recordCount = 1;
+    double recordCount = 1;
     int pending = 0;
 };
 FoodSharedCounters& sharedFoodCounters();

@@ -51,7 +51,9 @@ enum QuillonFailure {
     /* A call without the first-call flag while no simulation is active on that entry point. */
     QUILLON_FAILED_NO_SIMULATION = -5,
     /* Inputs the model cannot compute with: a missing argument, a thickness or call interval not
-       above 0, a table with a step not above 0, upper limit not above the lower one or too many
+       above 0, a heat or mass transfer coefficient or a water activity below 0, a relative
+       humidity outside 0 to 100 %, a bulk density not above 0 (any of these not a number),
+       a table with a step not above 0, upper limit not above the lower one or too many
        rows, a structure code other than 1 or 2, a freezing point not below 0 degC, a composition
        giving non-finite properties, a thickness too large for the product's mass or heat content
        to be held as a number, or a stable time step needing over a million steps per call. */

@@ -1,5 +1,6 @@
 #include "model/food/food_call.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -52,7 +53,10 @@ void fillFoodCallInputs(const ModelState& state, FoodCallArguments& a) {
     a.tableStep = food.TpropStep;
     a.initialTemp = food.TfoodLoad[1];
     a.airTemp = run.ProdAirT;
-    a.airRH = run.ProdAirRH;
+    // The library takes a humidity from 0 to 100 %. A start humidity typed above 100 % (which
+    // the run-time screen accepts) stands for saturated air until the first step's moisture
+    // balance limits it.
+    a.airRH = std::clamp(run.ProdAirRH, 0.0, 100.0);
 }
 
 void startFoodSimulation(FoodCallArguments& a) {

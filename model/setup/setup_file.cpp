@@ -1,12 +1,15 @@
 #include "model/setup/setup_file.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "model/properties/refrigerant_id.h"
 #include "model/state/number_text.h"
 
 namespace tarrow {
@@ -90,6 +93,85 @@ std::string withFileLineEnds(std::string_view comment) {
     return out;
 }
 
+// The file's text, at most `limit` bytes and one more to tell that there is more; nothing when
+// it cannot be opened or read.
+std::optional<std::string> readAtMost(const std::string& path, std::size_t limit) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string text;
+    std::array<char, 65536> chunk;
+    while (text.size() <= limit) {
+        const std::size_t wanted = std::min(chunk.size(), limit + 1 - text.size());
+        in.read(chunk.data(), static_cast<std::streamsize>(wanted));
+        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (in.bad())
+            return std::nullopt;
+        if (!in)
+            break;  // the end of the file
+    }
+    return text;
+}
+
+// Why a path that is not a plain file cannot be a set-up file; nothing for a plain file, and
+// for a path that does not exist (opening it says so).
+std::optional<std::string_view> notAPlainFile(const std::string& path) {
+    std::error_code error;
+    switch (std::filesystem::status(path, error).type()) {
+        case std::filesystem::file_type::directory:
+            return "is a folder";
+        case std::filesystem::file_type::character:
+        case std::filesystem::file_type::block:
+            return "is a device";
+        case std::filesystem::file_type::fifo:
+            return "is a pipe (FIFO)";
+        case std::filesystem::file_type::socket:
+            return "is a socket";
+        default:
+            return std::nullopt;
+    }
+}
+
+// The first of the value lines (1 to 184) longer than kSetupLineMaxBytes; none when all fit.
+std::optional<std::size_t> firstOverlongValueLine(std::string_view text) {
+    std::size_t line = 1;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size() && line <= kSetupLineCount; ++i) {
+        if (i < text.size() && text[i] != '\r' && text[i] != '\n')
+            continue;
+        if (i - start > kSetupLineMaxBytes)
+            return line;
+        if (i < text.size() && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        ++line;
+        start = i + 1;
+    }
+    return std::nullopt;
+}
+
+// Why a loaded refrigerant code cannot be used; nothing for a usable one or an empty one (which
+// stands for R404A).
+std::optional<std::string> unsupportedRefrigerant(const Value& code) {
+    if (code.isEmpty())
+        return std::nullopt;
+    const std::optional<RefrigerantId> id = refrigerantFromNumber(code.number());
+    if (id && isUsableRefrigerant(*id))
+        return std::nullopt;
+    std::string supported;
+    for (int n = 1; n <= 7; ++n) {
+        const auto usable = static_cast<RefrigerantId>(n);
+        if (!isUsableRefrigerant(usable))
+            continue;
+        supported += (supported.empty() ? "" : ", ") + std::to_string(n) + " " +
+                     std::string(refrigerantName(usable));
+    }
+    const std::string what = id ? "is the refrigerant code of " +
+                                      std::string(refrigerantName(*id)) +
+                                      ", which has no property data"
+                                : "is no refrigerant code";
+    return what + " (the refrigerants are " + supported + ")";
+}
+
 std::optional<std::string> readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -101,7 +183,7 @@ std::optional<std::string> readWholeFile(const std::string& path) {
     return text.str();
 }
 
-std::string quoted(std::string_view name) {
+std::string inQuotes(std::string_view name) {
     return "\"" + std::string(name) + "\"";
 }
 
@@ -169,12 +251,12 @@ WriteResult writeSetupFile(const std::string& path, const SetupLineTexts& values
     return replaceFileText(path, setupFileText(values, comment));
 }
 
-std::vector<SetupValue> splitSetupValues(std::string_view text) {
+std::vector<SetupValue> splitSetupValues(std::string_view text, std::size_t maxValues) {
     std::vector<SetupValue> values;
     std::size_t line = 1;
     std::size_t start = 0;
     bool afterComma = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size() && values.size() < maxValues; ++i) {
         const char c = text[i];
         if (c != ',' && c != '\r' && c != '\n')
             continue;
@@ -187,29 +269,54 @@ std::vector<SetupValue> splitSetupValues(std::string_view text) {
         start = i + 1;
     }
     // What follows the last line end is a value only when the text does not end there.
-    if (start < text.size() || afterComma)
+    if (values.size() < maxValues && (start < text.size() || afterComma))
         values.push_back({std::string(trimmed(text.substr(start))), line});
     return values;
 }
 
 SetupReadResult readSetupFile(const std::string& path, std::string_view name) {
     SetupReadResult result;
-    const std::optional<std::string> text = readWholeFile(path);
-    if (!text) {
-        result.message = "Set-up file " + quoted(name) + " cannot be opened: Check data";
+    const std::string file = "Set-up file " + inQuotes(name);
+    if (const auto what = notAPlainFile(path)) {
+        result.message = file + " " + std::string(*what) + ", not a set-up file: Check data";
         return result;
     }
-    result.values = splitSetupValues(*text);
+    const std::optional<std::string> text = readAtMost(path, kSetupFileMaxBytes);
+    if (!text) {
+        result.message = file + " cannot be opened: Check data";
+        return result;
+    }
+    if (text->size() > kSetupFileMaxBytes) {
+        result.message = file + " is larger than " +
+                         std::to_string(kSetupFileMaxBytes / 1024 / 1024) +
+                         " MB, more than a set-up file holds: Check data";
+        return result;
+    }
+    return readSetupText(*text, name);
+}
+
+SetupReadResult readSetupText(std::string_view text, std::string_view name) {
+    SetupReadResult result;
+    const std::string file = "Set-up file " + inQuotes(name);
+    if (text.empty()) {
+        result.message = file + " is empty: Check data";
+        return result;
+    }
+    if (const auto line = firstOverlongValueLine(text)) {
+        result.message = file + ", line " + std::to_string(*line) + " is longer than " +
+                         std::to_string(kSetupLineMaxBytes) +
+                         " characters, more than a set-up value holds: Check data";
+        return result;
+    }
+    result.values = splitSetupValues(text, kSetupReadCount);
     if (result.values.size() < kSetupReadCount) {
         const std::size_t lastLine = result.values.empty() ? 0 : result.values.back().line;
-        result.message = "Set-up file " + quoted(name) + " ends at line " +
-                         std::to_string(lastLine) + " with " +
+        result.message = file + " ends at line " + std::to_string(lastLine) + " with " +
                          std::to_string(result.values.size()) + " of its " +
                          std::to_string(kSetupReadCount) + " values: Check data";
         result.values.clear();
         return result;
     }
-    result.values.resize(kSetupReadCount);
     result.ok = true;
     return result;
 }
@@ -229,7 +336,7 @@ SetupApplyResult applySetupValues(ModelState& state, const std::vector<SetupValu
                                   std::string_view name) {
     SetupApplyResult result;
     if (values.size() < kSetupReadCount) {
-        result.message = "Set-up file " + quoted(name) + " holds fewer than " +
+        result.message = "Set-up file " + inQuotes(name) + " holds fewer than " +
                          std::to_string(kSetupReadCount) + " values: Check data";
         return result;
     }
@@ -303,9 +410,18 @@ SetupApplyResult applySetupValues(ModelState& state, const std::vector<SetupValu
         }
     }
     if (notANumber) {
-        result.message = "Set-up file " + quoted(name) + ", line " +
+        result.message = "Set-up file " + inQuotes(name) + ", line " +
                          std::to_string(at(*notANumber).line) + ": " +
-                         quoted(at(*notANumber).text) + " is not a number: Check data";
+                         inQuotes(at(*notANumber).text) + " is not a number: Check data";
+        return result;
+    }
+
+    // Only the refrigerants with property data can be designed and run: any other code would
+    // show as R404A and run on no coefficients, cutting out at the first step.
+    if (const std::optional<std::string> why = unsupportedRefrigerant(d.RefrigerantId)) {
+        result.message = "Set-up file " + inQuotes(name) + ", line " +
+                         std::to_string(at(setup_line::RefrigerantId).line) + ": " +
+                         inQuotes(at(setup_line::RefrigerantId).text) + " " + *why + ": Check data";
         return result;
     }
 

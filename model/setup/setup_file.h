@@ -54,7 +54,15 @@ struct SetupValue {
 
 // The values of a text split at line ends (CR LF, LF or CR) and at commas, each trimmed of
 // the spaces and tabs around it. A line end at the very end of the text closes the last value.
-std::vector<SetupValue> splitSetupValues(std::string_view text);
+// Splitting stops once `maxValues` values are found.
+std::vector<SetupValue> splitSetupValues(std::string_view text,
+                                         std::size_t maxValues = static_cast<std::size_t>(-1));
+
+// What a set-up file can hold. Its 184 values and a comment take a few kilobytes; anything
+// larger, or a value line longer than any field holds, is not a set-up file, and reading it
+// whole could take any amount of memory (a device such as /dev/zero never ends).
+inline constexpr std::size_t kSetupFileMaxBytes = 1024 * 1024;
+inline constexpr std::size_t kSetupLineMaxBytes = 4096;
 
 // A set-up file read for loading: its first 185 values (the 184 lines and the first value of
 // the comment), or why it cannot be loaded. `name` is how messages name the file.
@@ -63,7 +71,16 @@ struct SetupReadResult {
     std::string message;
     std::vector<SetupValue> values;
 };
+
+// Reads the file at `path`: refused with a message that says so when it is a folder, a device,
+// a pipe or a socket, when it is larger than kSetupFileMaxBytes (never more than that is read),
+// and for what readSetupText refuses.
 SetupReadResult readSetupFile(const std::string& path, std::string_view name);
+
+// The values of a set-up file's text: refused when one of its value lines (1 to 184) is longer
+// than kSetupLineMaxBytes, or when it holds fewer than 185 values. The comment after line 184
+// may hold lines of any length: only its first value is read.
+SetupReadResult readSetupText(std::string_view text, std::string_view name);
 
 // Whether a text starts with a number (after blanks: an optional sign, then digits, or a
 // decimal point followed by a digit), as a field's leading number is read.
@@ -89,7 +106,9 @@ struct SetupApplyResult {
 //
 // A value that must be a number (a percentage, a volume, a code, a cut-out, the swept volume)
 // and does not start with one refuses the whole file: the message names the file and the line,
-// and the model state is left as it was. An empty value loads as an empty value.
+// and the model state is left as it was. An empty value loads as an empty value. So does a
+// refrigerant code (line 94) other than those of the refrigerants with property data (R404A,
+// R407C, R717, R134a, R22); an empty one stands for R404A.
 SetupApplyResult applySetupValues(ModelState& state, const std::vector<SetupValue>& values,
                                   std::string_view name);
 

@@ -55,6 +55,7 @@ std::optional<std::size_t> setupLineOf(std::string_view name);
 // The line numbers that the set-up file gives to a few fields, for those who need them by name.
 namespace setup_line {
 inline constexpr std::size_t DutyOrSweptVol = 1;
+inline constexpr std::size_t RefrigerantId = 94;
 inline constexpr std::size_t RackingType = 120;
 inline constexpr std::size_t AddPeople = 124;
 inline constexpr std::size_t AddPeople2 = 132;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
 #include "tests/cli/cli_runner.h"
@@ -15,6 +18,13 @@ namespace {
 using test::example;
 
 using test::runCli;
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 TEST(CliSetupFile, StoreOfASetUpShowsItsTableWithNoMessage) {
     const auto result = runCli("store " + example("default.txt"));
@@ -88,6 +98,29 @@ TEST(CliSetupFile, RefusesAMissingFileAndTwoSources) {
             << command;
     }
     EXPECT_NE(runCli("design --duty 12 " + example("default.txt")).status, 0);
+}
+
+// What is no set-up file ends the command at once with a message (read only up to what a
+// set-up file can hold): a device that never ends, a folder, a refrigerant without property data.
+TEST(CliSetupFile, RefusesWhatIsNoSetUpFileAtOnce) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tarrow_cli_setup_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "a_folder.txt");
+    std::string text = readText(example("default.txt"));
+    std::size_t line94 = 0;
+    for (int line = 1; line < 94; ++line)
+        line94 = text.find("\r\n", line94) + 2;
+    text.replace(line94, text.find("\r\n", line94) - line94, "99");
+    const std::string unknownRefrigerant = (folder / "r99.txt").string();
+    std::ofstream(unknownRefrigerant, std::ios::binary) << text;
+    for (const std::string& setup :
+         {std::string("/dev/zero"), (folder / "a_folder.txt").string(), unknownRefrigerant}) {
+        for (const char* command : {"run", "store", "design", "foodprops"}) {
+            const auto result = runCli(std::string(command) + " " + setup);
+            EXPECT_NE(result.status, 0) << command << " " << setup;
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@ namespace tarrow::test {
 namespace {
 
 constexpr double kUntouched = 12345.0;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Outputs set to a value no call would return, to see that a failed call leaves them alone.
 void markOutputs(QuillonArguments& a) {
@@ -100,6 +103,31 @@ INSTANTIATE_TEST_SUITE_P(
                       QUILLON_FAILED_INPUT, nullptr},
         FirstCallCase{"FreezingAtZero", [](QuillonArguments& a) { a.freezingPoint = 0; },
                       QUILLON_FAILED_INPUT, nullptr},
+        // A negative heat transfer coefficient would warm the product in colder air.
+        FirstCallCase{"NegativeHeatTransferTop", [](QuillonArguments& a) { a.hTop = -1; },
+                      QUILLON_FAILED_INPUT, nullptr},
+        FirstCallCase{"NegativeHeatTransferBottom", [](QuillonArguments& a) { a.hBottom = -10; },
+                      QUILLON_FAILED_INPUT, nullptr},
+        FirstCallCase{"HeatTransferNotANumber", [](QuillonArguments& a) { a.hTop = kNaN; },
+                      QUILLON_FAILED_INPUT, nullptr},
+        FirstCallCase{"HumidityNotANumber", [](QuillonArguments& a) { a.airRH = kNaN; },
+                      QUILLON_FAILED_INPUT, nullptr},
+        FirstCallCase{"HumidityBelowZero", [](QuillonArguments& a) { a.airRH = -1; },
+                      QUILLON_FAILED_INPUT, nullptr},
+        FirstCallCase{"HumidityAboveSaturation", [](QuillonArguments& a) { a.airRH = 100.5; },
+                      QUILLON_FAILED_INPUT, nullptr},
+        FirstCallCase{"WaterActivityNotANumber", [](QuillonArguments& a) { a.awTop = kNaN; },
+                      QUILLON_FAILED_INPUT, nullptr},
+        FirstCallCase{"NegativeWaterActivity", [](QuillonArguments& a) { a.awBottom = -0.1; },
+                      QUILLON_FAILED_INPUT, nullptr},
+        FirstCallCase{"MassTransferNotANumber", [](QuillonArguments& a) { a.kmBottom = kNaN; },
+                      QUILLON_FAILED_INPUT, nullptr},
+        FirstCallCase{"NegativeMassTransfer", [](QuillonArguments& a) { a.kmTop = -2.5e-6; },
+                      QUILLON_FAILED_INPUT, nullptr},
+        FirstCallCase{"NoBulkDensity", [](QuillonArguments& a) { a.bulkDensity = 0; },
+                      QUILLON_FAILED_INPUT, nullptr},
+        FirstCallCase{"BulkDensityNotANumber", [](QuillonArguments& a) { a.bulkDensity = kNaN; },
+                      QUILLON_FAILED_INPUT, nullptr},
         FirstCallCase{"NoComposition",
                       [](QuillonArguments& a) {
                           a.water = a.protein = a.fat = a.carbohydrate = a.mineral = 0;
@@ -133,7 +161,61 @@ INSTANTIATE_TEST_SUITE_P(
                       "Temperature is warmer than warmest thermal properties"}),
     [](const ::testing::TestParamInfo<FirstCallCase>& info) { return info.param.name; });
 
+// A later call with surface conditions the model cannot compute with fails as a first call
+// does, and ends the simulation.
+struct LaterCallCase {
+    const char* name;
+    std::function<void(QuillonArguments&)> change;
+};
+
+void PrintTo(const LaterCallCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FoodLaterCallFailure : public FoodLibTest,
+                             public ::testing::WithParamInterface<LaterCallCase> {};
+
+TEST_P(FoodLaterCallFailure, IsReportedAndEndsTheSimulation) {
+    QuillonArguments a = defaultSlab();
+    ASSERT_EQ(runCalls(quillon1, a, 3), QUILLON_OK);
+    GetParam().change(a);
+    markOutputs(a);
+    EXPECT_EQ(callOnce(quillon1, a), QUILLON_FAILED_INPUT);
+    expectOutputsUntouched(a);
+    a = defaultSlab();
+    a.firstCall = 0;
+    EXPECT_EQ(callOnce(quillon1, a), QUILLON_FAILED_NO_SIMULATION);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FoodLaterCallFailure,
+    ::testing::Values(
+        LaterCallCase{"NegativeHeatTransfer", [](QuillonArguments& a) { a.hBottom = -5; }},
+        LaterCallCase{"HumidityNotANumber", [](QuillonArguments& a) { a.airRH = kNaN; }},
+        LaterCallCase{"HumidityAboveSaturation", [](QuillonArguments& a) { a.airRH = 150; }},
+        LaterCallCase{"NegativeWaterActivity", [](QuillonArguments& a) { a.awTop = -1; }},
+        LaterCallCase{"MassTransferNotANumber", [](QuillonArguments& a) { a.kmTop = kNaN; }}),
+    [](const ::testing::TestParamInfo<LaterCallCase>& info) { return info.param.name; });
+
 using FoodFailurePaths = FoodLibTest;
+
+// The ends of each range are inputs the model computes with.
+TEST_F(FoodFailurePaths, TheEndsOfTheInputRangesAreAccepted) {
+    const std::function<void(QuillonArguments&)> changes[] = {
+        [](QuillonArguments& a) { a.hTop = a.hBottom = 0; },
+        [](QuillonArguments& a) { a.kmTop = a.kmBottom = 0; },
+        [](QuillonArguments& a) { a.awTop = a.awBottom = 0; },
+        [](QuillonArguments& a) { a.airRH = 0; },
+        [](QuillonArguments& a) { a.airRH = 100; },
+        [](QuillonArguments& a) { a.bulkDensity = 1e-3; },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        QuillonArguments a = defaultSlab();
+        changes[i](a);
+        EXPECT_EQ(runCalls(quillon1, a, 3), QUILLON_OK) << "change " << i;
+        EXPECT_EQ(endSimulation(quillon1, a), QUILLON_OK) << "change " << i;
+    }
+}
 
 // A file the library cannot create: a folder of the same name stands in its way.
 TEST_F(FoodFailurePaths, FilesThatCannotBeWrittenAreReported) {

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -104,6 +106,76 @@ TEST_F(FoodOutputRecord, LastCallWritesTheTrailer) {
     EXPECT_NE(table.find("  79.5\t  0.5768\t    1.469e-07\t     281105\t     3671\t    1069.7\t"
                          "    0.00\n"),
               std::string::npos);
+}
+
+// One row per record period (the call interval), on the step nearest each period's end: after n
+// calls the file holds the header, the row at time 0 and n rows at about P, 2 P, ... n P, each
+// within half a step of its boundary (and of the two decimals the time is shown with).
+struct RecordCase {
+    const char* name;
+    double P;
+    double dt;  // the step those calls take: a tenth of the interval for this product
+    int calls;
+};
+
+void PrintTo(const RecordCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FoodRecordRule : public FoodLibTest, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(FoodRecordRule, OneRowPerRecordPeriodAtItsBoundary) {
+    const RecordCase& c = GetParam();
+    QuillonArguments a = defaultSlab();
+    a.callInterval = c.P;
+    std::size_t rowsBefore = 2;  // the header and the row at time 0
+    for (int n = 1; n <= c.calls; ++n) {
+        ASSERT_EQ(callOnce(quillon1, a), QUILLON_OK);
+        const std::vector<std::string> lines = readLines("quillon_3_out.xls");
+        ASSERT_EQ(lines.size(), rowsBefore + 1) << "call " << n;
+        rowsBefore = lines.size();
+        const double time = std::stod(lines.back().substr(0, 6));
+        EXPECT_LE(std::abs(time - n * c.P), c.dt / 2 + 0.005 + 1e-9)
+            << "call " << n << ": " << lines.back().substr(0, 6);
+    }
+    EXPECT_EQ(endSimulation(quillon1, a), QUILLON_OK);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FoodRecordRule,
+                         ::testing::Values(RecordCase{"OneSecond", 1, 0.1, 200},
+                                           RecordCase{"HalfSecond", 0.5, 0.05, 100},
+                                           RecordCase{"OneMinute", 60, 6, 30},
+                                           RecordCase{"SevenSeconds", 7, 0.7, 40}),
+                         [](const ::testing::TestParamInfo<RecordCase>& info) {
+                             return info.param.name;
+                         });
+
+// A day of one-second calls adds one row a second, about 13 MB; the rows a step would add made
+// it 91 MB.
+TEST_F(FoodOutputRecord, AnHourOfCallsAddsOneRowPerSecond) {
+    QuillonArguments a = defaultSlab();
+    a.airTemp = -10;
+    ASSERT_EQ(runCalls(quillon1, a, 3600), QUILLON_OK);
+    const std::vector<std::string> lines = readLines("quillon_3_out.xls");
+    EXPECT_EQ(lines.size(), 2u + 3600u);
+    EXPECT_LT(std::filesystem::file_size("quillon_3_out.xls"), 3602u * 200u);
+}
+
+// A call interval changed to less than a step does not leave the record count behind the time:
+// when it grows again, rows come once per record period, not on every step.
+TEST_F(FoodOutputRecord, ACallIntervalChangedMidwayKeepsOneRowPerPeriod) {
+    QuillonArguments a = defaultSlab();
+    ASSERT_EQ(runCalls(quillon1, a, 10), QUILLON_OK);
+    a.callInterval = 0.01;  // a step is 0.1 s
+    for (int n = 0; n < 100; ++n) {
+        ASSERT_EQ(callOnce(quillon1, a), QUILLON_OK);
+    }
+    a.callInterval = 1;
+    const std::size_t before = readLines("quillon_3_out.xls").size();
+    for (int n = 0; n < 20; ++n) {
+        ASSERT_EQ(callOnce(quillon1, a), QUILLON_OK);
+    }
+    EXPECT_LE(readLines("quillon_3_out.xls").size(), before + 21);
 }
 
 // The library runs inside a windowed program: unless built to print them, no console lines.

@@ -1,9 +1,11 @@
 // The food library's entry points called as a program might call them: any argument values
 // (geometry and structure codes, thicknesses, compositions, temperatures outside the property
 // table, zero or negative call intervals, NaN and infinity) and any sequence of first-call and
-// last-call flags across the ten entry points.
+// last-call flags across the ten entry points. A call interval is at most kMaxCallInterval: a
+// longer one costs only time (up to a million steps a call) and reaches nothing new.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -19,6 +21,8 @@
 using namespace tarrow;
 
 namespace {
+
+constexpr double kMaxCallInterval = 60;
 
 constexpr std::array<QuillonEntryPoint*, QUILLON_ENTRY_POINT_COUNT> kEntryPoints = {
     quillon1, quillon2, quillon3, quillon4, quillon5,
@@ -52,16 +56,7 @@ double fuzzedNumber(FuzzedDataProvider& in, double current) {
                                         -std::numeric_limits<double>::infinity(),
                                         std::numeric_limits<double>::quiet_NaN(),
                                         std::numeric_limits<double>::denorm_min()};
-    switch (in.ConsumeIntegralInRange<int>(0, 3)) {
-        case 0:
-            return kEdges[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kEdges) - 1)];
-        case 1:
-            return current * in.ConsumeFloatingPointInRange<double>(-4.0, 4.0);
-        case 2:
-            return in.ConsumeFloatingPointInRange<double>(-100.0, 100.0);
-        default:
-            return in.ConsumeFloatingPoint<double>();
-    }
+    return fuzz::fuzzedNumber(in, current, kEdges);
 }
 
 int fuzzedCode(FuzzedDataProvider& in) {
@@ -142,6 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 1: {
                 double* number = inputNumber(a, in.ConsumeIntegral<std::uint8_t>());
                 *number = fuzzedNumber(in, *number);
+                // The library refuses every interval not above 0 and those that are no number
+                // at once; a long finite one is cut to the longest.
+                if (number == &a.callInterval && std::isfinite(a.callInterval))
+                    a.callInterval = std::min(a.callInterval, kMaxCallInterval);
                 break;
             }
             case 2:

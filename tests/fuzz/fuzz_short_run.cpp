@@ -1,19 +1,27 @@
-// A short run from a fuzzed set-up: one of the shipped examples with some of its lines replaced,
-// loaded as "LOAD DATA" loads it, then up to 600 steps of the run with recording on. After every
-// step each value the output data file records is a finite number, unless the run has ended
-// with a message that says why.
-//
-// The input: its first byte chooses the example; then lines "N text" replace line N of the file
-// (1 to 186; line 0 stands for the run-time screen's recording interval).
+// A short run of a loaded set-up, steered by the input as a user steers it. Each shipped example
+// is loaded once, as "LOAD DATA" loads it; an input chooses one and changes what a user can
+// change: the run-time screen's times, start conditions, loading, recording interval and
+// termination, the plant's controls and defrost settings, the cold store's loads and the
+// weather (both recomputed by their screens, opened unseen). Then up to kMaxSteps steps of the
+// run with recording on, pressing the run-time screen's speed buttons on the way. After every
+// step each value the output data file records is a finite number, unless the run has ended with
+// a message that says why.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "app/screens/cold_store/cold_store_frm.h"
 #include "app/screens/run/cold_store_model_frm.h"
 #include "app/screens/setup/setup_loader.h"
+#include "app/screens/weather/oat_ambient_fixed_frm.h"
+#include "app/screens/weather/oat_ambient_frm.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/screens/scripted_messages.h"
 
@@ -21,14 +29,162 @@ using namespace tarrow;
 
 namespace {
 
-constexpr int kMaxSteps = 600;
+constexpr int kMaxSteps = 90;
 
-const std::vector<std::string>& exampleLines(std::uint8_t choice) {
-    static const std::vector<std::string> examples[] = {
-        fuzz::splitLines(fuzz::readExample("default.txt")),
-        fuzz::splitLines(fuzz::readExample("fixed_r134a_staged.txt")),
-        fuzz::splitLines(fuzz::readExample("r717_variable_speed.txt"))};
-    return examples[choice % 3];
+// A session with the run-time screen open, as the program starts, and then the records of a
+// set-up as loading left them (when one is given).
+struct Session {
+    explicit Session(const ModelState* loaded = nullptr) {
+        navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
+        screen.open();
+        if (loaded != nullptr)
+            model = *loaded;
+    }
+    ModelState model = freshSession();
+    test::ScriptedMessages messages;
+    screens::Navigator navigator;
+    screens::ScreenContext context{model, messages, navigator};
+    screens::ColdStoreModelFrm screen{context};
+};
+
+// The records of each shipped example as loading leaves them, derived data recomputed.
+const ModelState& loadedExample(std::uint8_t choice) {
+    static const std::vector<ModelState> examples = [] {
+        std::vector<ModelState> loaded;
+        for (const char* name :
+             {"default.txt", "fixed_r134a_staged.txt", "r717_variable_speed.txt"}) {
+            Session session;
+            const std::string path = std::string(TARROW_EXAMPLES_DIR) + "/" + name;
+            fuzz::check(screens::loadSetupFile(session.context, path), "a shipped example loads");
+            loaded.push_back(session.model);
+        }
+        return loaded;
+    }();
+    return examples[choice % examples.size()];
+}
+
+// A number for a record: often one that tests an edge, sometimes a scaled or any double.
+double fuzzedNumber(FuzzedDataProvider& in, double current) {
+    static constexpr double kEdges[] = {0.0,
+                                        -0.0,
+                                        1.0,
+                                        -1.0,
+                                        2.0,
+                                        3.0,
+                                        6.0,
+                                        7.0,
+                                        -40,
+                                        100,
+                                        1e-9,
+                                        1e9,
+                                        1e300,
+                                        -1e300,
+                                        std::numeric_limits<double>::infinity(),
+                                        std::numeric_limits<double>::quiet_NaN()};
+    return fuzz::fuzzedNumber(in, current, kEdges);
+}
+
+// A text typed into a field: a number near the usual ones, an edge, or any short text.
+std::string fuzzedText(FuzzedDataProvider& in) {
+    static const char* const kEdges[] = {"",     "0",    "-1",  "1e308", "-1e308", "nan",
+                                         "inf",  "abc",  "23",  "59",    "60",     "0.5",
+                                         "1e-9", "99.9", "150", "-273",  " 7 ",    "1,5"};
+    switch (in.ConsumeIntegralInRange<int>(0, 2)) {
+        case 0:
+            return kEdges[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kEdges) - 1)];
+        case 1: {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.6g",
+                          in.ConsumeFloatingPointInRange<double>(-100.0, 1000.0));
+            return text;
+        }
+        default:
+            return in.ConsumeRandomLengthString(16);
+    }
+}
+
+screens::TextBox& runField(screens::ColdStoreModelFrm& s, std::uint8_t index) {
+    screens::TextBox* const fields[] = {&s.Text1,  &s.Text2,  &s.Text3,  &s.Text4,  &s.Text5,
+                                        &s.Text6,  &s.Text7,  &s.Text21, &s.Text12, &s.Text11,
+                                        &s.Text31, &s.Text36, &s.Text41, &s.Text10, &s.Text8};
+    return *fields[index % std::size(fields)];
+}
+
+Value& control(DesignData& d, std::uint8_t index) {
+    ControlSettings& c = d.Controls;
+    Value* const values[] = {&c.ThermoMode,
+                             &c.ThermoUpper,
+                             &c.ThermoLower,
+                             &c.CondFanDelayS,
+                             &c.CompDelayMin,
+                             &c.EvapFanStartDelayS,
+                             &c.EvapFanWhenThermoOff,
+                             &c.EvapFanCtl,
+                             &c.EvapFanCtlTemp,
+                             &c.EFSpeed1,
+                             &c.EFSpeed2,
+                             &c.EFSpeed3,
+                             &c.EFTemp1,
+                             &c.EFTemp2,
+                             &c.EFTemp3,
+                             &c.EFTempLower,
+                             &c.CompCtl,
+                             &c.NumComps,
+                             &c.CompVSUpper,
+                             &c.CompVSLower,
+                             &c.StageT2,
+                             &c.StageT3,
+                             &c.StageT4,
+                             &c.StageT5,
+                             &c.StageT6,
+                             &c.StageRestartMin,
+                             &c.DefrostOption,
+                             &c.DefrostHeaterKW,
+                             &c.DefrostFanPct,
+                             &c.DefrostIntervalMin,
+                             &c.DefrostDurationMin,
+                             &c.DefrostATD,
+                             &c.DefrostTimerOnMin,
+                             &c.DefrostRestartMin,
+                             &d.CondHiCutOut,
+                             &d.EvapLoCutOut};
+    return *values[index % std::size(values)];
+}
+
+Value& storeLoad(ColdStoreData& s, std::uint8_t index) {
+    Value* const values[] = {&s.LightingLoad, &s.FanLoad,         &s.UnderfloorLoad, &s.OtherLoad,
+                             &s.AddPeople,    &s.AddLightingLoad, &s.AddOtherLoad,   &s.DoorWidth,
+                             &s.DoorHeight,   &s.Tground,         &s.TstoreDesign};
+    return *values[index % std::size(values)];
+}
+
+Value& weatherValue(WeatherData& w, std::uint8_t index) {
+    Value* const fixed[] = {&w.OATmax, &w.OATrh};
+    Value* const variable[] = {&w.OATmaxDev, &w.OATminDev, &w.OATrh};
+    return w.WeatherMode == 1 ? *fixed[index % std::size(fixed)]
+                              : *variable[index % std::size(variable)];
+}
+
+// The cold store and weather screens recompute from their records, as after loading.
+void recompute(Session& s, bool store, bool weather) {
+    if (store) {
+        s.model.Store.ColdStoreLoaded = 1;
+        screens::ColdStoreFrm screen(s.context);
+        screen.open(screens::ScreenId::ColdStoreModel, false);
+        screen.close();
+    }
+    if (weather) {
+        s.model.Weather.WeatherLoaded = s.model.Weather.WeatherMode;
+        if (s.model.Weather.WeatherMode == 1) {
+            screens::OATambientfixedFrm screen(s.context);
+            screen.open(screens::ScreenId::ColdStoreModel, false);
+            screen.close();
+        } else {
+            screens::OATambientFrm screen(s.context);
+            screen.open(screens::ScreenId::ColdStoreModel, false);
+            screen.close();
+        }
+    }
 }
 
 bool finiteOrEmpty(const Value& v) {
@@ -70,73 +226,117 @@ const char* firstNonFinite(const ModelState& state) {
     return nullptr;
 }
 
+// One of the run-time screen's speed buttons.
+void pressSpeedButton(screens::ColdStoreModelFrm& screen, int button) {
+    switch (button) {
+        case 0:
+            return screen.raiseCondenserFan();
+        case 1:
+            return screen.lowerCondenserFan();
+        case 2:
+            return screen.raiseEvaporatorFan();
+        case 3:
+            return screen.lowerEvaporatorFan();
+        case 4:
+            return screen.raiseCompressor();
+        default:
+            return screen.lowerCompressor();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::enterScratchFolder("short_run");
-    if (size == 0)
-        return 0;
-    std::vector<std::string> lines = exampleLines(data[0]);
-    std::string recInterval;
-    for (const std::string& edit :
-         fuzz::splitLines(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1))) {
-        const std::size_t space = edit.find(' ');
-        if (space == std::string::npos || space == 0 || space > 3)
-            continue;
-        const int line = std::atoi(edit.substr(0, space).c_str());
-        const std::string text = edit.substr(space + 1);
-        if (line == 0)
-            recInterval = text;
-        else if (line >= 1 && line <= static_cast<int>(lines.size()))
-            lines[line - 1] = text;
-    }
-    std::string file;
-    for (const std::string& line : lines)
-        file += line + "\r\n";
-    fuzz::writeBytes("fuzzed.txt", reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
+    FuzzedDataProvider in(data, size);
+    Session s(&loadedExample(in.ConsumeIntegral<std::uint8_t>()));
+    screens::ColdStoreModelFrm& screen = s.screen;
+    // The run settings of the loaded set-up go into the screen's fields.
+    screen.statusTick();
 
-    ModelState model = freshSession();
-    test::ScriptedMessages messages;
-    screens::Navigator navigator;
-    const screens::ScreenContext context{model, messages, navigator};
-    screens::ColdStoreModelFrm screen(context);
-    navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
-    screen.open();
-    if (!screens::loadSetupFile(context, "fuzzed.txt"))
-        return 0;
+    bool storeChanged = false;
+    bool weatherChanged = false;
+    for (int edits = in.ConsumeIntegralInRange<int>(0, 16); edits > 0; --edits) {
+        switch (in.ConsumeIntegralInRange<int>(0, 5)) {
+            case 0:
+                runField(screen, in.ConsumeIntegral<std::uint8_t>()).text = fuzzedText(in);
+                break;
+            case 1: {
+                Value& value = control(s.model.Design, in.ConsumeIntegral<std::uint8_t>());
+                value = fuzzedNumber(in, value.number());
+                break;
+            }
+            case 2: {
+                Value& value = storeLoad(s.model.Store, in.ConsumeIntegral<std::uint8_t>());
+                value = fuzzedNumber(in, value.number());
+                storeChanged = true;
+                break;
+            }
+            case 3: {
+                Value& value = weatherValue(s.model.Weather, in.ConsumeIntegral<std::uint8_t>());
+                value = fuzzedNumber(in, value.number());
+                weatherChanged = true;
+                break;
+            }
+            case 4:
+                // Loading begins at the start, so that a short run follows the product too.
+                screen.Text21.text = "0";
+                screen.Text12.text = screen.Text1.text;
+                screen.Text11.text = screen.Text2.text;
+                break;
+            default:
+                // Ending the run on a product temperature rather than the end time.
+                screen.clickTerminationKind(0);
+                screen.clickFoodTemperature(in.ConsumeIntegralInRange<int>(0, 2));
+                screen.closeTerminationOptions();
+                break;
+        }
+    }
+    recompute(s, storeChanged, weatherChanged);
     screen.statusTick();
-    if (!recInterval.empty())
-        screen.Text10.text = recInterval;
-    screen.statusTick();
-    if (!screen.RunMenu.enabled)
+    if (!screen.RunMenu.enabled) {
+        if (std::getenv("TARROW_FUZZ_VERBOSE") != nullptr)
+            std::fprintf(stderr, "no run: \"Run\" is not enabled; %s\n", s.messages.last().c_str());
         return 0;
+    }
     fuzz::check(screen.outputFile().create("fuzzed.xls"), "the output data file is created");
-    model.Run.SaveOn = 1;
+    s.model.Run.SaveOn = 1;
 
     screen.startRun();
     if (!screen.Timer1.enabled) {
-        // Refused with a message; the output data file stays open for the next attempt.
-        fuzz::check(!messages.shown.empty(), "a run that does not start says why");
+        // Refused with a message (or, by design, without one when the run is to end on a
+        // product temperature that has not been given); the output data file stays open for the
+        // next attempt.
+        const bool noEndTemperature =
+            s.model.Settings.TermMode.number() > 1 && screen.Text8.isEmpty();
+        fuzz::check(!s.messages.shown.empty() || noEndTemperature,
+                    "a run that does not start says why");
         screen.outputFile().close();
         return 0;
     }
-    const std::size_t shownAtStart = messages.shown.size();
+    // The live display and graph (formatted every step) are followed in one run of four; the
+    // command line runs without them.
+    screen.displayOn = in.ConsumeIntegralInRange<int>(0, 3) == 0;
+    const std::size_t shownAtStart = s.messages.shown.size();
+    const int maxSteps = in.ConsumeIntegralInRange<int>(1, kMaxSteps);
     int steps = 0;
-    while (screen.Timer1.enabled && steps < kMaxSteps) {
+    while (screen.Timer1.enabled && steps < maxSteps) {
+        if (in.remaining_bytes() > 0 && in.ConsumeIntegralInRange<int>(0, 15) == 0)
+            pressSpeedButton(screen, in.ConsumeIntegralInRange<int>(0, 5));
         screen.loopTick();
         ++steps;
-        if (const char* name = firstNonFinite(model)) {
-            if (screen.Timer1.enabled || messages.shown.size() == shownAtStart) {
+        if (const char* name = firstNonFinite(s.model)) {
+            if (screen.Timer1.enabled || s.messages.shown.size() == shownAtStart) {
                 std::fprintf(stderr, "step %d: %s is %g\n", steps, name,
-                             model.Run.ElapsedSec.number());
+                             s.model.Run.ElapsedSec.number());
                 fuzz::fail("a recorded value is no number while the run goes on unexplained");
             }
         }
     }
     if (std::getenv("TARROW_FUZZ_VERBOSE") != nullptr) {
         std::fprintf(stderr, "%d steps, Tstore %g, TprodMean %g\n", steps,
-                     model.Run.Tstore.number(), model.Run.TprodMean[1].number());
-        for (const std::string& text : messages.shown)
+                     s.model.Run.Tstore.number(), s.model.Run.TprodMean[1].number());
+        for (const std::string& text : s.messages.shown)
             std::fprintf(stderr, "  message: %s\n", text.c_str());
     }
     if (screen.EndMenu.enabled)

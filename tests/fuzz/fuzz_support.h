@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -24,6 +26,21 @@ namespace tarrow::fuzz {
 inline void check(bool holds, std::string_view what) {
     if (!holds)
         fail(what);
+}
+
+// A value for a number chosen by the input: one of `edges`, the present value scaled, a value of
+// everyday size or any double.
+inline double fuzzedNumber(FuzzedDataProvider& in, double current, std::span<const double> edges) {
+    switch (in.ConsumeIntegralInRange<int>(0, 3)) {
+        case 0:
+            return edges[in.ConsumeIntegralInRange<std::size_t>(0, edges.size() - 1)];
+        case 1:
+            return current * in.ConsumeFloatingPointInRange<double>(-4.0, 4.0);
+        case 2:
+            return in.ConsumeFloatingPointInRange<double>(-100.0, 100.0);
+        default:
+            return in.ConsumeFloatingPoint<double>();
+    }
 }
 
 // The program writes its files (set-ups, the food library's files, output data) in the working

@@ -120,6 +120,17 @@ TEST_F(FoodModelBinding, FollowsTheProductThroughARun) {
     EXPECT_NE(readText("quillon_3_out.xls").find("Food thickness = 150.0 mm\n"), std::string::npos);
 }
 
+// The library takes a humidity from 0 to 100 %: a start humidity typed above 100 % passes as
+// saturated air, and the call goes on.
+TEST_F(FoodModelBinding, AHumidityAboveSaturationPassesAsSaturatedAir) {
+    state.Run.ProdAirRH = 150;
+    startFoodSimulation(state.Run.FoodArgs);
+    const FoodCallResult result = callFoodModel(state, library);
+    ASSERT_TRUE(result.done()) << result.message;
+    EXPECT_EQ(state.Run.FoodArgs.airRH, 100);
+    EXPECT_EQ(state.Run.FoodArgs.airRHEcho, 100);
+}
+
 TEST_F(FoodModelBinding, AFailedCalculationGivesItsMessage) {
     struct Case {
         const char* what;

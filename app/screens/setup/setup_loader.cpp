@@ -50,23 +50,34 @@ void reportDroppedCatalogues(Messages& messages, const SetupApplyResult& applied
                       "keep: its condenser is loaded from the data in the file");
 }
 
-bool loadSetupFile(ScreenContext context, const std::string& path) {
-    const SetupReadResult read = readSetupFile(path, path);
+namespace {
+
+bool loadReadSetup(ScreenContext context, const SetupReadResult& read, std::string_view name) {
     if (!read.ok) {
         context.messages.show(read.message);
         return false;
     }
-    const SetupApplyResult applied = applySetupValues(context.model, read.values, path);
+    const SetupApplyResult applied = applySetupValues(context.model, read.values, name);
     if (!applied.ok) {
         context.messages.show(applied.message);
         return false;
     }
-    reportDroppedCatalogues(context.messages, applied, path);
+    reportDroppedCatalogues(context.messages, applied, name);
     // As the set-up screen does when it lists the saved set-ups: the design data count as
     // chosen, taken from a set-up file, so that the design screen recomputes them.
     context.model.Design.DataSource = 3;
     recomputeLoadedSetup(context, ScreenId::ColdStoreModel);
     return true;
+}
+
+}  // namespace
+
+bool loadSetupFile(ScreenContext context, const std::string& path) {
+    return loadReadSetup(context, readSetupFile(path, path), path);
+}
+
+bool loadSetupText(ScreenContext context, std::string_view text, std::string_view name) {
+    return loadReadSetup(context, readSetupText(text, name), name);
 }
 
 }  // namespace tarrow::screens

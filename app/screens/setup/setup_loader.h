@@ -33,4 +33,7 @@ void reportDroppedCatalogues(Messages& messages, const SetupApplyResult& applied
 // shows in its flags (WeatherMode, FoodDataSet, ColdStoreSet, DesignDone) and in the messages.
 bool loadSetupFile(ScreenContext context, const std::string& path);
 
+// As loadSetupFile, for the text of a set-up file already in memory; messages name it `name`.
+bool loadSetupText(ScreenContext context, std::string_view text, std::string_view name);
+
 }  // namespace tarrow::screens

@@ -1,6 +1,7 @@
 #include "model/setup/setup_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -261,6 +262,8 @@ TEST_F(SetupFileTest, LoadingConvertsBackAndSetsTheLoadedFlags) {
                           return " 67.9 ";
                       case 61:
                           return " 1 ";
+                      case 94:
+                          return " 4 ";  // R717
                       case 95:
                           return "track OAT";
                       case 120:
@@ -296,6 +299,7 @@ TEST_F(SetupFileTest, LoadingConvertsBackAndSetsTheLoadedFlags) {
     EXPECT_EQ(d.EvapDryVol.number(), 0.01);
     EXPECT_EQ(d.CondHiCutOut.number(), 67.9);
     EXPECT_EQ(d.Controls.ThermoMode.number(), 1);
+    EXPECT_EQ(d.RefrigerantId.number(), 4);
     EXPECT_EQ(state.Store.SurfaceTemp[kWallA].SurfMode, "track OAT");
     EXPECT_EQ(state.Store.WallType.number(), 3);
     EXPECT_EQ(state.Food.FoodProduct[1], "Pie Filling");
@@ -315,7 +319,7 @@ TEST_F(SetupFileTest, WithTheCompressorCatalogueLineOneIsTheSweptVolumeAndTheDut
     writeText("cat.txt", fileText([](std::size_t line) -> std::string {
                   if (line == 1)
                       return " 0.000025 ";
-                  return line == 181 ? " 1 " : line > 181 ? " 0 " : " 3 ";
+                  return line == 181 ? " 1 " : line > 181 ? " 0 " : line == 94 ? " 1 " : " 3 ";
               }));
     const SetupReadResult read = readSetupFile(path("cat.txt"), "cat.txt");
     ModelState state = freshSession();
@@ -328,7 +332,7 @@ TEST_F(SetupFileTest, WithTheCompressorCatalogueLineOneIsTheSweptVolumeAndTheDut
 
 TEST_F(SetupFileTest, EvaporatorAndCondenserCataloguesAreSetAside) {
     writeText("cat.txt", fileText([](std::size_t line) -> std::string {
-                  return line == 182 || line == 183 ? " 1 " : " 3 ";
+                  return line == 182 || line == 183 || line == 94 ? " 1 " : " 3 ";
               }));
     const SetupReadResult read = readSetupFile(path("cat.txt"), "cat.txt");
     ModelState state = freshSession();
@@ -380,6 +384,119 @@ TEST_F(SetupFileTest, EveryValueReadsBackAsSaved) {
                 << "line " << line;
         }
     }
+}
+
+// Only a refrigerant with property data can be loaded: any other code would show as R404A and
+// run on no coefficients. The message names the line and what it holds; nothing changes.
+TEST_F(SetupFileTest, ARefrigerantCodeWithoutPropertyDataRefusesTheFile) {
+    const std::string list =
+        "(the refrigerants are 1 R404A, 2 R407C, 4 R717, 5 R134a, 7 R22): Check data";
+    const struct {
+        const char* code;
+        std::string message;  // empty when the file loads
+    } cases[] = {
+        {"99", "\"99\" is no refrigerant code " + list},
+        {" 0 ", "\"0\" is no refrigerant code " + list},
+        {"-1 ", "\"-1\" is no refrigerant code " + list},
+        {"-5", "\"-5\" is no refrigerant code " + list},
+        {"8", "\"8\" is no refrigerant code " + list},
+        {"1e308", "\"1e308\" is no refrigerant code " + list},
+        {" 3 ", "\"3\" is the refrigerant code of R600a, which has no property data " + list},
+        {" 6 ", "\"6\" is the refrigerant code of R744, which has no property data " + list},
+        {" 1 ", ""},
+        {" 2 ", ""},
+        {" 4 ", ""},
+        {" 5 ", ""},
+        {" 7 ", ""},
+        {"", ""},  // no refrigerant chosen: R404A
+    };
+    for (const auto& c : cases) {
+        writeText("r.txt", fileText([&](std::size_t line) -> std::string {
+                      return line == setup_line::RefrigerantId ? c.code : " 1 ";
+                  }));
+        const SetupReadResult read = readSetupFile(path("r.txt"), "r.txt");
+        ASSERT_TRUE(read.ok) << read.message;
+        ModelState state = freshSession();
+        state.Design.RefrigerantId = 7;
+        const SetupApplyResult applied = applySetupValues(state, read.values, "r.txt");
+        if (c.message.empty()) {
+            EXPECT_TRUE(applied.ok) << c.code << ": " << applied.message;
+            continue;
+        }
+        EXPECT_FALSE(applied.ok) << c.code;
+        EXPECT_EQ(applied.message, "Set-up file \"r.txt\", line 94: " + c.message) << c.code;
+        EXPECT_EQ(state.Design.RefrigerantId.number(), 7) << c.code;
+        EXPECT_EQ(state.Design.RecalcOnLoad.number(), 0) << c.code;
+    }
+}
+
+// Reading is bounded by what a set-up file can hold: a folder, a device or a pipe is named as
+// such, and no more than a megabyte is read. Each is refused at once with a message.
+TEST_F(SetupFileTest, WhatIsNoSetUpFileIsRefusedAtOnceAndSaysWhy) {
+    const std::string values = fileText([](std::size_t) { return " 1 "; });
+    fs::create_directory(path("folder.txt"));
+    ASSERT_EQ(::mkfifo(path("pipe.txt").c_str(), 0600), 0);
+    writeText("large.txt", values + std::string(kSetupFileMaxBytes, 'x'));
+    writeText("empty.txt", "");
+    std::string longValue = values;
+    longValue.insert(longValue.find("\r\n") + 2, std::string(kSetupLineMaxBytes + 1, '7'));
+    writeText("long_value.txt", longValue);
+    const struct {
+        std::string path;
+        const char* name;
+        std::string message;
+    } cases[] = {
+        {path("folder.txt"), "folder.txt",
+         "Set-up file \"folder.txt\" is a folder, not a set-up file: Check data"},
+        {"/dev/zero", "/dev/zero",
+         "Set-up file \"/dev/zero\" is a device, not a set-up file: Check data"},
+        {"/dev/null", "/dev/null",
+         "Set-up file \"/dev/null\" is a device, not a set-up file: Check data"},
+        {path("pipe.txt"), "pipe.txt",
+         "Set-up file \"pipe.txt\" is a pipe (FIFO), not a set-up file: Check data"},
+        {path("large.txt"), "large.txt",
+         "Set-up file \"large.txt\" is larger than 1 MB, more than a set-up file holds: Check "
+         "data"},
+        {path("empty.txt"), "empty.txt", "Set-up file \"empty.txt\" is empty: Check data"},
+        {path("long_value.txt"), "long_value.txt",
+         "Set-up file \"long_value.txt\", line 2 is longer than 4096 characters, more than a "
+         "set-up value holds: Check data"},
+    };
+    for (const auto& c : cases) {
+        const SetupReadResult read = readSetupFile(c.path, c.name);
+        EXPECT_FALSE(read.ok) << c.name;
+        EXPECT_EQ(read.message, c.message);
+        EXPECT_TRUE(read.values.empty()) << c.name;
+    }
+}
+
+// Up to the limits a file loads; the comment after the values may hold longer lines.
+TEST_F(SetupFileTest, AFileWithinTheLimitsLoads) {
+    std::string text = fileText([](std::size_t) { return std::string(kSetupLineMaxBytes, '1'); },
+                                "note\n" + std::string(20000, 'c'));
+    text += std::string(kSetupFileMaxBytes - text.size(), ' ');
+    writeText("full.txt", text);
+    const SetupReadResult read = readSetupFile(path("full.txt"), "full.txt");
+    ASSERT_TRUE(read.ok) << read.message;
+    EXPECT_EQ(read.values.size(), kSetupReadCount);
+    EXPECT_EQ(read.values.back().text, "note");
+}
+
+// The text of a file in memory reads as the file does.
+TEST_F(SetupFileTest, TheTextInMemoryReadsAsTheFile) {
+    const std::string text = fileText([](std::size_t line) { return " " + std::to_string(line); });
+    writeText("t.txt", text);
+    const SetupReadResult fromFile = readSetupFile(path("t.txt"), "t.txt");
+    const SetupReadResult fromText = readSetupText(text, "t.txt");
+    ASSERT_TRUE(fromFile.ok);
+    ASSERT_TRUE(fromText.ok);
+    ASSERT_EQ(fromText.values.size(), fromFile.values.size());
+    for (std::size_t i = 0; i < fromText.values.size(); ++i) {
+        EXPECT_EQ(fromText.values[i].text, fromFile.values[i].text);
+        EXPECT_EQ(fromText.values[i].line, fromFile.values[i].line);
+    }
+    EXPECT_EQ(readSetupText(text.substr(0, 100), "t.txt").message,
+              "Set-up file \"t.txt\" ends at line 22 with 22 of its 185 values: Check data");
 }
 
 TEST_F(SetupFileTest, TheTitleListIsCreatedAndReadInOrder) {
