@@ -18,12 +18,12 @@ nlohmann::ordered_json runStateJson(long long step, const RunState& run);
 // be followed quantity by quantity and checked against a hand calculation.
 class RunTrace {
 public:
-    // Throws UsageError when the file cannot be created.
+    // Throws CommandFailure (a write failure) when the file cannot be created.
     RunTrace(const std::string& path, long long every);
 
     void afterStep(long long step, const RunState& run);
 
-    // Closes the file; throws UsageError when what was written did not reach it whole.
+    // Closes the file; throws CommandFailure when what was written did not reach it whole.
     void finish();
 
 private:

@@ -63,7 +63,7 @@ void writeText(const fs::path& path, const std::string& text) {
         out << text;
         out.close();
         if (!out)
-            throw UsageError("study: cannot write " + part.string());
+            throw CommandFailure(exit_status::kWriteFailed, "study: cannot write " + part.string());
     }
     fs::rename(part, path);
 }
@@ -152,13 +152,14 @@ public:
     }
 
     // Keeps what a finished run left: its summary, or its message as the variant's failure. A
-    // run killed by a signal leaves nothing, so that the study runs it again.
+    // run stopped by a signal, or refused because another process was running the same variant
+    // in its folder, leaves nothing, so that the study runs it again.
     void finish(std::size_t i, int status) const {
         const fs::path f = folder(i);
         const fs::path part = f / (std::string(kSummaryFile) + ".part");
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        if (WIFEXITED(status) && WEXITSTATUS(status) == exit_status::kDone) {
             fs::rename(part, f / kSummaryFile);
-        } else if (WIFEXITED(status)) {
+        } else if (WIFEXITED(status) && WEXITSTATUS(status) != exit_status::kFolderInUse) {
             std::string message = readText(f / "stderr.txt");
             while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
                 message.pop_back();
@@ -399,7 +400,13 @@ void addStudyCommands(CLI::App& app) {
                                     "Gather the results of variants run anywhere");
     only->excludes(plan)->excludes(collect);
     plan->excludes(collect);
-    study->callback([options] { runStudy(*options); });
+    study->callback([options] {
+        try {
+            runStudy(*options);
+        } catch (const fs::filesystem_error& error) {
+            throw CommandFailure(exit_status::kWriteFailed, std::string("study: ") + error.what());
+        }
+    });
 }
 
 }  // namespace tarrow::cli
