@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "app/screens/recording_messages.h"
 #include "app/screens/run/cold_store_model_frm.h"
 #include "app/screens/setup/setup_loader.h"
-#include "cli/collected_messages.h"
 #include "cli/command.h"
 #include "model/state/model_state.h"
 
@@ -55,7 +55,7 @@ void checkOutputName(const std::string& name) {
 void runSetup(const RunOptions& options) {
     ModelState state = freshSession();
     screens::Navigator navigator;
-    CollectedMessages messages;
+    screens::RecordingMessages messages;
     const screens::ScreenContext context{state, messages, navigator};
     screens::ColdStoreModelFrm screen(context);
     navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
@@ -97,7 +97,7 @@ void runSetup(const RunOptions& options) {
     screen.startRun();
     if (!screen.Timer1.enabled)
         throw UsageError("run: the run did not start: " + messages.joined());
-    const std::size_t shownAtStart = messages.texts.size();
+    const std::size_t shownAtStart = messages.shown.size();
 
     long long steps = 0;
     const auto wallStart = std::chrono::steady_clock::now();
@@ -111,8 +111,8 @@ void runSetup(const RunOptions& options) {
     // itself (cut-out, overload, failure) has shown why.
     std::string termination = screen.Label68.caption;
     const bool endedByItself = !screen.EndMenu.enabled;
-    if (endedByItself && messages.texts.size() > shownAtStart)
-        termination = messages.texts[shownAtStart];
+    if (endedByItself && messages.shown.size() > shownAtStart)
+        termination = messages.shown[shownAtStart];
     if (!endedByItself)
         screen.endRunFromMenu();
 
@@ -133,7 +133,7 @@ void runSetup(const RunOptions& options) {
         {"Carbon", toJson(run.Carbon)},
         {"RecCount", toJson(run.RecCount)},
         {"outputFile", outputFile.empty() ? json() : json(outputFile)},
-        {"messages", messages.texts},
+        {"messages", messages.shown},
         {"wallSeconds", wall.count()},
         {"modelSecondsPerWallSecond", wall.count() > 0 ? modelSeconds / wall.count() : 0.0},
     });

@@ -5,9 +5,9 @@
 
 namespace tarrow::test {
 
-// The folder of the set-up files that ship with the program.
-inline const std::filesystem::path kExamplesFolder =
-    std::filesystem::path(__FILE__).parent_path().parent_path() / "examples";
+// The folder of the set-up files that ship with the program, as the build names it (a compiler
+// cache may shorten source paths, so the header's own path is no guide).
+inline const std::filesystem::path kExamplesFolder = TARROW_EXAMPLES_DIR;
 
 // The path of one shipped set-up file.
 inline std::string example(const std::string& name) {

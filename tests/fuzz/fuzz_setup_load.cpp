@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
+#include "app/screens/recording_messages.h"
 #include "app/screens/run/cold_store_model_frm.h"
 #include "app/screens/setup/setup_loader.h"
 #include "model/setup/setup_file.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tests/screens/scripted_messages.h"
 
 using namespace tarrow;
 
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ModelState model = freshSession();
     const SetupLineTexts before = collectSetupValues(model);
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     screens::Navigator navigator;
     const screens::ScreenContext context{model, messages, navigator};
     screens::ColdStoreModelFrm screen(context);

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "app/screens/recording_messages.h"
 #include "app/screens/run/cold_store_model_frm.h"
 #include "app/screens/setup/setup_loader.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tests/screens/scripted_messages.h"
 
 using namespace tarrow;
 
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::writeBytes("fuzzed.txt", reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
 
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     screens::Navigator navigator;
     const screens::ScreenContext context{model, messages, navigator};
     screens::ColdStoreModelFrm screen(context);

@@ -6,9 +6,9 @@
 #include "app/screens/catalogues/comp_data_frm.h"
 #include "app/screens/catalogues/cond_data_frm.h"
 #include "app/screens/catalogues/evap_data_frm.h"
+#include "app/screens/recording_messages.h"
 #include "model/design/compressor_efficiency.h"
 #include "model/properties/refrigerant_state.h"
-#include "tests/screens/scripted_messages.h"
 
 namespace tarrow::screens {
 namespace {
@@ -41,7 +41,7 @@ protected:
     }
 
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator navigator;
     ScreenContext context{model, messages, navigator};
     FakeDesignScreen design;

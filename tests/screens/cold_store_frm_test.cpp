@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/recording_messages.h"
 #include "model/state/model_state.h"
-#include "tests/screens/scripted_messages.h"
 
 namespace tarrow::screens {
 namespace {
@@ -48,7 +48,7 @@ protected:
     }
 
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator navigator;
     ColdStoreFrm screen{{model, messages, navigator}};
 };
@@ -139,7 +139,7 @@ TEST_F(ColdStoreScreen, ValidationStopsAtTheFirstFailureWithItsMessage) {
     for (const ValidationCase& c : cases) {
         ModelState freshModel = freshSession();
         freshModel.Weather = model.Weather;
-        test::ScriptedMessages caseMessages;
+        screens::RecordingMessages caseMessages;
         Navigator caseNavigator;
         caseNavigator.openTopLevel(ScreenId::ColdStoreModel);
         ColdStoreFrm frm{{freshModel, caseMessages, caseNavigator}};
@@ -180,7 +180,7 @@ TEST_F(ColdStoreScreen, AcceptanceWritesTheCorrectedValuesBack) {
     for (const NormalisationCase& c : cases) {
         ModelState freshModel = freshSession();
         freshModel.Weather = model.Weather;
-        test::ScriptedMessages caseMessages;
+        screens::RecordingMessages caseMessages;
         Navigator caseNavigator;
         ColdStoreFrm frm{{freshModel, caseMessages, caseNavigator}};
         frm.open();
@@ -340,7 +340,7 @@ TEST_F(ColdStoreScreen, OpeningWithLoadedDataRecomputesAndClearsTheFlag) {
 
     ModelState fresh = freshSession();
     fresh.Store = loaded;
-    test::ScriptedMessages loaderMessages;
+    screens::RecordingMessages loaderMessages;
     Navigator loaderNavigator;
     loaderNavigator.openTopLevel(ScreenId::SaveInputData);
     ColdStoreFrm unseen{{fresh, loaderMessages, loaderNavigator}};

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/recording_messages.h"
 #include "model/state/number_text.h"
-#include "tests/screens/scripted_messages.h"
 
 namespace tarrow::screens {
 namespace {
@@ -48,7 +48,7 @@ protected:
     }
 
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator nav;
     ColdStoreModelFrm screen{ScreenContext{model, messages, nav}};
 };

@@ -11,13 +11,13 @@
 #include "app/screens/food/morvenmodel_frm.h"
 #include "app/screens/help/help_frm.h"
 #include "app/screens/output/save_output_data_frm.h"
+#include "app/screens/recording_messages.h"
 #include "app/screens/report/save_report_frm.h"
 #include "app/screens/run/cold_store_model_frm.h"
 #include "app/screens/shell/front_screen.h"
 #include "app/screens/weather/oat_ambient_frm.h"
 #include "model/run/output_data_file.h"
 #include "model/state/number_text.h"
-#include "tests/screens/scripted_messages.h"
 #include "tests/screens/working_folder.h"
 
 namespace tarrow::screens {
@@ -45,7 +45,7 @@ protected:
     }
 
     ModelState model;
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator nav;
     ScreenContext context{model, messages, nav};
     FrontScreen front{context};

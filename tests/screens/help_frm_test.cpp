@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/screens/help/food_cooler_diagram_frm.h"
+#include "app/screens/recording_messages.h"
 #include "app/screens/weather/oat_ambient_fixed_frm.h"
 #include "app/screens/weather/oat_ambient_frm.h"
-#include "tests/screens/scripted_messages.h"
 
 namespace tarrow::screens {
 namespace {
@@ -22,7 +22,7 @@ protected:
     }
 
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator nav;
     ScreenContext context{model, messages, nav};
     HelpFrm help{context};

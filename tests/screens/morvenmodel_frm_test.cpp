@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/recording_messages.h"
 #include "model/food/food_call.h"
-#include "tests/screens/scripted_messages.h"
 
 namespace tarrow::screens {
 namespace {
@@ -25,7 +25,7 @@ protected:
     FoodScreen() { navigator.openTopLevel(ScreenId::ColdStoreModel); }
 
     ModelState state = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator navigator;
     MorvenmodelFrm screen{{state, messages, navigator}};
     FoodData& food = state.Food;
@@ -160,7 +160,7 @@ TEST_F(FoodScreen, SetDataChecksInOrderAndStopsAtTheFirstFailure) {
     };
     for (const Case& c : cases) {
         ModelState fresh = freshSession();
-        test::ScriptedMessages shown;
+        screens::RecordingMessages shown;
         Navigator nav;
         nav.openTopLevel(ScreenId::ColdStoreModel);
         MorvenmodelFrm s({fresh, shown, nav});

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/screens/recording_messages.h"
 #include "app/screens/weather/oat_ambient_fixed_frm.h"
 #include "model/properties/moist_air.h"
 #include "model/state/number_text.h"
-#include "tests/screens/scripted_messages.h"
 
 namespace tarrow::screens {
 namespace {
@@ -20,7 +20,7 @@ protected:
     }
 
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator nav;
     OATambientfixedFrm screen{ScreenContext{model, messages, nav}};
 };

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/screens/recording_messages.h"
 #include "app/screens/weather/oat_ambient_frm.h"
 #include "model/state/number_text.h"
 #include "model/weather/variable_weather.h"
-#include "tests/screens/scripted_messages.h"
 
 namespace tarrow::screens {
 namespace {
@@ -25,7 +25,7 @@ protected:
     WeatherData& weather() { return model.Weather; }
 
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator nav;
     OATambientFrm screen{ScreenContext{model, messages, nav}};
 };
