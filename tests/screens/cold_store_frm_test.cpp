@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/help/help_frm.h"
 #include "app/screens/recording_messages.h"
 #include "model/state/model_state.h"
 
@@ -355,7 +356,8 @@ TEST_F(ColdStoreScreen, OpeningWithLoadedDataRecomputesAndClearsTheFlag) {
 }
 
 TEST_F(ColdStoreScreen, HelpShowsTheColdStorePage) {
-    screen.help();
+    HelpFrm helpScreen{{model, messages, navigator}};
+    screen.help(helpScreen);
     EXPECT_EQ(navigator.HelpPage, 13);
     EXPECT_TRUE(navigator.isOpen(ScreenId::Help));
     EXPECT_FALSE(navigator.isEnabled(ScreenId::ColdStore));

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/help/help_frm.h"
 #include "app/screens/recording_messages.h"
 #include "model/food/food_call.h"
 
@@ -361,7 +362,8 @@ TEST_F(FoodScreen, ReopeningWithoutSetDataStartsFromTheInitialTexts) {
 
 TEST_F(FoodScreen, HelpShowsTheFoodPageWhileTheScreenWaits) {
     screen.open();
-    screen.help();
+    HelpFrm helpScreen{{state, messages, navigator}};
+    screen.help(helpScreen);
     EXPECT_EQ(navigator.HelpPage, 18);
     EXPECT_TRUE(navigator.isVisible(ScreenId::Help));
     EXPECT_FALSE(navigator.isEnabled(ScreenId::FoodModel));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/screens/help/help_frm.h"
 #include "app/screens/recording_messages.h"
 #include "app/screens/weather/oat_ambient_frm.h"
 #include "model/state/number_text.h"
@@ -329,7 +330,8 @@ TEST_F(VariableWeatherScreen, ClosingWithoutWeatherAsksFirst) {
 
 TEST_F(VariableWeatherScreen, HelpShowsTheWeatherPage) {
     screen.open();
-    screen.help();
+    HelpFrm helpScreen{{model, messages, nav}};
+    screen.help(helpScreen);
     EXPECT_EQ(nav.HelpPage, 12);
     EXPECT_TRUE(nav.isOpen(ScreenId::Help));
     EXPECT_FALSE(nav.isEnabled(ScreenId::OATambient));
