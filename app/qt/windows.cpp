@@ -2,6 +2,7 @@
 
 #include "app/qt/run/run_window.h"
 #include "app/qt/shell/shell_windows.h"
+#include "app/qt/weather/fixed_weather_window.h"
 
 namespace tarrow::qt {
 
@@ -18,6 +19,8 @@ std::unique_ptr<FormWindow> makeWindow(Host& host, screens::ScreenId screen) {
             return std::make_unique<SomeMoreAboutWindow>(host);
         case ScreenId::ColdStoreModel:
             return std::make_unique<RunWindow>(host);
+        case ScreenId::OATambientFixed:
+            return std::make_unique<FixedWeatherWindow>(host);
         default:
             return nullptr;
     }
@@ -30,6 +33,7 @@ bool hasWindow(screens::ScreenId screen) {
         case screens::ScreenId::AuthorDetails:
         case screens::ScreenId::SomeMoreAbout:
         case screens::ScreenId::ColdStoreModel:
+        case screens::ScreenId::OATambientFixed:
             return true;
         default:
             return false;

@@ -2,36 +2,11 @@
 
 #include <memory>
 
-#include "app/screens/recording_messages.h"
-#include "app/screens/run/cold_store_model_frm.h"
-#include "app/screens/setup/setup_loader.h"
-#include "tests/example_setups.h"
 #include "tests/scratch_folder.h"
+#include "tests/screens/running_screen.h"
 
 namespace tarrow::screens {
 namespace {
-
-// One run-time screen with the default example loaded and a run from 08:00 to 08:03 started.
-struct RunningScreen {
-    explicit RunningScreen(bool displayEveryStep) {
-        nav.openTopLevel(ScreenId::ColdStoreModel);
-        screen.open();
-        EXPECT_TRUE(loadSetupFile(context, test::example("default.txt")));
-        screen.statusTick();
-        screen.Text3.text = "0";
-        screen.Text4.text = "8";
-        screen.Text5.text = "3";
-        screen.displayEveryStep = displayEveryStep;
-        screen.startRun();
-        EXPECT_TRUE(screen.Timer1.enabled) << messages.last();
-    }
-
-    ModelState model = freshSession();
-    RecordingMessages messages;
-    Navigator nav;
-    ScreenContext context{model, messages, nav};
-    ColdStoreModelFrm screen{context};
-};
 
 // A driver that shows the display once a frame of several steps leaves the screen as a driver
 // that shows every step, whenever the user looks: after a frame, after "Break", after the run
@@ -51,8 +26,8 @@ TEST(DisplayPerFrame, ShowsWhatEveryStepWouldHaveShown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::ScratchFolder folder;
-        auto everyStep = std::make_unique<RunningScreen>(true);
-        auto perFrame = std::make_unique<RunningScreen>(false);
+        auto everyStep = std::make_unique<test::RunningScreen>(true);
+        auto perFrame = std::make_unique<test::RunningScreen>(false);
         for (int step = 1; step <= c.steps; ++step) {
             everyStep->screen.loopTick();
             perFrame->screen.loopTick();

@@ -7,7 +7,9 @@ namespace tarrow::qt {
 using screens::ScreenId;
 
 Host::Host(screens::Messages& messages, WindowFactory makeWindow, FoodLibrary& food)
-    : screens_({model_, messages, navigator_}, food), makeWindow_(std::move(makeWindow)) {}
+    : messages_(messages),
+      screens_({model_, messages, navigator_}, food),
+      makeWindow_(std::move(makeWindow)) {}
 
 Host::~Host() {
     // Each window is deleted once, by its owner here, whatever its Qt parent.

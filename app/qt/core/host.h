@@ -46,6 +46,7 @@ public:
     std::function<void()> onAllClosed;
 
     ModelState& model() { return model_; }
+    screens::ScreenContext context() { return {model_, messages_, navigator_}; }
     screens::Navigator& navigator() { return navigator_; }
     screens::ScreenSet& screens() { return screens_; }
 
@@ -54,6 +55,7 @@ private:
     void showWindow(screens::ScreenId screen);
 
     ModelState model_ = freshSession();
+    screens::Messages& messages_;
     screens::Navigator navigator_;
     screens::ScreenSet screens_;
     WindowFactory makeWindow_;

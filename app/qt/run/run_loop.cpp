@@ -13,7 +13,7 @@ StepsDue stepsDue(double stepsPerSecond, double elapsedS, double carried) {
     if (stepsPerSecond <= 0)
         return {std::numeric_limits<std::int64_t>::max(), 0};
     const double owed = std::min(carried + stepsPerSecond * std::max(elapsedS, 0.0),
-                                 std::max(1.0, stepsPerSecond * 0.1));
+                                 std::max(2.0, stepsPerSecond * 0.1));
     const double whole = std::floor(owed);
     return {static_cast<std::int64_t>(whole), owed - whole};
 }

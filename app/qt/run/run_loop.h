@@ -30,8 +30,8 @@ inline constexpr std::size_t kDefaultPace = 3;
 
 // The steps a frame owes after `elapsedS` wall seconds at `stepsPerSecond`, and the fraction of
 // a step carried to the next frame. A stall does not pile up a burst: at most a tenth of a
-// second's steps are owed at once. As fast as possible owes without limit (the frame's time
-// budget stops it).
+// second's steps (and never fewer than two) are owed at once. As fast as possible owes without
+// limit (the frame's time budget stops it).
 struct StepsDue {
     std::int64_t steps = 0;
     double carried = 0;
