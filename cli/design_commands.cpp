@@ -8,8 +8,8 @@
 #include "app/screens/design/refrigerator_design_frm.h"
 #include "app/screens/messages.h"
 #include "app/screens/navigator.h"
+#include "app/screens/recording_messages.h"
 #include "app/screens/setup/setup_loader.h"
-#include "cli/collected_messages.h"
 #include "cli/command.h"
 #include "cli/option_checks.h"
 #include "model/design/design_results.h"
@@ -285,7 +285,7 @@ void runDesignDefault(const DesignOptions& options) {
     const RefrigerantId refrigerant = parseRefrigerant(options.refrigerant);
 
     ModelState state = freshSession();
-    CollectedMessages messages;
+    screens::RecordingMessages messages;
     screens::Navigator navigator;
     navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
     screens::RefrigeratorDesignFrm screen({state, messages, navigator});
@@ -300,7 +300,7 @@ void runDesignDefault(const DesignOptions& options) {
         screen.clickRefrigerantItem(static_cast<int>(refrigerant));
     }
     const bool calculated = screen.setData();
-    for (const std::string& text : messages.texts)
+    for (const std::string& text : messages.shown)
         std::cerr << "tarrow-cli: design: " << text << '\n';
     if (!calculated)
         throw UsageError("design: the design point could not be calculated");
@@ -320,11 +320,11 @@ void runDesignSetup(const DesignOptions& options) {
         options.refrigerantOption->count() > 0)
         throw UsageError("design: give either a set-up file or --default [--duty] [--refrigerant]");
     ModelState state = freshSession();
-    CollectedMessages messages;
+    screens::RecordingMessages messages;
     screens::Navigator navigator;
     navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
     const bool loaded = screens::loadSetupFile({state, messages, navigator}, options.setup);
-    for (const std::string& text : messages.texts)
+    for (const std::string& text : messages.shown)
         std::cerr << "tarrow-cli: design: " << text << '\n';
     if (!loaded)
         throw UsageError("design: the set-up file could not be loaded");

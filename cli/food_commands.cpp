@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/screens/food/morvenmodel_frm.h"
+#include "app/screens/recording_messages.h"
 #include "app/screens/setup/setup_loader.h"
-#include "cli/collected_messages.h"
 #include "cli/command.h"
 #include "cli/option_checks.h"
 #include "cli/working_folder.h"
@@ -112,7 +112,7 @@ void addProductOptions(CLI::App* command, ProductOptions& product) {
 // screen's messages.
 void describeProduct(ModelState& state, const ProductOptions& product,
                      const std::optional<std::string>& airVelocity = std::nullopt) {
-    CollectedMessages messages;
+    screens::RecordingMessages messages;
     screens::Navigator navigator;
     navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
     screens::MorvenmodelFrm screen({state, messages, navigator});
@@ -128,7 +128,7 @@ void describeProduct(ModelState& state, const ProductOptions& product,
     screen.close();
     if (!accepted) {
         std::string text = "the food data were refused:";
-        for (const std::string& message : messages.texts)
+        for (const std::string& message : messages.shown)
             text += " " + message;
         throw UsageError(text);
     }
@@ -201,14 +201,14 @@ nlohmann::json readPropertyTable() {
 
 // The product of a set-up file, loaded as the set-up screen loads it.
 void loadSetupProduct(ModelState& state, const std::string& path) {
-    CollectedMessages messages;
+    screens::RecordingMessages messages;
     screens::Navigator navigator;
     navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
     if (!screens::loadSetupFile({state, messages, navigator}, path))
-        throw UsageError("foodprops: " + messages.texts.back());
+        throw UsageError("foodprops: " + messages.shown.back());
     if (state.Food.FoodDataSet.number() != 1) {
         std::string text = "foodprops: the food data of the set-up were refused:";
-        for (const std::string& message : messages.texts)
+        for (const std::string& message : messages.shown)
             text += " " + message;
         throw UsageError(text);
     }

@@ -2,7 +2,7 @@
 
 #include "app/screens/navigator.h"
 #include "app/screens/run/cold_store_model_frm.h"
-#include "cli/collected_messages.h"
+#include "app/screens/recording_messages.h"
 #include "model/state/model_state.h"
 
 namespace tarrow::cli {
@@ -12,7 +12,7 @@ namespace tarrow::cli {
 struct HeadlessSession {
     ModelState state = freshSession();
     screens::Navigator navigator;
-    CollectedMessages messages;
+    screens::RecordingMessages messages;
     screens::ScreenContext context{state, messages, navigator};
     screens::ColdStoreModelFrm screen{context};
 

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "app/screens/output/working_file_name.h"
+#include "app/screens/recording_messages.h"
 #include "app/screens/run/cold_store_model_frm.h"
 #include "app/screens/setup/setup_loader.h"
 #include "cli/command.h"
@@ -182,7 +183,7 @@ void runSetup(const RunOptions& options) {
 
     HeadlessSession session;
     ModelState& state = session.state;
-    CollectedMessages& messages = session.messages;
+    screens::RecordingMessages& messages = session.messages;
     const screens::ScreenContext& context = session.context;
     screens::ColdStoreModelFrm& screen = session.screen;
 
@@ -208,7 +209,7 @@ void runSetup(const RunOptions& options) {
     screen.startRun();
     if (!screen.Timer1.enabled)
         throw UsageError("run: the run did not start: " + messages.joined());
-    const std::size_t shownAtStart = messages.texts.size();
+    const std::size_t shownAtStart = messages.shown.size();
 
     // A run that ends on a food temperature still stops at the end time, so that a product that
     // never gets there cannot keep a batch run going for ever.
@@ -244,8 +245,8 @@ void runSetup(const RunOptions& options) {
                               : stoppedAtEndTime ? std::string("Run-time terminated on 'End-time'")
                                                  : screen.Label68.caption;
     const bool endedByItself = !screen.EndMenu.enabled;
-    if (endedByItself && messages.texts.size() > shownAtStart)
-        termination = messages.texts[shownAtStart];
+    if (endedByItself && messages.shown.size() > shownAtStart)
+        termination = messages.shown[shownAtStart];
     if (!endedByItself)
         screen.endRunFromMenu();
 
@@ -266,9 +267,9 @@ void runSetup(const RunOptions& options) {
         {"Carbon", toJson(run.Carbon)},
         {"RecCount", toJson(run.RecCount)},
         {"meanCOPWhileRunning", performance.meanCOPWhileRunning()},
-        {"cutOuts", cutOutCount(messages.texts)},
+        {"cutOuts", cutOutCount(messages.shown)},
         {"outputFile", outputFile.empty() ? json() : json(outputFile)},
-        {"messages", messages.texts},
+        {"messages", messages.shown},
         {"wallSeconds", wall.count()},
         {"modelSecondsPerWallSecond", wall.count() > 0 ? modelSeconds / wall.count() : 0.0},
     });

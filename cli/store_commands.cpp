@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/screens/cold_store/cold_store_frm.h"
+#include "app/screens/recording_messages.h"
 #include "app/screens/setup/setup_loader.h"
-#include "cli/collected_messages.h"
 #include "cli/command.h"
 #include "model/state/model_state.h"
 
@@ -94,18 +94,17 @@ nlohmann::json resultTable(const screens::ColdStoreFrm& screen) {
 // (acknowledging that no outdoor air is set), print the record and the table.
 void runDefaultStore() {
     ModelState state = freshSession();
-    CollectedMessages messages(screens::Answer::Yes);
+    screens::RecordingMessages messages(screens::Answer::Yes);
     screens::Navigator navigator;
     navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
     screens::ColdStoreFrm screen({state, messages, navigator});
     screen.open();
     screen.setData();
     if (state.Store.ColdStoreSet.number() != 1)
-        throw UsageError("the default cold store was not accepted: " +
-                         (messages.texts.empty() ? std::string() : messages.texts.back()));
+        throw UsageError("the default cold store was not accepted: " + messages.last());
     nlohmann::json out = toJson(state.Store);
     out["ResultTable"] = resultTable(screen);
-    out["Messages"] = messages.texts;
+    out["Messages"] = messages.shown;
     screen.close();
     printJson(out);
 }
@@ -114,19 +113,19 @@ void runDefaultStore() {
 // is then opened to show its table, as a user would look at it.
 void runSetupStore(const std::string& path) {
     ModelState state = freshSession();
-    CollectedMessages messages(screens::Answer::Yes);
+    screens::RecordingMessages messages(screens::Answer::Yes);
     screens::Navigator navigator;
     navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
     if (!screens::loadSetupFile({state, messages, navigator}, path))
-        throw UsageError("store: " + messages.texts.back());
+        throw UsageError("store: " + messages.shown.back());
     screens::ColdStoreFrm screen({state, messages, navigator});
     screen.open();
     if (state.Store.ColdStoreSet.number() != 1)
         throw UsageError("store: the cold store of the set-up was not accepted: " +
-                         (messages.texts.empty() ? std::string() : messages.texts.back()));
+                         messages.last());
     nlohmann::json out = toJson(state.Store);
     out["ResultTable"] = resultTable(screen);
-    out["Messages"] = messages.texts;
+    out["Messages"] = messages.shown;
     screen.close();
     printJson(out);
 }

@@ -34,6 +34,8 @@ struct Label {
     Colour fore = Colour::Default;
     Colour back = Colour::Default;
     std::string tooltip{};
+
+    bool operator==(const Label&) const = default;
 };
 
 struct Button {

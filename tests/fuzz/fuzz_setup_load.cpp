@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "app/screens/recording_messages.h"
 #include "app/screens/run/cold_store_model_frm.h"
 #include "app/screens/setup/setup_loader.h"
 #include "model/properties/refrigerant_id.h"
 #include "model/setup/setup_file.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tests/screens/scripted_messages.h"
 
 using namespace tarrow;
 
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ModelState model = freshSession();
     static const SetupLineTexts before = collectSetupValues(model);
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     screens::Navigator navigator;
     const screens::ScreenContext context{model, messages, navigator};
     screens::ColdStoreModelFrm screen(context);

@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "app/screens/cold_store/cold_store_frm.h"
+#include "app/screens/recording_messages.h"
 #include "app/screens/run/cold_store_model_frm.h"
 #include "app/screens/setup/setup_loader.h"
 #include "app/screens/weather/oat_ambient_fixed_frm.h"
 #include "app/screens/weather/oat_ambient_frm.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tests/screens/scripted_messages.h"
 
 using namespace tarrow;
 
@@ -41,7 +41,7 @@ struct Session {
             model = *loaded;
     }
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     screens::Navigator navigator;
     screens::ScreenContext context{model, messages, navigator};
     screens::ColdStoreModelFrm screen{context};

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/screens/design/refrigerator_design_frm.h"
+#include "app/screens/recording_messages.h"
 #include "model/state/model_state.h"
 #include "model/state/number_text.h"
-#include "tests/screens/scripted_messages.h"
 
 namespace tarrow::test {
 namespace {
@@ -24,7 +24,7 @@ using screens::ScreenId;
 class CatalogueDesignFlow : public ::testing::Test {
 protected:
     ModelState state = freshSession();
-    ScriptedMessages messages;
+    screens::RecordingMessages messages;
     screens::Navigator navigator;
     screens::RefrigeratorDesignFrm screen{{state, messages, navigator}};
 

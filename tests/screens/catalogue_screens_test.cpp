@@ -6,9 +6,10 @@
 #include "app/screens/catalogues/comp_data_frm.h"
 #include "app/screens/catalogues/cond_data_frm.h"
 #include "app/screens/catalogues/evap_data_frm.h"
+#include "app/screens/help/help_frm.h"
+#include "app/screens/recording_messages.h"
 #include "model/design/compressor_efficiency.h"
 #include "model/properties/refrigerant_state.h"
-#include "tests/screens/scripted_messages.h"
 
 namespace tarrow::screens {
 namespace {
@@ -41,7 +42,7 @@ protected:
     }
 
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator navigator;
     ScreenContext context{model, messages, navigator};
     FakeDesignScreen design;
@@ -174,7 +175,8 @@ TEST_F(CompDataScreen, ReDoGivesTheDesignItsDutyBack) {
 TEST_F(CompDataScreen, HelpOpensItsPage) {
     CompDataFrm screen(context, design);
     screen.open();
-    screen.help();
+    HelpFrm helpScreen{{model, messages, navigator}};
+    screen.help(helpScreen);
     EXPECT_EQ(navigator.HelpPage, 6);
     EXPECT_TRUE(navigator.isOpen(ScreenId::Help));
     EXPECT_FALSE(navigator.isEnabled(ScreenId::CompData));
@@ -261,7 +263,8 @@ TEST_F(CondDataScreen, WithTheCompressorCatalogueTheDutyBecomesAResultAndReDoRes
     EXPECT_EQ(screen.InputDatTxt[3].text, "8.7");
     EXPECT_EQ(screen.InputDatTxt[9].text, "60");
 
-    screen.help();
+    HelpFrm helpScreen{{model, messages, navigator}};
+    screen.help(helpScreen);
     EXPECT_EQ(navigator.HelpPage, 5);
 }
 
@@ -341,7 +344,8 @@ TEST_F(EvapDataScreen, WithAnotherCatalogueTheDutyBecomesAResult) {
     EXPECT_EQ(design.evap[0].back, CatalogueResultColour);
     EXPECT_EQ(design.evap[1].text, "0");
 
-    screen.help();
+    HelpFrm helpScreen{{model, messages, navigator}};
+    screen.help(helpScreen);
     EXPECT_EQ(navigator.HelpPage, 3);
 }
 

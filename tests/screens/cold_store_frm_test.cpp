@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/help/help_frm.h"
+#include "app/screens/recording_messages.h"
 #include "model/state/model_state.h"
-#include "tests/screens/scripted_messages.h"
 
 namespace tarrow::screens {
 namespace {
@@ -48,7 +49,7 @@ protected:
     }
 
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator navigator;
     ColdStoreFrm screen{{model, messages, navigator}};
 };
@@ -139,7 +140,7 @@ TEST_F(ColdStoreScreen, ValidationStopsAtTheFirstFailureWithItsMessage) {
     for (const ValidationCase& c : cases) {
         ModelState freshModel = freshSession();
         freshModel.Weather = model.Weather;
-        test::ScriptedMessages caseMessages;
+        screens::RecordingMessages caseMessages;
         Navigator caseNavigator;
         caseNavigator.openTopLevel(ScreenId::ColdStoreModel);
         ColdStoreFrm frm{{freshModel, caseMessages, caseNavigator}};
@@ -180,7 +181,7 @@ TEST_F(ColdStoreScreen, AcceptanceWritesTheCorrectedValuesBack) {
     for (const NormalisationCase& c : cases) {
         ModelState freshModel = freshSession();
         freshModel.Weather = model.Weather;
-        test::ScriptedMessages caseMessages;
+        screens::RecordingMessages caseMessages;
         Navigator caseNavigator;
         ColdStoreFrm frm{{freshModel, caseMessages, caseNavigator}};
         frm.open();
@@ -340,7 +341,7 @@ TEST_F(ColdStoreScreen, OpeningWithLoadedDataRecomputesAndClearsTheFlag) {
 
     ModelState fresh = freshSession();
     fresh.Store = loaded;
-    test::ScriptedMessages loaderMessages;
+    screens::RecordingMessages loaderMessages;
     Navigator loaderNavigator;
     loaderNavigator.openTopLevel(ScreenId::SaveInputData);
     ColdStoreFrm unseen{{fresh, loaderMessages, loaderNavigator}};
@@ -355,7 +356,8 @@ TEST_F(ColdStoreScreen, OpeningWithLoadedDataRecomputesAndClearsTheFlag) {
 }
 
 TEST_F(ColdStoreScreen, HelpShowsTheColdStorePage) {
-    screen.help();
+    HelpFrm helpScreen{{model, messages, navigator}};
+    screen.help(helpScreen);
     EXPECT_EQ(navigator.HelpPage, 13);
     EXPECT_TRUE(navigator.isOpen(ScreenId::Help));
     EXPECT_FALSE(navigator.isEnabled(ScreenId::ColdStore));

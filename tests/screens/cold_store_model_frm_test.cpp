@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/recording_messages.h"
+#include "app/screens/setup/save_input_data_frm.h"
 #include "model/state/number_text.h"
-#include "tests/screens/scripted_messages.h"
 
 namespace tarrow::screens {
 namespace {
@@ -48,7 +49,7 @@ protected:
     }
 
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator nav;
     ColdStoreModelFrm screen{ScreenContext{model, messages, nav}};
 };
@@ -227,6 +228,20 @@ TEST_F(RunScreen, BreakTogglesTheLoopAndEndKeepsTheContinueCaption) {
     EXPECT_FALSE(screen.EndMenu.enabled);
     EXPECT_TRUE(screen.LoadSaveMenu.enabled);
     EXPECT_TRUE(screen.EndSessionMenu.enabled);
+}
+
+// "Load and save project model data" takes the run inputs into the run settings and opens the
+// set-up screen it is given, which shows them; the run-time screen waits.
+TEST_F(RunScreen, LoadAndSaveOpensTheSetUpScreenWithTheRunInputs) {
+    typeRunInputs();
+    SaveInputDataFrm setup(ScreenContext{model, messages, nav});
+    setup.LoadFrame.visible = true;
+    screen.CaptureRunSettings(setup);
+    EXPECT_EQ(model.Settings.StartHour.text(), "9");
+    EXPECT_EQ(model.Settings.RHstoreStart.number(), 0.8);
+    EXPECT_TRUE(nav.isVisible(ScreenId::SaveInputData));
+    EXPECT_FALSE(nav.isEnabled(ScreenId::ColdStoreModel));
+    EXPECT_FALSE(setup.LoadFrame.visible) << "the set-up screen's own opening ran";
 }
 
 }  // namespace

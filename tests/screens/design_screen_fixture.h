@@ -8,8 +8,8 @@
 
 #include "app/screens/design/refrigerator_design_frm.h"
 #include "app/screens/navigator.h"
+#include "app/screens/recording_messages.h"
 #include "model/state/model_state.h"
-#include "tests/screens/scripted_messages.h"
 
 namespace tarrow::test {
 
@@ -20,7 +20,7 @@ namespace tarrow::test {
 class DesignScreenTest : public ::testing::Test {
 protected:
     ModelState state = freshSession();
-    ScriptedMessages messages;
+    screens::RecordingMessages messages;
     screens::Navigator navigator;
     int calculations = 0;
     std::optional<ModelState> atCalculation;  // the state the calculation was given, last call

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/screens/help/help_frm.h"
 #include "tests/screens/design_screen_fixture.h"
 
 namespace tarrow::test {
@@ -284,7 +285,8 @@ TEST_F(DesignScreenTest, ReDoThenCloseStoresEmptyFields) {
 
 TEST_F(DesignScreenTest, HelpOpensPageEight) {
     openWithUserData();
-    screen.help();
+    screens::HelpFrm helpScreen{{state, messages, navigator}};
+    screen.help(helpScreen);
     EXPECT_EQ(navigator.HelpPage, 8);
     EXPECT_TRUE(navigator.isOpen(ScreenId::Help));
     EXPECT_FALSE(navigator.isEnabled(ScreenId::RefrigeratorDesign));

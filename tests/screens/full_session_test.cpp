@@ -6,18 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/screens/cold_store/cold_store_frm.h"
-#include "app/screens/design/refrigerator_design_frm.h"
-#include "app/screens/food/morvenmodel_frm.h"
-#include "app/screens/help/help_frm.h"
-#include "app/screens/output/save_output_data_frm.h"
-#include "app/screens/report/save_report_frm.h"
-#include "app/screens/run/cold_store_model_frm.h"
-#include "app/screens/shell/front_screen.h"
-#include "app/screens/weather/oat_ambient_frm.h"
+#include "app/screens/recording_messages.h"
+#include "app/screens/screen_set.h"
 #include "model/run/output_data_file.h"
 #include "model/state/number_text.h"
-#include "tests/screens/scripted_messages.h"
 #include "tests/screens/working_folder.h"
 
 namespace tarrow::screens {
@@ -45,11 +37,11 @@ protected:
     }
 
     ModelState model;
-    test::ScriptedMessages messages;
+    RecordingMessages messages;
     Navigator nav;
-    ScreenContext context{model, messages, nav};
-    FrontScreen front{context};
-    ColdStoreModelFrm run{context};
+    ScreenSet screens{{model, messages, nav}};
+    FrontScreen& front = screens.front();
+    ColdStoreModelFrm& run = screens.run();
 };
 
 TEST_F(FullSession, FromTheStartScreenToTheReport) {
@@ -61,7 +53,7 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
 
     // Help from the run-time screen: no page until one is chosen, then back.
     {
-        HelpFrm help(context);
+        HelpFrm& help = screens.help();
         run.help(help);
         EXPECT_FALSE(nav.isEnabled(ScreenId::ColdStoreModel));
         EXPECT_FALSE(help.visiblePage().has_value());
@@ -72,7 +64,7 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
 
     // The data screens, each in the order the status timer enables them.
     {
-        OATambientFrm weather(context);
+        OATambientFrm& weather = screens.variableWeather();
         weather.open();
         weather.chooseCity("London");
         weather.chooseMonth("July");
@@ -83,7 +75,7 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
     run.statusTick();
     ASSERT_TRUE(run.ColdStoreMenu.enabled);
     {
-        ColdStoreFrm store(context);
+        ColdStoreFrm& store = screens.coldStore();
         store.open();
         store.setData();
         ASSERT_TRUE(store.close());
@@ -92,13 +84,13 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
     ASSERT_TRUE(run.FoodMenu.enabled);
     ASSERT_TRUE(run.RefrigeratorMenu.enabled);
     {
-        MorvenmodelFrm food(context);
+        MorvenmodelFrm& food = screens.food();
         food.open();
         food.setData();
         food.close();
     }
     {
-        RefrigeratorDesignFrm design(context);
+        RefrigeratorDesignFrm& design = screens.design();
         design.open();
         design.EvapDatTxt[0].text = "10";
         design.chooseDefault();
@@ -131,7 +123,7 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
 
     // The output data file, chosen before the run.
     {
-        SaveOutPutDataFrm output(context, run.outputFile());
+        SaveOutPutDataFrm& output = screens.outputData();
         run.saveProjectOutputData(output);
         EXPECT_FALSE(nav.isEnabled(ScreenId::ColdStoreModel));
         ASSERT_TRUE(output.isSelected(2));
@@ -164,7 +156,7 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
 
     // The report of the session.
     {
-        SaveReportFrm report(context);
+        SaveReportFrm& report = screens.report();
         run.saveProjectReport(report);
         EXPECT_FALSE(nav.isEnabled(ScreenId::ColdStoreModel));
         report.Text1.text = "Cold Foods Ltd";

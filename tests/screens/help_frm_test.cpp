@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/screens/help/food_cooler_diagram_frm.h"
+#include "app/screens/recording_messages.h"
 #include "app/screens/weather/oat_ambient_fixed_frm.h"
 #include "app/screens/weather/oat_ambient_frm.h"
-#include "tests/screens/scripted_messages.h"
 
 namespace tarrow::screens {
 namespace {
@@ -22,7 +22,7 @@ protected:
     }
 
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator nav;
     ScreenContext context{model, messages, nav};
     HelpFrm help{context};
@@ -56,9 +56,7 @@ TEST_F(HelpScreen, ShowsThePageOfTheScreenThatOpenedItAndReturnsToIt) {
             nav.open(c.opener, ScreenId::ColdStoreModel);
         if (c.screen != ScreenId::ColdStoreModel)
             nav.open(c.screen, c.opener);
-        nav.HelpPage = c.helpPage;
-        nav.open(ScreenId::Help, c.screen);
-        help.open();
+        help.open(c.helpPage, c.screen);
         EXPECT_EQ(visibleTitle(), c.title);
         EXPECT_FALSE(nav.isEnabled(c.screen));
 
@@ -76,8 +74,7 @@ TEST_F(HelpScreen, ShowsThePageOfTheScreenThatOpenedItAndReturnsToIt) {
 TEST_F(HelpScreen, BothWeatherScreensShowTheWeatherPageAndGetBackTheirInput) {
     OATambientFrm variable(context);
     variable.open();
-    variable.help();
-    help.open();
+    variable.help(help);
     EXPECT_EQ(visibleTitle(), "Page 8 Outdoor weather data");
     EXPECT_FALSE(nav.isEnabled(ScreenId::OATambient));
     help.close();
@@ -87,8 +84,7 @@ TEST_F(HelpScreen, BothWeatherScreensShowTheWeatherPageAndGetBackTheirInput) {
 
     OATambientfixedFrm fixed(context);
     fixed.open();
-    fixed.help();
-    help.open();
+    fixed.help(help);
     EXPECT_EQ(visibleTitle(), "Page 8 Outdoor weather data");
     help.close();
     EXPECT_TRUE(nav.isEnabled(ScreenId::OATambientFixed));
@@ -97,9 +93,7 @@ TEST_F(HelpScreen, BothWeatherScreensShowTheWeatherPageAndGetBackTheirInput) {
 }
 
 TEST_F(HelpScreen, FromTheRunTimeScreenNoPageShowsUntilOneIsChosen) {
-    nav.HelpPage = 0;
-    nav.open(ScreenId::Help, ScreenId::ColdStoreModel);
-    help.open();
+    help.open(0, ScreenId::ColdStoreModel);
     EXPECT_FALSE(help.visiblePage().has_value());
 
     help.chooseMenuEntry(3);
@@ -107,8 +101,7 @@ TEST_F(HelpScreen, FromTheRunTimeScreenNoPageShowsUntilOneIsChosen) {
 }
 
 TEST_F(HelpScreen, MenuEntriesAndPageButtonsShowOnePageAtATime) {
-    nav.open(ScreenId::Help, ScreenId::ColdStoreModel);
-    help.open();
+    help.open(0, ScreenId::ColdStoreModel);
     const char* titles[] = {
         "Page 1.1 Cold store data",          "Page 2 Compressor calalogue data",
         "Page 3 Condenser catalogue data",   "Page 4.1 Control system settings and options",
@@ -151,9 +144,7 @@ TEST_F(HelpScreen, TheColdStorePagesKeepTheirNotes) {
 }
 
 TEST_F(HelpScreen, TheSchematicWaitsOnTheHelpAndReturnsToIt) {
-    nav.HelpPage = 1;
-    nav.open(ScreenId::Help, ScreenId::ColdStoreModel);
-    help.open();
+    help.open(1, ScreenId::ColdStoreModel);
     EXPECT_EQ(visibleTitle(), "Page11 System schematic and model");
     FoodCoolerDiagramFrm schematic(context);
     help.showSchematic(schematic);
@@ -169,9 +160,7 @@ TEST_F(HelpScreen, TheSchematicWaitsOnTheHelpAndReturnsToIt) {
 // to the screen that opened it instead.
 TEST_F(HelpScreen, ASelectorThatNamesNoScreenReturnsToTheOpener) {
     nav.open(ScreenId::ColdStore, ScreenId::ColdStoreModel);
-    nav.HelpPage = 2;
-    nav.open(ScreenId::Help, ScreenId::ColdStore);
-    help.open();
+    help.open(2, ScreenId::ColdStore);
     EXPECT_FALSE(help.visiblePage().has_value());
     help.close();
     EXPECT_TRUE(nav.isEnabled(ScreenId::ColdStore));

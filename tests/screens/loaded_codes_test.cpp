@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/screens/design/refrigerator_design_frm.h"
+#include "app/screens/recording_messages.h"
 #include "app/screens/run/cold_store_model_frm.h"
 #include "app/screens/setup/setup_loader.h"
 #include "model/setup/setup_file.h"
 #include "tests/example_setups.h"
-#include "tests/screens/scripted_messages.h"
 #include "tests/screens/working_folder.h"
 
 namespace tarrow::screens {
@@ -20,7 +20,7 @@ struct Session {
         screen.open();
     }
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator nav;
     ScreenContext context{model, messages, nav};
     ColdStoreModelFrm screen{context};

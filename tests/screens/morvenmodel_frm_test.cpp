@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/help/help_frm.h"
+#include "app/screens/recording_messages.h"
 #include "model/food/food_call.h"
-#include "tests/screens/scripted_messages.h"
 
 namespace tarrow::screens {
 namespace {
@@ -25,7 +26,7 @@ protected:
     FoodScreen() { navigator.openTopLevel(ScreenId::ColdStoreModel); }
 
     ModelState state = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator navigator;
     MorvenmodelFrm screen{{state, messages, navigator}};
     FoodData& food = state.Food;
@@ -160,7 +161,7 @@ TEST_F(FoodScreen, SetDataChecksInOrderAndStopsAtTheFirstFailure) {
     };
     for (const Case& c : cases) {
         ModelState fresh = freshSession();
-        test::ScriptedMessages shown;
+        screens::RecordingMessages shown;
         Navigator nav;
         nav.openTopLevel(ScreenId::ColdStoreModel);
         MorvenmodelFrm s({fresh, shown, nav});
@@ -361,7 +362,8 @@ TEST_F(FoodScreen, ReopeningWithoutSetDataStartsFromTheInitialTexts) {
 
 TEST_F(FoodScreen, HelpShowsTheFoodPageWhileTheScreenWaits) {
     screen.open();
-    screen.help();
+    HelpFrm helpScreen{{state, messages, navigator}};
+    screen.help(helpScreen);
     EXPECT_EQ(navigator.HelpPage, 18);
     EXPECT_TRUE(navigator.isVisible(ScreenId::Help));
     EXPECT_FALSE(navigator.isEnabled(ScreenId::FoodModel));

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/recording_messages.h"
 #include "app/screens/run/cold_store_model_frm.h"
 #include "app/screens/setup/setup_loader.h"
 #include "tests/example_setups.h"
 #include "tests/file_size_limit.h"
-#include "tests/screens/scripted_messages.h"
 #include "tests/screens/working_folder.h"
 
 namespace tarrow::screens {
@@ -35,7 +35,7 @@ protected:
     }
 
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator nav;
     ScreenContext context{model, messages, nav};
     ColdStoreModelFrm screen{context};

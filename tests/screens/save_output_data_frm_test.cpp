@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "app/screens/recording_messages.h"
 #include "model/run/output_data_file.h"
-#include "tests/screens/scripted_messages.h"
 #include "tests/screens/working_folder.h"
 
 namespace tarrow::screens {
@@ -33,7 +33,7 @@ protected:
     }
 
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator nav;
     OutputDataFile output;
     SaveOutPutDataFrm screen{ScreenContext{model, messages, nav}, output};

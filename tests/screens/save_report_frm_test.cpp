@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/screens/scripted_messages.h"
+#include "app/screens/recording_messages.h"
 #include "tests/screens/working_folder.h"
 
 namespace tarrow::screens {
@@ -16,7 +16,7 @@ protected:
     ReportScreen() { nav.openTopLevel(ScreenId::ColdStoreModel); }
 
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator nav;
     SaveReportFrm screen{ScreenContext{model, messages, nav}};
 };

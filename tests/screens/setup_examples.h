@@ -6,18 +6,18 @@
 #include "app/screens/design/refrigerator_design_frm.h"
 #include "app/screens/food/morvenmodel_frm.h"
 #include "app/screens/navigator.h"
+#include "app/screens/recording_messages.h"
 #include "app/screens/setup/save_input_data_frm.h"
 #include "app/screens/weather/oat_ambient_fixed_frm.h"
 #include "app/screens/weather/oat_ambient_frm.h"
 #include "model/state/model_state.h"
-#include "tests/screens/scripted_messages.h"
 
 namespace tarrow::test {
 
 // A program session driven as a user drives it: the run-time screen open, one model state.
 struct Session {
     ModelState state = freshSession();
-    ScriptedMessages messages;
+    screens::RecordingMessages messages;
     screens::Navigator navigator;
 
     Session() { navigator.openTopLevel(screens::ScreenId::ColdStoreModel); }

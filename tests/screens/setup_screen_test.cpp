@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screens/help/help_frm.h"
 #include "app/screens/setup/save_input_data_frm.h"
 #include "app/screens/setup/setup_loader.h"
 #include "model/setup/setup_file.h"
@@ -346,7 +347,8 @@ TEST_F(SetupScreenTest, CodedValuesShowAsTextsAndUnusedGroupsAreHidden) {
     screen.showSaveFrame();
     EXPECT_TRUE(screen.SaveFrame.visible);
     EXPECT_TRUE(screen.FileTitleHasFocus);
-    screen.help();
+    screens::HelpFrm helpScreen(s.context());
+    screen.help(helpScreen);
     EXPECT_EQ(s.navigator.HelpPage, 7);
     EXPECT_FALSE(s.navigator.isEnabled(ScreenId::SaveInputData));
 }

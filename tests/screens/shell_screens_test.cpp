@@ -3,12 +3,12 @@
 #include <string>
 
 #include "app/screens/help/help_frm.h"
+#include "app/screens/recording_messages.h"
 #include "app/screens/run/cold_store_model_frm.h"
 #include "app/screens/shell/about_frm.h"
 #include "app/screens/shell/author_details_frm.h"
 #include "app/screens/shell/front_screen.h"
 #include "app/screens/shell/some_more_about.h"
-#include "tests/screens/scripted_messages.h"
 #include "tests/screens/working_folder.h"
 
 namespace tarrow::screens {
@@ -19,7 +19,7 @@ protected:
     StartScreen() { front.load(); }
 
     ModelState model;  // as the program holds it before the start screen loads
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator nav;
     ScreenContext context{model, messages, nav};
     FrontScreen front{context};

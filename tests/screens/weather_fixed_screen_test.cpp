@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/screens/help/help_frm.h"
+#include "app/screens/recording_messages.h"
 #include "app/screens/weather/oat_ambient_fixed_frm.h"
 #include "model/properties/moist_air.h"
 #include "model/state/number_text.h"
-#include "tests/screens/scripted_messages.h"
 
 namespace tarrow::screens {
 namespace {
@@ -20,7 +21,7 @@ protected:
     }
 
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator nav;
     OATambientfixedFrm screen{ScreenContext{model, messages, nav}};
 };
@@ -135,7 +136,8 @@ TEST_F(FixedWeatherScreen, VariableWeatherInForceIsLeftAlone) {
 
 TEST_F(FixedWeatherScreen, HelpShowsTheWeatherPage) {
     screen.open();
-    screen.help();
+    HelpFrm helpScreen{{model, messages, nav}};
+    screen.help(helpScreen);
     EXPECT_EQ(nav.HelpPage, 121);
     EXPECT_TRUE(nav.isOpen(ScreenId::Help));
     EXPECT_FALSE(nav.isEnabled(ScreenId::OATambientFixed));

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/screens/help/help_frm.h"
+#include "app/screens/recording_messages.h"
 #include "app/screens/weather/oat_ambient_frm.h"
 #include "model/state/number_text.h"
 #include "model/weather/variable_weather.h"
-#include "tests/screens/scripted_messages.h"
 
 namespace tarrow::screens {
 namespace {
@@ -25,7 +26,7 @@ protected:
     WeatherData& weather() { return model.Weather; }
 
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator nav;
     OATambientFrm screen{ScreenContext{model, messages, nav}};
 };
@@ -329,7 +330,8 @@ TEST_F(VariableWeatherScreen, ClosingWithoutWeatherAsksFirst) {
 
 TEST_F(VariableWeatherScreen, HelpShowsTheWeatherPage) {
     screen.open();
-    screen.help();
+    HelpFrm helpScreen{{model, messages, nav}};
+    screen.help(helpScreen);
     EXPECT_EQ(nav.HelpPage, 12);
     EXPECT_TRUE(nav.isOpen(ScreenId::Help));
     EXPECT_FALSE(nav.isEnabled(ScreenId::OATambient));

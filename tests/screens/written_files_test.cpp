@@ -15,7 +15,7 @@
 #include "app/screens/report/save_report_frm.h"
 #include "model/run/output_data_file.h"
 #include "tests/file_size_limit.h"
-#include "tests/screens/scripted_messages.h"
+#include "app/screens/recording_messages.h"
 #include "tests/screens/setup_examples.h"
 #include "tests/screens/working_folder.h"
 
@@ -98,7 +98,7 @@ protected:
     }
 
     ModelState model = freshSession();
-    test::ScriptedMessages messages;
+    screens::RecordingMessages messages;
     Navigator nav;
     OutputDataFile file;
     SaveOutPutDataFrm output{ScreenContext{model, messages, nav}, file};

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/screens/catalogues/catalogue_screen_support.h"
+#include "app/screens/help/help_frm.h"
 #include "model/design/catalogue_compressor.h"
 #include "model/design/motor_efficiency_estimate.h"
 
@@ -249,9 +250,8 @@ void CompDataFrm::redo() {
     }
 }
 
-void CompDataFrm::help() {
-    context_.navigator.HelpPage = 6;
-    context_.navigator.open(ScreenId::Help, ScreenId::CompData);
+void CompDataFrm::help(HelpFrm& helpScreen) {
+    helpScreen.open(6, ScreenId::CompData);
 }
 
 void CompDataFrm::close() {

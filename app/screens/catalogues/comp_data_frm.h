@@ -10,6 +10,8 @@
 
 namespace tarrow::screens {
 
+class HelpFrm;
+
 // The compressor catalogue screen: one rating point of a real compressor, as a catalogue gives
 // it, calibrates the compressor model of the design. Opened from the design screen's
 // "Catalogue" menu, which it disables until it closes.
@@ -56,7 +58,7 @@ public:
     void previousData();
     void setData();
     void redo();
-    void help();
+    void help(HelpFrm& helpScreen);
     // Gives the design back the refrigerant it had when the screen opened, and returns to it.
     void close();
 

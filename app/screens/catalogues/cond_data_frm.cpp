@@ -1,6 +1,7 @@
 #include "app/screens/catalogues/cond_data_frm.h"
 
 #include "app/screens/catalogues/catalogue_screen_support.h"
+#include "app/screens/help/help_frm.h"
 #include "model/design/catalogue_condenser.h"
 #include "model/design/motor_efficiency_estimate.h"
 #include "model/state/number_text.h"
@@ -191,9 +192,8 @@ void CondDataFrm::redo() {
         restoreEvapTeSat(design_);
 }
 
-void CondDataFrm::help() {
-    context_.navigator.HelpPage = 5;
-    context_.navigator.open(ScreenId::Help, ScreenId::CondData);
+void CondDataFrm::help(HelpFrm& helpScreen) {
+    helpScreen.open(5, ScreenId::CondData);
 }
 
 void CondDataFrm::close() {

@@ -9,6 +9,8 @@
 
 namespace tarrow::screens {
 
+class HelpFrm;
+
 // The condenser catalogue screen: the rating of an air-cooled condenser at an inlet
 // temperature difference of 15 K gives the design its effectiveness, face velocity, fan
 // pressure and air flow; the design then iterates its condensing temperature. Opened from the
@@ -41,7 +43,7 @@ public:
     void previousData();
     void setData();
     void redo();
-    void help();
+    void help(HelpFrm& helpScreen);
     void close();
 
 private:

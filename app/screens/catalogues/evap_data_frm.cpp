@@ -1,6 +1,7 @@
 #include "app/screens/catalogues/evap_data_frm.h"
 
 #include "app/screens/catalogues/catalogue_screen_support.h"
+#include "app/screens/help/help_frm.h"
 #include "model/design/catalogue_evaporator.h"
 #include "model/design/motor_efficiency_estimate.h"
 #include "model/state/number_text.h"
@@ -222,9 +223,8 @@ void EvapDataFrm::redo() {
     design_.catalogueMenuItem(Catalogue::Evaporator).caption = "Evaporator";
 }
 
-void EvapDataFrm::help() {
-    context_.navigator.HelpPage = 3;
-    context_.navigator.open(ScreenId::Help, ScreenId::EvapData);
+void EvapDataFrm::help(HelpFrm& helpScreen) {
+    helpScreen.open(3, ScreenId::EvapData);
 }
 
 void EvapDataFrm::close() {

@@ -9,6 +9,8 @@
 
 namespace tarrow::screens {
 
+class HelpFrm;
+
 // The evaporator catalogue screen: the rating of a unit cooler at a standard rating condition
 // gives the design its superheat, effectiveness (and how it follows the air flow), face
 // velocity and fan pressure. Opened from the design screen's "Catalogue" menu, which it
@@ -42,7 +44,7 @@ public:
     void previousData();
     void setData();
     void redo();
-    void help();
+    void help(HelpFrm& helpScreen);
     void close();
 
 private:

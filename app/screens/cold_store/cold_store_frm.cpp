@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "app/screens/help/help_frm.h"
 #include "model/state/number_text.h"
 #include "model/store/store_input_rules.h"
 #include "model/store/surface_mode.h"
@@ -321,9 +322,8 @@ bool ColdStoreFrm::close() {
     return true;
 }
 
-void ColdStoreFrm::help() {
-    ctx_.navigator.HelpPage = kHelpPageColdStore;
-    ctx_.navigator.open(ScreenId::Help, ScreenId::ColdStore);
+void ColdStoreFrm::help(HelpFrm& helpScreen) {
+    helpScreen.open(kHelpPageColdStore, ScreenId::ColdStore);
 }
 
 void ColdStoreFrm::clickMode(StoreSurfaceIndex surface) {

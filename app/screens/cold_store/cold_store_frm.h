@@ -12,6 +12,8 @@
 
 namespace tarrow::screens {
 
+class HelpFrm;
+
 namespace cold_store_detail {
 
 // A text box with its initial text and tooltip, and one the user cannot see.
@@ -51,7 +53,7 @@ public:
     bool close();
 
     // "Help": the cold store page of the help screen.
-    void help();
+    void help(HelpFrm& helpScreen);
 
     // A click on the mode button of a surface (Command1 to Command5 for walls (a) to (d) and
     // the ceiling).

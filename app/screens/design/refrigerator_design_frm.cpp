@@ -4,6 +4,7 @@
 
 #include "app/screens/design/design_captions.h"
 #include "app/screens/design/design_fields.h"
+#include "app/screens/help/help_frm.h"
 #include "model/properties/refrigerant_id.h"
 
 namespace tarrow::screens {
@@ -556,9 +557,8 @@ void RefrigeratorDesignFrm::redo() {
     d.RecalcOnLoad = 0;
 }
 
-void RefrigeratorDesignFrm::help() {
-    context_.navigator.HelpPage = 8;
-    context_.navigator.open(ScreenId::Help, ScreenId::RefrigeratorDesign);
+void RefrigeratorDesignFrm::help(HelpFrm& helpScreen) {
+    helpScreen.open(8, ScreenId::RefrigeratorDesign);
 }
 
 void RefrigeratorDesignFrm::clickRefrigerantItem(int n) {

@@ -16,6 +16,8 @@
 
 namespace tarrow::screens {
 
+class HelpFrm;
+
 // The design-point calculation the screen runs once its fields are committed. The program uses
 // CalcDesignPoint; tests give a stand-in.
 using DesignCalculation = std::function<DesignCalcOutcome(ModelState&)>;
@@ -246,7 +248,7 @@ public:
     // the design point was calculated.
     bool setData();
     void redo();  // "ReDo data"
-    void help();
+    void help(HelpFrm& helpScreen);
     // A refrigerant menu item, R1 .. R7 (n = 1 .. 7); hidden or disabled items do nothing.
     void clickRefrigerantItem(int n);
 

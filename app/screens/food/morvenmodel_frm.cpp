@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/screens/help/help_frm.h"
 #include "model/state/number_text.h"
 
 namespace tarrow::screens {
@@ -199,9 +200,8 @@ void MorvenmodelFrm::close() {
     ctx_.navigator.close(ScreenId::FoodModel);
 }
 
-void MorvenmodelFrm::help() {
-    ctx_.navigator.HelpPage = kHelpPageFood;
-    ctx_.navigator.open(ScreenId::Help, ScreenId::FoodModel);
+void MorvenmodelFrm::help(HelpFrm& helpScreen) {
+    helpScreen.open(kHelpPageFood, ScreenId::FoodModel);
 }
 
 void MorvenmodelFrm::clickShape(int shape) {

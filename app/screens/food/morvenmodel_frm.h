@@ -10,6 +10,8 @@
 
 namespace tarrow::screens {
 
+class HelpFrm;
+
 namespace food_detail {
 
 inline TextBox field(std::string text, std::string tooltip = {}) {
@@ -131,7 +133,7 @@ public:
     void close();
 
     // "Help": the food product page of the help screen; this screen waits disabled.
-    void help();
+    void help(HelpFrm& helpScreen);
 
     // A press on a shape button (Command1 slab, Command2 cylinder, Command3 sphere): the shape
     // code is stored at once and the mark moves to the button. A disabled button does nothing.

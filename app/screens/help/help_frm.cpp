@@ -17,11 +17,11 @@ HelpFrm::HelpFrm(ScreenContext context) : ctx_(context) {
     showPage(std::nullopt);
 }
 
-void HelpFrm::open() {
+void HelpFrm::open(int helpPage, ScreenId opener) {
     Navigator& nav = ctx_.navigator;
-    if (!nav.isOpen(ScreenId::Help))
-        nav.open(ScreenId::Help, helpOpenerFor(nav.HelpPage).value_or(ScreenId::ColdStoreModel));
-    showPage(helpPageFor(nav.HelpPage));
+    nav.HelpPage = helpPage;
+    nav.open(ScreenId::Help, opener);
+    showPage(helpPageFor(helpPage));
 }
 
 void HelpFrm::showPage(std::optional<HelpPageId> page) {

@@ -20,10 +20,9 @@ class HelpFrm {
 public:
     explicit HelpFrm(ScreenContext context);
 
-    // Opening: the page of the selector, or none when it names no page (the run-time screen's
-    // help). When the opener has not registered the opening yet, it is registered for the
-    // screen the selector names.
-    void open();
+    // Opening from `opener` with the page selector set to `helpPage`: the page it names, or
+    // none when it names no page (the run-time screen's help); the opener waits disabled.
+    void open(int helpPage, ScreenId opener);
 
     // "Menu": entry k (0 .. 10) shows its page and hides every other one.
     void chooseMenuEntry(std::size_t k);

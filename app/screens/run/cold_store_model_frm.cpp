@@ -7,6 +7,7 @@
 #include "app/screens/output/save_output_data_frm.h"
 #include "app/screens/report/save_report_frm.h"
 #include "model/files/written_file.h"
+#include "app/screens/setup/save_input_data_frm.h"
 #include "model/properties/moist_air.h"
 #include "model/run/control_step.h"
 #include "model/run/run_end.h"
@@ -412,6 +413,7 @@ void ColdStoreModelFrm::terminated(std::string_view termination) {
 }
 
 void ColdStoreModelFrm::endRun(std::string_view message, RunEnd why) {
+    showDisplayNow();  // the user reads the message beside the display it explains
     if (why != RunEnd::Result)
         noteFailure(why, message);
     if (!message.empty())
@@ -426,6 +428,8 @@ void ColdStoreModelFrm::noteFailure(RunEnd kind, std::string_view message) {
 }
 
 void ColdStoreModelFrm::endRunCommon(bool fromMenu) {
+    // The last step is shown before the end of the run clears the present time.
+    showDisplayNow();
     if (fromMenu)
         LoadSaveMenu.enabled = true;
     EndSessionMenu.enabled = true;
@@ -456,7 +460,17 @@ void ColdStoreModelFrm::endRunCommon(bool fromMenu) {
 void ColdStoreModelFrm::showStep() {
     if (!displayOn)
         return;
+    if (displayEveryStep)
+        showRunStep(ctx_.model, Display);
+    else
+        stepNotShown_ = true;
+}
+
+void ColdStoreModelFrm::showDisplayNow() {
+    if (!stepNotShown_)
+        return;
     showRunStep(ctx_.model, Display);
+    stepNotShown_ = false;
 }
 
 void ColdStoreModelFrm::plotStep() {
@@ -506,7 +520,7 @@ void ColdStoreModelFrm::lowerCompressor() {
     lowerCompSpeed(ctx_.model.Run, ctx_.model.Design);
 }
 
-void ColdStoreModelFrm::CaptureRunSettings() {
+void ColdStoreModelFrm::CaptureRunSettings(SaveInputDataFrm& setupScreen) {
     RunSettings& s = ctx_.model.Settings;
     s.StartHour = Value::typed(Text1.text);
     s.StartMin = Value::typed(Text2.text);
@@ -524,7 +538,7 @@ void ColdStoreModelFrm::CaptureRunSettings() {
         s.RHstoreStart = Value();
     else
         s.RHstoreStart = Text7.value() / 100;
-    ctx_.navigator.open(ScreenId::SaveInputData, ScreenId::ColdStoreModel);
+    setupScreen.open(ScreenId::ColdStoreModel);
 }
 
 }  // namespace tarrow::screens
@@ -535,14 +549,8 @@ void ColdStoreModelFrm::showWizard() {
     Wizard.start();
 }
 
-void ColdStoreModelFrm::help() {
-    ctx_.navigator.HelpPage = 0;
-    ctx_.navigator.open(ScreenId::Help, ScreenId::ColdStoreModel);
-}
-
 void ColdStoreModelFrm::help(HelpFrm& helpScreen) {
-    help();
-    helpScreen.open();
+    helpScreen.open(0, ScreenId::ColdStoreModel);
 }
 
 void ColdStoreModelFrm::saveProjectOutputData(SaveOutPutDataFrm& screen) {

@@ -19,6 +19,7 @@ namespace tarrow::screens {
 class HelpFrm;
 class SaveOutPutDataFrm;
 class SaveReportFrm;
+class SaveInputDataFrm;
 
 // The run-time screen, the program's main window: the inputs of a run, its termination choice,
 // the menus that open every other screen, and the run itself (start, step, pause, end). The
@@ -63,9 +64,9 @@ public:
     void raiseCompressor();     // Command3
     void lowerCompressor();     // Command6
 
-    // "Load and save project model data": the screen's run settings into RunSettings before
-    // the set-up file screen opens.
-    void CaptureRunSettings();
+    // "Load and save project model data": the screen's run settings into RunSettings, then the
+    // set-up file screen opens and this screen waits disabled until it closes.
+    void CaptureRunSettings(SaveInputDataFrm& setupScreen);
 
     // The output data file that "Save project output data" opens and the run writes.
     OutputDataFile& outputFile() { return output_; }
@@ -87,7 +88,6 @@ public:
 
     // "Wizard": the wizard's introduction. "Help": the help screen's first page.
     void showWizard();
-    void help();
     void help(HelpFrm& helpScreen);
 
     // Why the last run failed: its model could not be computed (the cold store, the plant or the
@@ -106,6 +106,14 @@ public:
 
     // Whether each step updates the display and the graph (the command line runs without).
     bool displayOn = true;
+
+    // Whether each step shows the live display. A driver that shows the screen a frame at a
+    // time (the desktop program runs many steps a frame) clears it and calls showDisplayNow()
+    // once a frame; the graph is fed every step either way, and what the display shows after
+    // the frame is what it would show had every step shown it.
+    bool displayEveryStep = true;
+    // Shows the display of the latest step, when a step since the last showing left it unshown.
+    void showDisplayNow();
 
     std::string caption = "Model design and run-time form";
 
@@ -228,6 +236,7 @@ private:
     void noteFailure(RunEnd kind, std::string_view message);
 
     ScreenContext ctx_;
+    bool stepNotShown_ = false;
     int axisMessageTicks_ = 0;
     FoodLibrary& food_;
     OutputDataFile output_;

@@ -52,6 +52,8 @@ struct RunDisplay {
 
     // "Data recorder controls"
     Label DataCounter;
+
+    bool operator==(const RunDisplay&) const = default;
 };
 
 // The display of one step.

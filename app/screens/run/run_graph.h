@@ -13,6 +13,8 @@ namespace tarrow::screens {
 struct PlotPoint {
     double across = 0;
     double up = 0;
+
+    bool operator==(const PlotPoint&) const = default;
 };
 
 // One drawn segment of the trace; an invisible one is drawn in the background colour.
@@ -21,6 +23,8 @@ struct PlotSegment {
     PlotPoint to;
     int colour = 4;  // colour square: 0 black, 1 blue, 2 green, 3 yellow, 4 red
     bool visible = true;
+
+    bool operator==(const PlotSegment&) const = default;
 };
 
 // The run-time graph as data a painter draws: the segments of the current sweep, the value

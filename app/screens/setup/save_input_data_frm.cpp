@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/screens/help/help_frm.h"
 #include "app/screens/output/working_file_name.h"
 #include "app/screens/setup/setup_loader.h"
 #include "model/properties/refrigerant_id.h"
@@ -604,9 +605,8 @@ void SaveInputDataFrm::close() {
     context_.navigator.close(ScreenId::SaveInputData);
 }
 
-void SaveInputDataFrm::help() {
-    context_.navigator.HelpPage = kHelpPageSetUp;
-    context_.navigator.open(ScreenId::Help, ScreenId::SaveInputData);
+void SaveInputDataFrm::help(HelpFrm& helpScreen) {
+    helpScreen.open(kHelpPageSetUp, ScreenId::SaveInputData);
 }
 
 }  // namespace tarrow::screens

@@ -11,6 +11,8 @@
 
 namespace tarrow::screens {
 
+class HelpFrm;
+
 // The set-up screen: the whole model set-up in one window (the plant, its controls and defrost,
 // the cold store, the food product, the weather and the run settings), saved to a named text
 // file with a comment or loaded back from one. Most values can be edited in place; closing the
@@ -47,7 +49,7 @@ public:
     // Menu "Close": writes the edited fields back and returns to the run-time screen.
     void close();
     // Menu "Help": help page 7; this screen waits disabled.
-    void help();
+    void help(HelpFrm& helpScreen);
 
     // Shows every value of the set-up and the texts of the coded values; hides the groups the
     // settings do not use.

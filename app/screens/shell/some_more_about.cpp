@@ -36,9 +36,7 @@ void SomeMoreAbout::close() {
 }
 
 void SomeMoreAbout::help(HelpFrm& helpScreen) {
-    ctx_.navigator.HelpPage = kHelpPageSystem;
-    ctx_.navigator.open(ScreenId::Help, ScreenId::SomeMoreAbout);
-    helpScreen.open();
+    helpScreen.open(kHelpPageSystem, ScreenId::SomeMoreAbout);
 }
 
 }  // namespace tarrow::screens

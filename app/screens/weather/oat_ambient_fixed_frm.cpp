@@ -1,5 +1,6 @@
 #include "app/screens/weather/oat_ambient_fixed_frm.h"
 
+#include "app/screens/help/help_frm.h"
 #include "model/state/number_text.h"
 #include "model/weather/fixed_weather.h"
 
@@ -89,9 +90,8 @@ bool OATambientfixedFrm::close() {
     return true;
 }
 
-void OATambientfixedFrm::help() {
-    context_.navigator.HelpPage = 121;
-    context_.navigator.open(ScreenId::Help, ScreenId::OATambientFixed);
+void OATambientfixedFrm::help(HelpFrm& helpScreen) {
+    helpScreen.open(121, ScreenId::OATambientFixed);
 }
 
 }  // namespace tarrow::screens

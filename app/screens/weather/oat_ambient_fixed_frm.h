@@ -10,6 +10,8 @@
 
 namespace tarrow::screens {
 
+class HelpFrm;
+
 // The fixed outdoor weather: a dry-bulb temperature and a relative humidity that hold all day.
 // "Set data" puts them in force, fills every quarter hour of the weather record with them and
 // shows the resulting moist-air properties.
@@ -28,7 +30,7 @@ public:
     bool close();
 
     // "Help": the outdoor weather page of the help screen.
-    void help();
+    void help(HelpFrm& helpScreen);
 
     // Corrects the two fields, puts the fixed weather in force and shows its properties.
     void SetFixedWeather();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/screens/help/help_frm.h"
 #include "model/state/number_text.h"
 #include "model/weather/variable_weather.h"
 
@@ -285,9 +286,8 @@ bool OATambientFrm::close() {
     return true;
 }
 
-void OATambientFrm::help() {
-    context_.navigator.HelpPage = 12;
-    context_.navigator.open(ScreenId::Help, ScreenId::OATambient);
+void OATambientFrm::help(HelpFrm& helpScreen) {
+    helpScreen.open(12, ScreenId::OATambient);
 }
 
 }  // namespace tarrow::screens

@@ -12,6 +12,8 @@
 
 namespace tarrow::screens {
 
+class HelpFrm;
+
 // The variable outdoor weather: the user picks a city and a month, may shift the month's mean
 // daily maximum and minimum, and gives the lowest relative humidity of the design day; the
 // screen computes the day's quarter-hour profiles into the weather record, shows a summary or a
@@ -53,7 +55,7 @@ public:
     bool close();
 
     // "Help": the outdoor weather page of the help screen.
-    void help();
+    void help(HelpFrm& helpScreen);
 
     // Runs the calculation when both lists show a text: clamps the deviation fields, fills the
     // weather record and the summary, draws the curves. Opening and "Calculate Data" use it.

@@ -1,0 +1,169 @@
+#include "app/qt/core/binder.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+#include "app/qt/core/colours.h"
+#include "app/qt/core/symbols.h"
+
+namespace tarrow::qt {
+namespace {
+
+QString shown(Binder::Caption caption, const std::string& text) {
+    return caption ? caption(text) : toQ(text);
+}
+
+// Sets one colour role of a widget's palette, only when it changes; Default gives the role back
+// to the style.
+void setRole(QWidget* widget, QPalette::ColorRole role, screens::Colour colour) {
+    const QColor wanted = toQColor(colour);
+    QPalette palette = widget->palette();
+    const QColor target = wanted.isValid() ? wanted : QApplication::palette(widget).color(role);
+    if (palette.color(role) == target)
+        return;
+    palette.setColor(role, target);
+    widget->setPalette(palette);
+    if (role == QPalette::Window)
+        widget->setAutoFillBackground(wanted.isValid());
+}
+
+// Sets a widget's text only when it changes (no repaint, and the cursor stays where it is).
+template <class Widget>
+void showText(Widget* widget, const QString& text) {
+    if (widget->text() != text)
+        widget->setText(text);
+}
+
+void setCommon(QWidget* widget, bool enabled, bool visible, const std::string& tooltip) {
+    if (widget->isEnabled() != enabled)
+        widget->setEnabled(enabled);
+    if (widget->isHidden() == visible)
+        widget->setHidden(!visible);
+    const QString tip = toQ(tooltip);
+    if (widget->toolTip() != tip)
+        widget->setToolTip(tip);
+}
+
+}  // namespace
+
+void Binder::textBox(QLineEdit* widget, screens::TextBox& control) {
+    QObject::connect(widget, &QLineEdit::textEdited, widget,
+                     [&control](const QString& text) { control.text = text.toStdString(); });
+    output(widget, control);
+    widget->setReadOnly(false);
+}
+
+void Binder::output(QLineEdit* widget, const screens::TextBox& control) {
+    widget->setReadOnly(true);
+    pulls_.push_back([widget, &control] {
+        showText(widget, toQ(control.text));
+        setCommon(widget, control.enabled, control.visible, control.tooltip);
+        setRole(widget, QPalette::Base, control.back);
+    });
+}
+
+void Binder::label(QLabel* widget, const screens::Label& control, Caption caption) {
+    pulls_.push_back([widget, &control, caption] {
+        showText(widget, shown(caption, control.caption));
+        setCommon(widget, control.enabled, control.visible, control.tooltip);
+        setRole(widget, QPalette::WindowText, control.fore);
+        setRole(widget, QPalette::Window, control.back);
+    });
+}
+
+void Binder::button(QAbstractButton* widget, const screens::Button& control, Command command,
+                    Caption caption) {
+    QObject::connect(widget, &QAbstractButton::clicked, widget,
+                     [this, command = std::move(command)] { run(command); });
+    pulls_.push_back([widget, &control, caption] {
+        showText(widget, shown(caption, control.caption));
+        setCommon(widget, control.enabled, control.visible, control.tooltip);
+        setRole(widget, QPalette::Button, control.back);
+    });
+}
+
+void Binder::menuItem(QAction* action, const screens::MenuItem& control, Command command) {
+    const bool runs = static_cast<bool>(command);
+    if (runs)
+        QObject::connect(action, &QAction::triggered, action,
+                         [this, command = std::move(command)] { run(command); });
+    pulls_.push_back([action, &control, runs] {
+        showText(action, toQ(control.caption));
+        action->setEnabled(runs && control.enabled);
+        action->setVisible(control.visible);
+        action->setCheckable(control.checked || action->isCheckable());
+        action->setChecked(control.checked);
+    });
+}
+
+void Binder::menu(QMenu* menu, const screens::MenuItem& control) {
+    pulls_.push_back([menu, &control] {
+        const QString text = toQ(control.caption);
+        if (menu->title() != text)
+            menu->setTitle(text);
+        menu->menuAction()->setEnabled(control.enabled);
+        menu->menuAction()->setVisible(control.visible);
+    });
+}
+
+void Binder::frame(QWidget* widget, const screens::Frame& control) {
+    pulls_.push_back([widget, &control] {
+        if (auto* box = qobject_cast<QGroupBox*>(widget);
+            box && box->title() != toQ(control.caption))
+            box->setTitle(toQ(control.caption));
+        setCommon(widget, widget->isEnabled(), control.visible, control.tooltip);
+    });
+}
+
+void Binder::listBox(QComboBox* widget, const screens::ListBox& control,
+                     std::function<void(const std::string&)> choose) {
+    QObject::connect(widget, &QComboBox::textActivated, widget,
+                     [this, choose = std::move(choose)](const QString& text) {
+                         run([&choose, entry = text.toStdString()] { choose(entry); });
+                     });
+    pulls_.push_back([widget, &control] {
+        QStringList items;
+        for (const std::string& item : control.items)
+            items << toQ(item);
+        QStringList current;
+        for (int i = 0; i < widget->count(); ++i)
+            current << widget->itemText(i);
+        if (current != items) {
+            widget->clear();
+            widget->addItems(items);
+        }
+        const QString text = toQ(control.text);
+        const int index = widget->findText(text);
+        if (index >= 0) {
+            widget->setCurrentIndex(index);
+        } else {
+            widget->setCurrentIndex(-1);
+            widget->setPlaceholderText(text);
+        }
+        setCommon(widget, control.enabled, control.visible, control.tooltip);
+    });
+}
+
+void Binder::timer(QTimer* timer, const screens::Timer& control, Command tick) {
+    QObject::connect(timer, &QTimer::timeout, timer, [this, tick = std::move(tick)] { run(tick); });
+    pulls_.push_back([timer, &control] {
+        if (control.enabled && !timer->isActive())
+            timer->start(control.intervalMs);
+        else if (!control.enabled && timer->isActive())
+            timer->stop();
+    });
+}
+
+void Binder::refresh() const {
+    for (const Command& pull : pulls_)
+        pull();
+}
+
+}  // namespace tarrow::qt

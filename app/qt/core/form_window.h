@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <string>
+
+#include "app/qt/core/binder.h"
+
+class QGridLayout;
+class QMenu;
+
+namespace tarrow::qt {
+
+class Host;
+
+// The base of every window: a main window with a menu bar over its screen, the window title
+// bound to the screen's caption, a fixed size taken from its layout (no maximise), and a Binder
+// whose commands go through the host. The close box runs the screen's close command; the
+// window goes away only when the screen has closed.
+class FormWindow : public QMainWindow {
+public:
+    FormWindow(Host& host, const std::string& caption);
+
+    void refresh() const { binder_.refresh(); }
+    Binder& binder() { return binder_; }
+    Host& host() { return host_; }
+
+protected:
+    // The central widget's grid, where the view lays out its controls.
+    QGridLayout* grid() const { return grid_; }
+
+    // A menu title on the menu bar, or a submenu, bound to its record.
+    QMenu* addMenu(const screens::MenuItem& control, QMenu* parent = nullptr);
+    // A menu item that runs `command`; on the menu bar itself when `menu` is null.
+    QAction* addItem(QMenu* menu, const screens::MenuItem& control, Binder::Command command);
+
+    // What the close box does (the screen's "Close", "OK" or "End session").
+    void setCloseCommand(Binder::Command command) { closeCommand_ = std::move(command); }
+
+    // Fixes the window at the size its layout asks for.
+    void fixSize();
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Host& host_;
+    Binder binder_;
+    QGridLayout* grid_;
+    Binder::Command closeCommand_;
+};
+
+}  // namespace tarrow::qt

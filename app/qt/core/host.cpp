@@ -1,0 +1,68 @@
+#include "app/qt/core/host.h"
+
+#include "app/qt/core/form_window.h"
+
+namespace tarrow::qt {
+
+using screens::ScreenId;
+
+Host::Host(screens::Messages& messages, WindowFactory makeWindow, FoodLibrary& food)
+    : messages_(messages),
+      screens_({model_, messages, navigator_}, food),
+      makeWindow_(std::move(makeWindow)) {}
+
+Host::~Host() {
+    // Each window is deleted once, by its owner here, whatever its Qt parent.
+    for (auto& window : windows_)
+        if (window)
+            window->setParent(nullptr);
+}
+
+void Host::dispatch(const Binder::Command& command) {
+    if (busy_)
+        return;
+    busy_ = true;
+    command();
+    busy_ = false;
+    sync();
+}
+
+void Host::sync() {
+    bool anyOpen = false;
+    for (std::size_t i = 0; i < windows_.size(); ++i) {
+        const auto screen = static_cast<ScreenId>(i);
+        anyOpen = anyOpen || navigator_.isOpen(screen);
+        if (navigator_.isVisible(screen) && !windows_[i])
+            showWindow(screen);
+        if (!navigator_.isOpen(screen) && windows_[i]) {
+            // The window may be the one whose menu ran the command: it goes once that returns.
+            windows_[i]->hide();
+            windows_[i].release()->deleteLater();
+        }
+        if (windows_[i])
+            windows_[i]->setEnabled(navigator_.isEnabled(screen));
+    }
+    screens_.unloadClosedScreens();
+    for (const auto& window : windows_)
+        if (window)
+            window->refresh();
+    if (!anyOpen && !ended_) {
+        ended_ = true;
+        if (onAllClosed)
+            onAllClosed();
+    }
+}
+
+void Host::showWindow(ScreenId screen) {
+    std::unique_ptr<FormWindow> window = makeWindow_(*this, screen);
+    if (!window)
+        return;
+    // A window opened from another stays over it.
+    if (const auto opener = navigator_.openerOf(screen); opener && windows_[index(*opener)])
+        window->setParent(windows_[index(*opener)].get(), window->windowFlags() | Qt::Window);
+    window->refresh();
+    window->show();
+    windows_[index(screen)] = std::move(window);
+}
+
+}  // namespace tarrow::qt

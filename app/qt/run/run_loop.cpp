@@ -1,0 +1,57 @@
+#include "app/qt/run/run_loop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/qt/core/host.h"
+#include "app/screens/run/cold_store_model_frm.h"
+
+namespace tarrow::qt {
+
+StepsDue stepsDue(double stepsPerSecond, double elapsedS, double carried) {
+    if (stepsPerSecond <= 0)
+        return {std::numeric_limits<std::int64_t>::max(), 0};
+    const double owed = std::min(carried + stepsPerSecond * std::max(elapsedS, 0.0),
+                                 std::max(2.0, stepsPerSecond * 0.1));
+    const double whole = std::floor(owed);
+    return {static_cast<std::int64_t>(whole), owed - whole};
+}
+
+RunLoop::RunLoop(Host& host, screens::ColdStoreModelFrm& run) : host_(host), run_(run) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(kFrameMs);
+    connect(&timer_, &QTimer::timeout, this, &RunLoop::frame);
+}
+
+void RunLoop::follow() {
+    if (run_.Timer1.enabled && !timer_.isActive()) {
+        carried_ = 0;
+        clock_.start();
+        timer_.start();
+    } else if (!run_.Timer1.enabled && timer_.isActive()) {
+        timer_.stop();
+    }
+}
+
+void RunLoop::frame() {
+    if (host_.busy())
+        return;  // a message box of a step is open: the run waits for the answer
+    const double elapsedS = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
+    clock_.start();
+    const StepsDue due = stepsDue(kPaces[pace_].stepsPerSecond, elapsedS, carried_);
+    carried_ = due.carried;
+    ++frames_;
+    host_.dispatch([this, steps = due.steps] {
+        QElapsedTimer budget;
+        budget.start();
+        for (std::int64_t i = 0; i < steps && run_.Timer1.enabled; ++i) {
+            run_.loopTick();
+            if (budget.nsecsElapsed() > kBudgetNs)
+                break;
+        }
+        run_.showDisplayNow();
+    });
+}
+
+}  // namespace tarrow::qt

@@ -1,0 +1,600 @@
+#include "app/qt/run/run_window.h"
+
+#include <QActionGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "app/qt/core/host.h"
+#include "app/qt/core/symbols.h"
+#include "app/qt/run/run_graph_widget.h"
+#include "app/qt/run/run_loop.h"
+#include "app/qt/run/wizard_overlay.h"
+#include "app/qt/windows.h"
+#include "app/screens/run/cold_store_model_frm.h"
+
+namespace tarrow::qt {
+namespace {
+
+using screens::ScreenId;
+using screens::WizardTarget;
+
+// A label that runs a command when clicked (the colour squares).
+class ClickLabel : public QLabel {
+public:
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override {
+        if (onClick)
+            onClick();
+    }
+};
+
+QString arrowUp(const std::string&) {
+    return QString(QChar(kArrowUp));
+}
+QString arrowDown(const std::string&) {
+    return QString(QChar(kArrowDown));
+}
+
+// A field of the live display: a sunken box wide enough for its number.
+QLabel* valueBox() {
+    auto* label = new QLabel;
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(72);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLineEdit* inputBox(int widthPx = 48) {
+    auto* field = new QLineEdit;
+    field->setFixedWidth(widthPx);
+    return field;
+}
+
+QGroupBox* groupBox(const QString& title) {
+    auto* box = new QGroupBox(title);
+    auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(2);
+    return box;
+}
+
+QGridLayout* gridOf(QGroupBox* box) {
+    return static_cast<QGridLayout*>(box->layout());
+}
+
+// The union of the widgets' rectangles in `window`'s coordinates.
+QRect areaOf(const std::vector<QWidget*>& widgets, const QWidget* window) {
+    QRect area;
+    for (const QWidget* widget : widgets)
+        if (widget->isVisible())
+            area |= QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    return area;
+}
+
+}  // namespace
+
+RunWindow::RunWindow(Host& host)
+    : FormWindow(host, host.screens().run().caption),
+      run_(host.screens().run()),
+      loop_(std::make_unique<RunLoop>(host, run_)) {
+    // The window shows the display once a frame; the graph still takes every step.
+    run_.displayEveryStep = false;
+    buildMenus();
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildInputs());
+    left->addWidget(buildTermination());
+    left->addWidget(buildStatus());
+    left->addStretch();
+    grid()->addLayout(left, 0, 0, 2, 1);
+    grid()->addWidget(buildDisplay(), 0, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(buildGraph());
+    bottom->addWidget(buildWizard());
+    grid()->addLayout(bottom, 1, 1);
+
+    binder().timer(new QTimer(this), run_.Timer2, [this] { run_.statusTick(); });
+    binder().timer(new QTimer(this), run_.Timer3, [this] { run_.axisMessageTick(); });
+    binder().timer(new QTimer(this), run_.Wizard.Timer4, [this] { run_.Wizard.pointerTick(); });
+    binder().onRefresh([this] { loop_->follow(); });
+
+    overlay_ = new WizardOverlay(
+        this,
+        [this] { return QRect(wizardPanel_->mapTo(this, QPoint(0, 0)), wizardPanel_->size()); },
+        [this] { return wizardTargetRect(); });
+    binder().onRefresh([this] {
+        overlay_->setGeometry(rect());
+        overlay_->raise();
+        overlay_->update();
+    });
+
+    // The close box ends the session only where "End session" could (not during a run).
+    setCloseCommand([this] {
+        if (run_.FileMenu.enabled && run_.EndSessionMenu.enabled)
+            run_.EndSession();
+    });
+    fixSize();
+}
+
+RunWindow::~RunWindow() {
+    run_.displayEveryStep = true;
+}
+
+void RunWindow::buildMenus() {
+    screens::ColdStoreModelFrm& r = run_;
+    screens::ScreenSet& s = host().screens();
+    // A menu item whose window the program does not have yet stays disabled.
+    const auto opens = [](ScreenId screen, Binder::Command command) {
+        return hasWindow(screen) ? std::move(command) : Binder::Command();
+    };
+
+    QMenu* file = addMenu(r.FileMenu);
+    wizardMenus_[WizardTarget::FileMenu] = file->menuAction();
+    addItem(file, r.LoadSaveMenu,
+            opens(ScreenId::SaveInputData, [&r, &s] { r.CaptureRunSettings(s.setup()); }));
+    addItem(file, r.SaveReportMenu,
+            opens(ScreenId::SaveReport, [&r, &s] { r.saveProjectReport(s.report()); }));
+    addItem(file, r.SaveOutputMenu,
+            opens(ScreenId::SaveOutputData, [&r, &s] { r.saveProjectOutputData(s.outputData()); }));
+    addItem(file, r.EndSessionMenu, [&r] { r.EndSession(); });
+
+    QMenu* weather = addMenu(r.WeatherMenu);
+    wizardMenus_[WizardTarget::WeatherMenu] = weather->menuAction();
+    addItem(weather, r.FixedWeatherMenu,
+            opens(ScreenId::OATambientFixed, [&s] { s.fixedWeather().open(); }));
+    addItem(weather, r.VariableWeatherMenu,
+            opens(ScreenId::OATambient, [&s] { s.variableWeather().open(); }));
+    wizardMenus_[WizardTarget::ColdStoreMenu] = addItem(
+        nullptr, r.ColdStoreMenu, opens(ScreenId::ColdStore, [&s] { s.coldStore().open(); }));
+    wizardMenus_[WizardTarget::FoodMenu] =
+        addItem(nullptr, r.FoodMenu, opens(ScreenId::FoodModel, [&s] { s.food().open(); }));
+    wizardMenus_[WizardTarget::RefrigeratorMenu] =
+        addItem(nullptr, r.RefrigeratorMenu,
+                opens(ScreenId::RefrigeratorDesign, [&s] { s.design().open(); }));
+    wizardMenus_[WizardTarget::RunMenu] = addItem(nullptr, r.RunMenu, [&r] { r.startRun(); });
+    addItem(nullptr, r.BreakMenu, [&r] { r.pauseResume(); });
+    addItem(nullptr, r.EndMenu, [&r] { r.endRunFromMenu(); });
+
+    QMenu* graph = addMenu(r.GraphToolMenu);
+    wizardMenus_[WizardTarget::GraphMenu] = graph->menuAction();
+    QMenu* chart = addMenu(r.ChartOptionsMenu, graph);
+    addItem(chart, r.EvaporatorChartMenu, [&r] { r.chooseGraphQuantity(1); });
+    addItem(chart, r.CondenserChartMenu, [&r] { r.chooseGraphQuantity(2); });
+    addItem(chart, r.StoreChartMenu, [&r] { r.chooseGraphQuantity(4); });
+    addItem(chart, r.ProductChartMenu, [&r] { r.chooseGraphQuantity(3); });
+    QMenu* scale = addMenu(r.TimeScaleMenu, graph);
+    addItem(scale, r.HundredMinutesMenu, [&r] { r.chooseTimeScale(6000); });
+    addItem(scale, r.TenMinutesMenu, [&r] { r.chooseTimeScale(600); });
+
+    addItem(nullptr, r.WizardMenu, [&r] { r.showWizard(); });
+    addItem(nullptr, r.HelpMenu, opens(ScreenId::Help, [&r, &s] { r.help(s.help()); }));
+
+    // The pace of the run: a setting of this window, not of the model.
+    QMenu* pace = menuBar()->addMenu(tr("Pace"));
+    auto* paces = new QActionGroup(pace);
+    for (std::size_t i = 0; i < kPaces.size(); ++i) {
+        QAction* choice = pace->addAction(QString::fromUtf8(kPaces[i].caption));
+        choice->setCheckable(true);
+        choice->setChecked(i == kDefaultPace);
+        paces->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, i] { loop_->setPace(i); });
+    }
+}
+
+QGroupBox* RunWindow::buildInputs() {
+    screens::ColdStoreModelFrm& r = run_;
+    QGroupBox* box = groupBox(tr("Run-time inputs"));
+    QGridLayout* g = gridOf(box);
+    int row = 0;
+    const auto heading = [g](int at) {
+        g->addWidget(new QLabel(tr("day")), at, 1, Qt::AlignHCenter);
+        g->addWidget(new QLabel(tr("hour")), at, 2, Qt::AlignHCenter);
+        g->addWidget(new QLabel(tr("min")), at, 3, Qt::AlignHCenter);
+    };
+    const auto field = [this, g](screens::TextBox& control, int at, int column) {
+        QLineEdit* edit = inputBox();
+        g->addWidget(edit, at, column);
+        binder().textBox(edit, control);
+        return edit;
+    };
+    heading(row++);
+    g->addWidget(new QLabel(tr("Start time")), row, 0);
+    auto* startDay = valueBox();
+    startDay->setMinimumWidth(48);
+    g->addWidget(startDay, row, 1);
+    binder().label(startDay, r.Label199);
+    std::vector<QWidget*> times{startDay, field(r.Text1, row, 2), field(r.Text2, row, 3)};
+    ++row;
+    g->addWidget(new QLabel(tr("End time")), row, 0);
+    for (auto [control, column] : {std::pair{&r.Text3, 1}, {&r.Text4, 2}, {&r.Text5, 3}})
+        times.push_back(field(*control, row, column));
+    ++row;
+    g->addWidget(new QLabel(tr("Store start-up temperature")), row, 0, 1, 3);
+    QWidget* storeT = field(r.Text6, row++, 3);
+    g->addWidget(new QLabel(tr("Store start-up %RH")), row, 0, 1, 3);
+    QWidget* storeRH = field(r.Text7, row++, 3);
+    heading(row++);
+    g->addWidget(new QLabel(tr("Start loading @")), row, 0);
+    QWidget* loadDay = field(r.Text21, row, 1);
+    field(r.Text12, row, 2);
+    QWidget* loadMin = field(r.Text11, row++, 3);
+    g->addWidget(new QLabel(tr("Mass   In (kg)")), row, 0, 1, 3);
+    QWidget* mass = field(r.Text31, row++, 3);
+    g->addWidget(new QLabel(tr("   Time      to load (min)")), row, 0, 1, 3);
+    QWidget* loadTime = field(r.Text36, row++, 3);
+    g->addWidget(new QLabel(tr("   Door    open (min)")), row, 0, 1, 3);
+    QWidget* door = field(r.Text41, row++, 3);
+    g->addWidget(new QLabel(tr("Data recording interval:")), row, 0, 1, 3);
+    field(r.Text10, row++, 3);
+
+    // The wizard frames an area by the fields it is about.
+    wizardAreas_[WizardTarget::StartAndEndTime] = times;
+    wizardAreas_[WizardTarget::StoreStartUp] = {storeT, storeRH};
+    wizardAreas_[WizardTarget::MassIn] = {mass};
+    wizardAreas_[WizardTarget::StartLoading] = {loadDay, loadMin};
+    wizardAreas_[WizardTarget::LoadAndDoorTime] = {loadTime, door};
+    return box;
+}
+
+QGroupBox* RunWindow::buildTermination() {
+    screens::ColdStoreModelFrm& r = run_;
+    QGroupBox* box = groupBox(QString());
+    binder().onRefresh([box, &r] {
+        box->setTitle(toQ(r.Label64.caption));
+        box->setToolTip(toQ(r.Label64.tooltip));
+    });
+    QGridLayout* g = gridOf(box);
+    const auto choice = [this, g](const QString& caption, screens::Button& control, int row,
+                                  Binder::Command command) {
+        auto* button = new QPushButton;
+        button->setFixedSize(28, 24);
+        g->addWidget(new QLabel(caption), row, 0);
+        g->addWidget(button, row, 1);
+        binder().button(button, control, std::move(command), markGlyph);
+    };
+    choice(tr("Time"), r.Command5[0], 0, [&r] { r.clickTerminationKind(0); });
+    choice(tr("Food temperature"), r.Command5[1], 1, [&r] { r.clickTerminationKind(1); });
+    auto* chosen = new QLabel;
+    chosen->setWordWrap(true);
+    chosen->setFixedWidth(260);
+    g->addWidget(chosen, 2, 0, 1, 2);
+    binder().label(chosen, r.Label65);
+
+    QGroupBox* options = groupBox(QString());
+    binder().frame(options, r.Frame2);
+    QGridLayout* o = gridOf(options);
+    const char* foods[] = {"Surface temperature", "Core temperature", "Mean temperature"};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QPushButton;
+        button->setFixedSize(28, 24);
+        o->addWidget(new QLabel(tr(foods[i])), i, 0);
+        o->addWidget(button, i, 1);
+        binder().button(
+            button, r.Command10[i], [&r, i] { r.clickFoodTemperature(i); }, markGlyph);
+    }
+    o->addWidget(new QLabel(tr("Input desired temperature")), 3, 0);
+    QLineEdit* temperature = inputBox();
+    o->addWidget(temperature, 3, 1);
+    binder().textBox(temperature, r.Text8);
+    auto* close = new QPushButton;
+    o->addWidget(close, 4, 1);
+    binder().button(close, r.Command11, [&r] { r.closeTerminationOptions(); });
+    g->addWidget(options, 3, 0, 1, 2);
+    wizardAreas_[WizardTarget::Termination] = {box};
+    return box;
+}
+
+QGroupBox* RunWindow::buildStatus() {
+    screens::ColdStoreModelFrm& r = run_;
+    QGroupBox* box = groupBox(tr("Model status"));
+    QGridLayout* g = gridOf(box);
+    int row = 0;
+    const auto line = [this, g, &row](QLabel* caption, const screens::Label& markControl) {
+        auto* mark = new QLabel;
+        mark->setFixedWidth(24);
+        mark->setAlignment(Qt::AlignCenter);
+        g->addWidget(caption, row, 0);
+        g->addWidget(mark, row++, 1);
+        binder().label(mark, markControl, markGlyph);
+    };
+    auto* weatherCaption = new QLabel;
+    binder().label(weatherCaption, r.WeatherStatus);
+    line(weatherCaption, r.WeatherMark);
+    line(new QLabel(tr("Cold store data:")), r.ColdStoreMark);
+    line(new QLabel(tr("Food data:")), r.FoodMark);
+    line(new QLabel(tr("Refrigerator data:")), r.RefrigeratorMark);
+    auto* thermostat = new QLabel;
+    g->addWidget(thermostat, row++, 0, 1, 2);
+    binder().label(thermostat, r.Label68);
+    for (auto [caption, value] : {std::pair{&r.ThermoUpperCaption, &r.ThermoUpperValue},
+                                  {&r.ThermoLowerCaption, &r.ThermoLowerValue},
+                                  {&r.Label50Caption, &r.Label50}}) {
+        auto* captionLabel = new QLabel;
+        QLabel* valueLabel = valueBox();
+        valueLabel->setMinimumWidth(48);
+        g->addWidget(captionLabel, row, 0);
+        g->addWidget(valueLabel, row++, 1);
+        binder().label(captionLabel, *caption);
+        binder().label(valueLabel, *value);
+    }
+    wizardAreas_[WizardTarget::ModelStatus] = {box};
+    return box;
+}
+
+QWidget* RunWindow::buildDisplay() {
+    screens::ColdStoreModelFrm& r = run_;
+    screens::RunDisplay& d = r.Display;
+    auto* display = new QWidget;
+    auto* columns = new QHBoxLayout(display);
+    columns->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* column = nullptr;
+    std::vector<QLabel*> captions;
+    std::vector<QLabel*> productCaptions;
+    struct Row {
+        const char* caption;
+        const screens::Label* value;
+    };
+    const auto group = [this, &column, &captions](const char* title,
+                                                  std::initializer_list<Row> rows,
+                                                  std::vector<QLabel*>* own = nullptr) {
+        QGroupBox* box = groupBox(tr(title));
+        QGridLayout* g = gridOf(box);
+        int at = 0;
+        for (const Row& row : rows) {
+            auto* caption = new QLabel(tr(row.caption));
+            QLabel* value = valueBox();
+            g->addWidget(caption, at, 0);
+            g->addWidget(value, at++, 1);
+            binder().label(value, *row.value);
+            (own ? own : &captions)->push_back(caption);
+        }
+        column->addWidget(box);
+        return g;
+    };
+
+    column = new QVBoxLayout;
+    columns->addLayout(column);
+    {
+        QGroupBox* box = groupBox(tr("Run-time data "));
+        QGridLayout* g = gridOf(box);
+        auto* present = new QLabel;
+        g->addWidget(present, 0, 0, 1, 3);
+        binder().label(present, r.PresentTimeCaption);
+        const char* units[] = {"day", "hour", "min"};
+        const screens::Label* parts[] = {&d.PresentDay, &d.PresentHour, &d.PresentMin};
+        for (int i = 0; i < 3; ++i) {
+            auto* unit = new QLabel(tr(units[i]));
+            QLabel* value = valueBox();
+            value->setMinimumWidth(40);
+            g->addWidget(unit, 1, i, Qt::AlignHCenter);
+            g->addWidget(value, 2, i);
+            binder().label(value, *parts[i]);
+            captions.push_back(unit);
+        }
+        column->addWidget(box);
+    }
+    {
+        QGridLayout* g = group("Product data",
+                               {{"Cooling air temp (degC)", &d.ProdAirTemp},
+                                {"Air velocity (m/s)", &d.ProdAirVelocity},
+                                {"Surface temp (degC)", &d.ProdSurfaceTemp},
+                                {"Mean temp (degC)", &d.ProdMeanTemp},
+                                {"Core temp (degC)", &d.ProdCoreTemp}},
+                               &productCaptions);
+        auto* name = new QLabel;
+        g->addWidget(name, g->rowCount(), 0, 1, 2);
+        binder().label(name, r.ProductName);
+        for (const screens::Label* mark : {&d.LoadingStarted, &d.LoadingCompleted, &d.DoorStatus}) {
+            auto* label = new QLabel;
+            g->addWidget(label, g->rowCount(), 0, 1, 2);
+            binder().label(label, *mark);
+        }
+    }
+    group("Refrigerator evaporator data", {{"Heat rate (kW)", &d.EvapHeatRate},
+                                           {"Tsat (degC)", &d.EvapTsat},
+                                           {"Psat (kPa)", &d.EvapPsat},
+                                           {"T(air-on) (degC)", &d.EvapAirOnTemp},
+                                           {"T(air-off) (degC)", &d.EvapAirOffTemp},
+                                           {"Air flow (kg/s)", &d.EvapAirFlow},
+                                           {"Air velocity (m/s)", &d.EvapAirVelocity},
+                                           {"Off-coil HR (g/kg)", &d.OffCoilHumidityRatio},
+                                           {"Coil ice-blockage (%)", &d.CoilIceBlockage},
+                                           {"Condensate flow (g/s)", &d.CondensateFlow}});
+    column->addStretch();
+
+    column = new QVBoxLayout;
+    columns->addLayout(column);
+    group("Compressor Data", {{"Power (kW)", &d.CompPower},
+                              {"Overall efficiency(%)", &d.CompOverallEfficiency},
+                              {"Pressure ratio (-)", &d.PressureRatio},
+                              {"Flow (kg/s)", &d.CompFlow},
+                              {"TEV flow (kg/s)", &d.TevFlow}});
+    group("Condenser data", {{"Heat rate (kW)", &d.CondHeatRate},
+                             {"T(sat) (degC)", &d.CondTsat},
+                             {"T (air-on) (degC)", &d.CondAirOnTemp},
+                             {"Air flow (kg/s)", &d.CondAirFlow}});
+    group("SLHX data", {{"Heat rate (kW)", &d.SlhxHeatRate}});
+    {
+        QGridLayout* g = group("System performance", {{"COP", &d.Cop},
+                                                      {"COSP", &d.Cosp},
+                                                      {"Comp motor power (kW)", &d.CompMotorPower},
+                                                      {"Evap fan power (kW)", &d.EvapFanPower},
+                                                      {"Cond fan power (kW)", &d.CondFanPower},
+                                                      {"Defrost power (kW)", &d.DefrostPower},
+                                                      {"Store power (kW)", &d.StorePower},
+                                                      {"Total power (kW)", &d.TotalPower},
+                                                      {"Total energy (kWh)", &d.TotalEnergy}});
+        auto* carbonCaption = new QLabel;
+        QLabel* carbon = valueBox();
+        const int at = g->rowCount();
+        g->addWidget(carbonCaption, at, 0);
+        g->addWidget(carbon, at, 1);
+        binder().label(carbonCaption, d.CarbonCaption);
+        binder().label(carbon, d.Carbon);
+    }
+    column->addStretch();
+
+    column = new QVBoxLayout;
+    columns->addLayout(column);
+    group("Refrigerator state", {{"Refrigerator", &d.Refrigerator},
+                                 {"Compressor", &d.Compressor},
+                                 {"Compressor running", &d.CompressorsRunning},
+                                 {"Condenser fan", &d.CondenserFan},
+                                 {"Evaporator fan", &d.EvaporatorFan},
+                                 {"Defrost cycle", &d.DefrostCycle},
+                                 {"Defrost heater", &d.DefrostHeater},
+                                 {"Defrost countdown (min)", &d.DefrostCountdown}});
+    group("Cold store run-time data", {{"Store air temperature  (degC)", &d.StoreTemp},
+                                       {"Relative humidty (%)", &d.StoreRH},
+                                       {"Humidity ratio (g/kg)", &d.StoreHumidityRatio},
+                                       {"Total heat gain (kW)", &d.TotalHeatGain},
+                                       {"Product heat rate (kW)", &d.ProductHeatRate}});
+    group("Outdoor conditions", {{"Dry-bulb temperature ( degC)", &d.OutdoorTemp},
+                                 {"Relative humidity (%)", &d.OutdoorRH}});
+    {
+        QGridLayout* g = group("Interactive controls", {{"Cond fan speed (%)", &d.CondFanSpeed},
+                                                        {"Evap fan speed (%)", &d.EvapFanSpeed},
+                                                        {"Comp speed (%)", &d.CompSpeed}});
+        const auto pair = [this, g](int row, screens::Button& up, Binder::Command raise,
+                                    screens::Button& down, Binder::Command lower) {
+            auto* raiseButton = new QPushButton;
+            auto* lowerButton = new QPushButton;
+            for (QPushButton* button : {raiseButton, lowerButton})
+                button->setFixedSize(28, 22);
+            g->addWidget(raiseButton, row, 2);
+            g->addWidget(lowerButton, row, 3);
+            binder().button(raiseButton, up, std::move(raise), arrowUp);
+            binder().button(lowerButton, down, std::move(lower), arrowDown);
+        };
+        pair(
+            0, r.Command7, [&r] { r.raiseCondenserFan(); }, r.Command2,
+            [&r] { r.lowerCondenserFan(); });
+        pair(
+            1, r.Command8, [&r] { r.raiseEvaporatorFan(); }, r.Command9,
+            [&r] { r.lowerEvaporatorFan(); });
+        pair(
+            2, r.Command3, [&r] { r.raiseCompressor(); }, r.Command6,
+            [&r] { r.lowerCompressor(); });
+    }
+    group("Data recorder controls", {{"Data counter:", &d.DataCounter}});
+    column->addStretch();
+
+    binder().onRefresh([&r, captions, productCaptions] {
+        for (QLabel* caption : captions)
+            caption->setEnabled(r.displayCaptionsEnabled);
+        for (QLabel* caption : productCaptions)
+            caption->setEnabled(r.productCaptionsEnabled);
+    });
+    return display;
+}
+
+QGroupBox* RunWindow::buildGraph() {
+    screens::ColdStoreModelFrm& r = run_;
+    screens::RunGraph& graph = r.Graph;
+    QGroupBox* box = groupBox(QString());
+    binder().onRefresh([box, &graph] {
+        if (box->title() != toQ(graph.title))
+            box->setTitle(toQ(graph.title));
+    });
+    QGridLayout* g = gridOf(box);
+    graph_ = new RunGraphWidget(graph);
+    auto* top = new QLabel;
+    auto* bottomValue = new QLabel;
+    auto* leftTime = new QLabel;
+    auto* rightTime = new QLabel;
+    auto* axis = new QLabel;
+    top->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    bottomValue->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    rightTime->setAlignment(Qt::AlignRight);
+    g->addWidget(top, 0, 0);
+    g->addWidget(bottomValue, 0, 0, Qt::AlignBottom | Qt::AlignRight);
+    g->addWidget(graph_, 0, 1, 1, 2);
+    g->addWidget(leftTime, 1, 1);
+    g->addWidget(rightTime, 1, 2);
+    g->addWidget(axis, 2, 1, 1, 2);
+    binder().label(top, graph.TopValue);
+    binder().label(bottomValue, graph.BottomValue);
+    binder().label(leftTime, graph.LeftTime);
+    binder().label(rightTime, graph.RightTime);
+    binder().label(axis, r.AxisMessage);
+    auto* squares = new QHBoxLayout;
+    squares->addWidget(new QLabel(tr("Trace colour:")));
+    for (std::size_t i = 0; i < r.Label71.size(); ++i) {
+        auto* square = new ClickLabel;
+        square->setFixedSize(16, 16);
+        square->setFrameShape(QFrame::Box);
+        square->onClick = [this, i] {
+            host().dispatch([this, i] { run_.chooseColour(static_cast<int>(i)); });
+        };
+        squares->addWidget(square);
+        binder().label(square, r.Label71[i]);
+    }
+    squares->addStretch();
+    g->addLayout(squares, 3, 1, 1, 2);
+    binder().onRefresh([this] { graph_->update(); });
+    return box;
+}
+
+QGroupBox* RunWindow::buildWizard() {
+    screens::RunWizard& w = run_.Wizard;
+    wizardPanel_ = groupBox(tr("Wizard"));
+    QGridLayout* g = gridOf(wizardPanel_);
+    auto* title = new QLabel;
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    auto* text = new QLabel;
+    text->setWordWrap(true);
+    text->setFixedWidth(280);
+    text->setMinimumHeight(120);
+    text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    auto* next = new QPushButton(QString(QChar(0x279C)));
+    next->setToolTip(tr("Next step"));
+    next->setFixedSize(36, 28);
+    auto* showMe = new QPushButton;
+    auto* hint = new QLabel;
+    hint->setWordWrap(true);
+    hint->setFixedWidth(280);
+    g->addWidget(title, 0, 0);
+    g->addWidget(next, 0, 1);
+    g->addWidget(text, 1, 0, 1, 2);
+    g->addWidget(showMe, 2, 0, 1, 2);
+    g->addWidget(hint, 3, 0, 1, 2);
+    connect(next, &QPushButton::clicked, this,
+            [this] { host().dispatch([this] { run_.Wizard.clickIcon(); }); });
+    binder().button(showMe, w.Command13, [&w] { w.toggleShowMeWhere(); });
+    binder().label(hint, w.Hint);
+    binder().onRefresh([&w, title, text, next] {
+        const std::size_t step = w.visibleStep();
+        const bool shown = step < screens::kWizardSteps;
+        title->setText(shown ? toQ(w.Frame1[step].caption) : QString());
+        text->setText(shown ? toQ(w.texts[step]) : QString());
+        next->setVisible(shown);
+    });
+    return wizardPanel_;
+}
+
+QRect RunWindow::wizardTargetRect() const {
+    const screens::RunWizard& w = run_.Wizard;
+    if (!w.pointerOn || w.pointedAt == WizardTarget::None)
+        return {};
+    if (const auto menu = wizardMenus_.find(w.pointedAt); menu != wizardMenus_.end())
+        return menuBar()
+            ->actionGeometry(menu->second)
+            .translated(menuBar()->mapTo(this, QPoint(0, 0)));
+    if (const auto area = wizardAreas_.find(w.pointedAt); area != wizardAreas_.end())
+        return areaOf(area->second, this);
+    return {};
+}
+
+}  // namespace tarrow::qt

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QRect>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/qt/core/form_window.h"
+#include "app/screens/run/run_wizard.h"
+
+class QLabel;
+class QGridLayout;
+class QGroupBox;
+
+namespace tarrow::screens {
+class ColdStoreModelFrm;
+}
+
+namespace tarrow::qt {
+
+class RunGraphWidget;
+class RunLoop;
+class WizardOverlay;
+
+// The run-time window, the program's main window for a session: the run inputs, the
+// termination choice, the model status, the live display in its groups, the graph with its
+// colour squares, the interactive speed buttons, the wizard, and the menus. A "Pace" menu sets
+// how fast the run loop steps the model.
+class RunWindow : public FormWindow {
+public:
+    explicit RunWindow(Host& host);
+    ~RunWindow() override;
+
+    RunLoop& runLoop() { return *loop_; }
+    RunGraphWidget& graph() { return *graph_; }
+
+private:
+    void buildMenus();
+    QGroupBox* buildInputs();
+    QGroupBox* buildTermination();
+    QGroupBox* buildStatus();
+    QWidget* buildDisplay();
+    QGroupBox* buildGraph();
+    QGroupBox* buildWizard();
+    QRect wizardTargetRect() const;
+
+    screens::ColdStoreModelFrm& run_;
+    std::unique_ptr<RunLoop> loop_;
+    RunGraphWidget* graph_ = nullptr;
+    QGroupBox* wizardPanel_ = nullptr;
+    WizardOverlay* overlay_ = nullptr;
+    std::map<screens::WizardTarget, std::vector<QWidget*>> wizardAreas_;
+    std::map<screens::WizardTarget, QAction*> wizardMenus_;
+};
+
+}  // namespace tarrow::qt

@@ -1,0 +1,133 @@
+#include "app/qt/run/run_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QTest>
+#include <limits>
+
+#include "app/qt/core/host.h"
+#include "app/qt/run/run_window.h"
+#include "app/qt/windows.h"
+#include "app/screens/recording_messages.h"
+#include "app/screens/setup/setup_loader.h"
+#include "tests/example_setups.h"
+#include "tests/scratch_folder.h"
+#include "tests/screens/running_screen.h"
+
+namespace tarrow::qt {
+namespace {
+
+TEST(StepsDue, OwesThePaceOfTheWallTimeWithoutBursts) {
+    struct Case {
+        double stepsPerSecond, elapsedS, carried;
+        std::int64_t steps;
+        double carriedAfter;
+    };
+    const Case cases[] = {
+        {1000, 0.016, 0, 16, 0},         // one step a millisecond over a 16 ms frame
+        {1000, 0.0165, 0.75, 17, 0.25},  // fractions carry over
+        {1, 0.016, 0, 0, 0.016},         // real time: a step every 62 frames or so
+        {1, 0.016, 0.992, 1, 0.008},
+        {100, 5.0, 0, 10, 0},     // a five-second stall owes a tenth of a second
+        {1, 5.0, 0, 2, 0},        // ... and two steps at the slowest pace
+        {10, -1.0, 0.5, 0, 0.5},  // a clock that went back owes nothing
+    };
+    for (const Case& c : cases) {
+        const StepsDue due = stepsDue(c.stepsPerSecond, c.elapsedS, c.carried);
+        EXPECT_EQ(due.steps, c.steps) << c.stepsPerSecond << " " << c.elapsedS;
+        EXPECT_NEAR(due.carried, c.carriedAfter, 1e-9) << c.stepsPerSecond << " " << c.elapsedS;
+    }
+    EXPECT_EQ(stepsDue(0, 0.016, 0).steps, std::numeric_limits<std::int64_t>::max())
+        << "as fast as possible: the frame's budget stops it";
+}
+
+// The desktop session with the default example loaded and a run from 08:00 to `endMinute`
+// past eight ready to start.
+class RunWindowSession : public testing::Test {
+protected:
+    void loadExample(const char* endMinute) {
+        host.dispatch([this] {
+            host.screens().front().load();
+            host.screens().front().startSession(host.screens().run());
+        });
+        ASSERT_NE(runWindow(), nullptr);
+        host.dispatch([this, endMinute] {
+            ASSERT_TRUE(loadSetupFile(host.context(), test::example("default.txt")));
+            run().statusTick();
+            run().Text3.text = "0";
+            run().Text4.text = "8";
+            run().Text5.text = endMinute;
+        });
+    }
+
+    screens::ColdStoreModelFrm& run() { return host.screens().run(); }
+    RunWindow* runWindow() {
+        return dynamic_cast<RunWindow*>(host.window(screens::ScreenId::ColdStoreModel));
+    }
+    QAction* menuAction(const QString& caption) {
+        for (QAction* action : runWindow()->menuBar()->actions())
+            if (action->text() == caption)
+                return action;
+        return nullptr;
+    }
+
+    test::ScratchFolder folder;
+    screens::RecordingMessages messages;
+    Host host{messages, makeWindow};
+};
+
+// A run at the fastest pace ends with the numbers of the same run stepped headless, and the
+// menus come back as the end of the run leaves them.
+TEST_F(RunWindowSession, AFastestRunEndsWithTheHeadlessNumbersAndTheMenusBack) {
+    loadExample("10");
+    runWindow()->runLoop().setPace(kPaces.size() - 1);
+    host.dispatch([this] { run().startRun(); });
+    ASSERT_TRUE(run().Timer1.enabled) << messages.last();
+    EXPECT_FALSE(menuAction("Run")->isEnabled());
+    EXPECT_TRUE(menuAction("End")->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !run().Timer1.enabled; }, 20000));
+    EXPECT_EQ(run().Label68.caption, "Run-time terminated on 'End-time'");
+    EXPECT_EQ(host.model().Run.ElapsedSec.number(), 601);
+    EXPECT_FALSE(run().Display.StoreTemp.caption.empty()) << "the display of the last step";
+
+    // The same run headless, one step a tick with the display on every step.
+    test::RunningScreen headless(true, "10");
+    while (headless.screen.Timer1.enabled)
+        headless.screen.loopTick();
+    const ModelState& model = headless.model;
+    EXPECT_EQ(host.model().Run.kWhrs.number(), model.Run.kWhrs.number());
+    EXPECT_EQ(host.model().Run.Tstore.number(), model.Run.Tstore.number());
+    EXPECT_EQ(run().Display, headless.screen.Display);
+
+    host.dispatch([this] { run().endRunFromMenu(); });
+    EXPECT_FALSE(menuAction("End")->isEnabled());
+    EXPECT_FALSE(menuAction("Break")->isEnabled());
+    EXPECT_TRUE(menuAction("File")->isEnabled());
+    EXPECT_TRUE(menuAction("Weather data")->isEnabled());
+    EXPECT_TRUE(run().Timer2.enabled);
+}
+
+// While a command waits on a message box (a nested event loop), the frames that fall due run
+// no step; the run goes on once the box is answered.
+TEST_F(RunWindowSession, NoStepRunsWhileAMessageBoxWaits) {
+    loadExample("30");
+    host.dispatch([this] { run().startRun(); });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return host.model().Run.ElapsedSec.number() > 0; }, 5000));
+    double before = 0;
+    double after = 0;
+    host.dispatch([&] {
+        before = host.model().Run.ElapsedSec.number();
+        QTest::qWait(200);  // the box is open: the frame timer keeps firing
+        after = host.model().Run.ElapsedSec.number();
+    });
+    EXPECT_EQ(before, after);
+    const std::int64_t frames = runWindow()->runLoop().frames();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return host.model().Run.ElapsedSec.number() > after; }, 5000));
+    EXPECT_GT(runWindow()->runLoop().frames(), frames);
+    host.dispatch([this] { run().endRunFromMenu(); });
+}
+
+}  // namespace
+}  // namespace tarrow::qt

@@ -1,0 +1,124 @@
+// Each window opens through its menu, shows its screen's records, and one command goes round:
+// input typed, command run, the window updated, the screen closed with its window.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/qt/core/form_window.h"
+#include "app/qt/core/host.h"
+#include "app/qt/windows.h"
+#include "app/screens/recording_messages.h"
+#include "tests/scratch_folder.h"
+
+namespace tarrow::qt {
+namespace {
+
+using screens::ScreenId;
+
+class WindowSmoke : public testing::Test {
+protected:
+    WindowSmoke() {
+        host.dispatch([this] { host.screens().front().load(); });
+    }
+
+    FormWindow* window(ScreenId screen) { return host.window(screen); }
+
+    // The action with this caption anywhere in the window's menus.
+    static QAction* action(QWidget* window, const QString& caption) {
+        for (QAction* candidate : window->findChildren<QAction*>())
+            if (candidate->text() == caption)
+                return candidate;
+        return nullptr;
+    }
+
+    // Whether some label of the window shows exactly this text.
+    static bool showsLabel(QWidget* window, const std::string& text) {
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            if (label->text().toStdString() == text)
+                return true;
+        return false;
+    }
+
+    test::ScratchFolder folder;
+    screens::RecordingMessages messages{screens::Answer::Yes};
+    Host host{messages, makeWindow};
+};
+
+// The information windows of the start screen: each opens from its menu with the start window
+// waiting disabled, shows its text and goes with its close command.
+TEST_F(WindowSmoke, TheStartScreenAndItsInformationWindows) {
+    FormWindow* front = window(ScreenId::FrontScreen);
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(front->isVisible());
+    EXPECT_EQ(front->windowTitle(), "Tarrow");
+    struct Case {
+        const char* menu;
+        ScreenId screen;
+        const char* close;  // the menu item or button that closes it
+    };
+    const Case cases[] = {{"About...", ScreenId::About, "OK"},
+                          {"Contact details...", ScreenId::AuthorDetails, "Close"},
+                          {"Read me first...", ScreenId::SomeMoreAbout, "Close"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menu);
+        action(front, c.menu)->trigger();
+        FormWindow* opened = window(c.screen);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_FALSE(front->isEnabled());
+        if (QAction* item = action(opened, c.close)) {
+            item->trigger();
+        } else {
+            for (QPushButton* button : opened->findChildren<QPushButton*>())
+                if (button->text() == c.close)
+                    button->click();
+        }
+        EXPECT_EQ(window(c.screen), nullptr);
+        EXPECT_TRUE(front->isEnabled());
+    }
+    EXPECT_TRUE(showsLabel(front, host.screens().front().StartPicture.caption));
+
+    action(front, "Start session...")->trigger();
+    EXPECT_EQ(window(ScreenId::FrontScreen), nullptr);
+    ASSERT_NE(window(ScreenId::ColdStoreModel), nullptr);
+    EXPECT_EQ(window(ScreenId::ColdStoreModel)->windowTitle(), "Model design and run-time form");
+}
+
+// The fixed weather: typed inputs, "Set data", the results shown, the run window's status mark
+// turned to a tick once the window closes.
+TEST_F(WindowSmoke, FixedWeatherRoundTrip) {
+    host.dispatch([this] { host.screens().front().startSession(host.screens().run()); });
+    FormWindow* run = window(ScreenId::ColdStoreModel);
+    ASSERT_NE(run, nullptr);
+    action(run, "Fixed outdoor conditions")->trigger();
+    FormWindow* weather = window(ScreenId::OATambientFixed);
+    ASSERT_NE(weather, nullptr);
+    EXPECT_EQ(weather->windowTitle(), "Fixed outdoor weather data");
+    EXPECT_FALSE(run->isEnabled());
+
+    const auto fields = weather->findChildren<QLineEdit*>();
+    ASSERT_GE(fields.size(), 8);
+    QLineEdit* temperature = fields[0];
+    EXPECT_EQ(temperature->text(), "20");
+    temperature->selectAll();
+    QTest::keyClicks(temperature, "30");
+    EXPECT_EQ(host.screens().fixedWeather().Text1.text, "30");
+    action(weather, "Set data")->trigger();
+    const screens::OATambientfixedFrm& screen = host.screens().fixedWeather();
+    EXPECT_FALSE(screen.TwbTxt.text.empty());
+    EXPECT_EQ(fields[2]->text().toStdString(), screen.TwbTxt.text);
+    EXPECT_TRUE(fields[2]->isReadOnly());
+
+    action(weather, "Close")->trigger();
+    EXPECT_EQ(window(ScreenId::OATambientFixed), nullptr);
+    EXPECT_TRUE(run->isEnabled());
+    host.dispatch([this] { host.screens().run().statusTick(); });
+    EXPECT_EQ(host.screens().run().WeatherMark.caption, "P");
+    EXPECT_TRUE(showsLabel(run, "\u2714"));
+}
+
+}  // namespace
+}  // namespace tarrow::qt
