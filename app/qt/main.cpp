@@ -1,5 +1,6 @@
 // tarrow: the desktop program. `tarrow [FOLDER]` works in FOLDER (made when missing), or in the
-// current folder: every file the program writes goes there.
+// current folder; `tarrow --documents` in "Tarrow" in the user's documents folder. Every file the
+// program writes goes there, and the session holds the folder's lock while it runs.
 #include <QApplication>
 #include <QMessageBox>
 #include <QStyleFactory>
@@ -10,6 +11,7 @@
 #include "app/qt/core/working_folder.h"
 #include "app/qt/windows.h"
 #include "app/screens/shell/program_title.h"
+#include "model/files/folder_lock.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -24,6 +26,15 @@ int main(int argc, char** argv) {
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
                               QString::fromStdString(error));
         return 1;
+    }
+
+    // One session per working folder: a run or another session there would share every file.
+    tarrow::FolderLock lock;
+    if (!lock.acquire()) {
+        QMessageBox::critical(
+            nullptr, QApplication::applicationDisplayName(),
+            QString::fromStdString("The working folder cannot be used: " + lock.failure()));
+        return 4;
     }
 
     tarrow::qt::QtMessages messages;

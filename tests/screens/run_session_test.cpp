@@ -92,6 +92,27 @@ TEST_F(RunSession, LoadRunPauseContinueAndEnd) {
     EXPECT_EQ(model.Run.ElapsedSec.number(), 1);
 }
 
+TEST_F(RunSession, AProductWithoutItsFoodLibraryDoesNotStart) {
+    ModelState session = freshSession();
+    Navigator navigator;
+    const ScreenContext own{session, messages, navigator};
+    FoodLibrary missing("libquillon_no_such_library.so");
+    ColdStoreModelFrm withoutLibrary{own, missing};
+    navigator.openTopLevel(ScreenId::ColdStoreModel);
+    withoutLibrary.open();
+    ASSERT_TRUE(loadSetupFile(own, example("default.txt")));
+    withoutLibrary.statusTick();
+    messages.shown.clear();
+    withoutLibrary.startRun();
+    EXPECT_FALSE(withoutLibrary.Timer1.enabled);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.last().rfind("Food model library libquillon_no_such_library.so could not "
+                                    "be loaded (",
+                                    0),
+              0u)
+        << messages.last();
+}
+
 TEST_F(RunSession, AStagedPlantStartsEveryRunOnOneStage) {
     ASSERT_TRUE(loadSetupFile(context, example("fixed_r134a_staged.txt")));
     ASSERT_EQ(model.Design.Controls.NumComps.number(), 3);

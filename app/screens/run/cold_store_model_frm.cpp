@@ -6,8 +6,8 @@
 #include "app/screens/output/output_file_list.h"
 #include "app/screens/output/save_output_data_frm.h"
 #include "app/screens/report/save_report_frm.h"
-#include "model/files/written_file.h"
 #include "app/screens/setup/save_input_data_frm.h"
+#include "model/files/written_file.h"
 #include "model/properties/moist_air.h"
 #include "model/run/control_step.h"
 #include "model/run/run_end.h"
@@ -368,6 +368,10 @@ void ColdStoreModelFrm::startRun() {
         computeLoadStartMinutes(s);
         if (weatherProfileMissing(m.Weather))
             ctx_.messages.show(WeatherNotEntered);
+        // A product to cool needs the food model library: a run that could not simulate it is
+        // not started, and the message names every place the library was looked for.
+        else if (m.Food.FoodDataSet == 1 && !food_.load())
+            ctx_.messages.show(food_.loadMessage());
         else
             startLoop = true;
     }
