@@ -113,6 +113,18 @@ TEST_F(RunSession, AProductWithoutItsFoodLibraryDoesNotStart) {
         << messages.last();
 }
 
+TEST_F(RunSession, TheCloseBoxEndsTheSessionOnlyOutsideARun) {
+    ASSERT_TRUE(loadSetupFile(context, example("default.txt")));
+    screen.statusTick();
+    screen.startRun();
+    ASSERT_TRUE(screen.Timer1.enabled) << messages.last();
+    screen.closeBox();
+    EXPECT_FALSE(screen.sessionEnded);
+    screen.endRunFromMenu();
+    screen.closeBox();
+    EXPECT_TRUE(screen.sessionEnded);
+}
+
 TEST_F(RunSession, AStagedPlantStartsEveryRunOnOneStage) {
     ASSERT_TRUE(loadSetupFile(context, example("fixed_r134a_staged.txt")));
     ASSERT_EQ(model.Design.Controls.NumComps.number(), 3);

@@ -118,11 +118,7 @@ RunWindow::RunWindow(Host& host)
         overlay_->update();
     });
 
-    // The close box ends the session only where "End session" could (not during a run).
-    setCloseCommand([this] {
-        if (run_.FileMenu.enabled && run_.EndSessionMenu.enabled)
-            run_.EndSession();
-    });
+    setCloseCommand([this] { run_.closeBox(); });
     fixSize();
 }
 

@@ -567,6 +567,11 @@ void ColdStoreModelFrm::saveProjectReport(SaveReportFrm& screen) {
         screen.open(ScreenId::ColdStoreModel);
 }
 
+void ColdStoreModelFrm::closeBox() {
+    if (FileMenu.enabled && EndSessionMenu.enabled)
+        EndSession();
+}
+
 void ColdStoreModelFrm::EndSession() {
     Display.ProductHeatRate.caption.clear();
     Display.StoreTemp.caption.clear();

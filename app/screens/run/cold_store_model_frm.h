@@ -103,6 +103,9 @@ public:
     // "End session": the output data file closed, the timers stopped, the program ends.
     void EndSession();
     bool sessionEnded = false;
+    // The window's close box: ends the session only where the menu "End session" could be
+    // chosen, never during a run.
+    void closeBox();
 
     // Whether each step updates the display and the graph (the command line runs without).
     bool displayOn = true;
