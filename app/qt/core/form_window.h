@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/qt/core/binder.h"
+#include "app/screens/navigator.h"
 
 class QGridLayout;
 class QMenu;
@@ -33,6 +34,10 @@ protected:
     QMenu* addMenu(const screens::MenuItem& control, QMenu* parent = nullptr);
     // A menu item that runs `command`; on the menu bar itself when `menu` is null.
     QAction* addItem(QMenu* menu, const screens::MenuItem& control, Binder::Command command);
+
+    // `command` when the program has a window for `screen`; otherwise no command, so the menu
+    // item or button that would open it stays disabled.
+    static Binder::Command opening(screens::ScreenId screen, Binder::Command command);
 
     // What the close box does (the screen's "Close", "OK" or "End session").
     void setCloseCommand(Binder::Command command) { closeCommand_ = std::move(command); }

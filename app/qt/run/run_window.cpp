@@ -129,10 +129,7 @@ RunWindow::~RunWindow() {
 void RunWindow::buildMenus() {
     screens::ColdStoreModelFrm& r = run_;
     screens::ScreenSet& s = host().screens();
-    // A menu item whose window the program does not have yet stays disabled.
-    const auto opens = [](ScreenId screen, Binder::Command command) {
-        return hasWindow(screen) ? std::move(command) : Binder::Command();
-    };
+    const auto opens = &FormWindow::opening;
 
     QMenu* file = addMenu(r.FileMenu);
     wizardMenus_[WizardTarget::FileMenu] = file->menuAction();

@@ -9,12 +9,15 @@
 
 namespace tarrow::qt {
 
+using screens::ScreenId;
+
 FixedWeatherWindow::FixedWeatherWindow(Host& host)
     : FormWindow(host, host.screens().fixedWeather().caption) {
     screens::OATambientfixedFrm& s = host.screens().fixedWeather();
     addItem(nullptr, s.MenuSetData, [&s] { s.setData(); });
     addItem(nullptr, s.MenuClose, [&s] { s.close(); });
-    addItem(nullptr, s.MenuHelp, {});  // the help window is not in the program yet
+    addItem(nullptr, s.MenuHelp,
+            opening(ScreenId::Help, [&s, &host] { s.help(host.screens().help()); }));
     setCloseCommand([&s] { s.close(); });
 
     int row = 0;
