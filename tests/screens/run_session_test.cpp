@@ -48,6 +48,8 @@ TEST_F(RunSession, LoadRunPauseContinueAndEnd) {
     EXPECT_EQ(screen.Text31.text, "500");
     EXPECT_TRUE(screen.RunMenu.enabled);
     EXPECT_FALSE(screen.Label50.caption.empty()) << "condenser air-on at the start time";
+    EXPECT_FALSE(screen.displayCaptionsEnabled);
+    EXPECT_FALSE(screen.Display.CarbonCaption.enabled) << "greyed with the other captions";
 
     screen.Text3.text = "0";
     screen.Text4.text = "8";
@@ -58,6 +60,8 @@ TEST_F(RunSession, LoadRunPauseContinueAndEnd) {
     EXPECT_FALSE(screen.RunMenu.enabled);
     EXPECT_FALSE(screen.FileMenu.enabled);
     EXPECT_TRUE(screen.EndMenu.enabled);
+    EXPECT_TRUE(screen.displayCaptionsEnabled);
+    EXPECT_TRUE(screen.Display.CarbonCaption.enabled);
 
     for (int i = 0; i < 60; ++i)
         screen.loopTick();
@@ -80,6 +84,7 @@ TEST_F(RunSession, LoadRunPauseContinueAndEnd) {
     EXPECT_GT(energy, 0);
     screen.endRunFromMenu();
     EXPECT_FALSE(screen.EndMenu.enabled);
+    EXPECT_FALSE(screen.Display.CarbonCaption.enabled);
     EXPECT_TRUE(screen.LoadSaveMenu.enabled);
     EXPECT_TRUE(screen.Timer2.enabled);
     screen.statusTick();

@@ -279,6 +279,7 @@ void ColdStoreModelFrm::enableRunDisplay(bool enabled) {
     for (Button* button : {&Command7, &Command2, &Command8, &Command9, &Command3, &Command6})
         button->enabled = enabled;
     PresentTimeCaption.enabled = enabled;
+    Display.CarbonCaption.enabled = enabled;  // its own record, for its changing unit
 }
 
 void ColdStoreModelFrm::startRun() {
