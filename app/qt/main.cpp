@@ -3,23 +3,18 @@
 // program writes goes there, and the session holds the folder's lock while it runs.
 #include <QApplication>
 #include <QMessageBox>
-#include <QStyleFactory>
 #include <string>
 
+#include "app/qt/core/application.h"
 #include "app/qt/core/host.h"
 #include "app/qt/core/qt_messages.h"
 #include "app/qt/core/working_folder.h"
 #include "app/qt/windows.h"
-#include "app/screens/shell/program_title.h"
 #include "model/files/folder_lock.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(
-        QString::fromUtf8(tarrow::screens::kProgramTitle.data(),
-                          static_cast<qsizetype>(tarrow::screens::kProgramTitle.size())));
-    // One style on every platform, so that the screens' button colours show.
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    tarrow::qt::setUpApplication();
 
     std::string error;
     if (!tarrow::qt::enterWorkingFolder(argc, argv, error)) {

@@ -24,6 +24,11 @@ RunLoop::RunLoop(Host& host, screens::ColdStoreModelFrm& run) : host_(host), run
     connect(&timer_, &QTimer::timeout, this, &RunLoop::frame);
 }
 
+void RunLoop::setPace(std::size_t pace) {
+    pace_ = pace < kPaces.size() ? pace : kDefaultPace;
+    timer_.setInterval(fastest() ? 0 : kFrameMs);
+}
+
 void RunLoop::follow() {
     if (run_.Timer1.enabled && !timer_.isActive()) {
         carried_ = 0;
@@ -42,12 +47,13 @@ void RunLoop::frame() {
     const StepsDue due = stepsDue(kPaces[pace_].stepsPerSecond, elapsedS, carried_);
     carried_ = due.carried;
     ++frames_;
-    host_.dispatch([this, steps = due.steps] {
+    const std::int64_t budgetNs = fastest() ? kFastestBudgetNs : kBudgetNs;
+    host_.dispatch([this, steps = due.steps, budgetNs] {
         QElapsedTimer budget;
         budget.start();
         for (std::int64_t i = 0; i < steps && run_.Timer1.enabled; ++i) {
             run_.loopTick();
-            if (budget.nsecsElapsed() > kBudgetNs)
+            if (budget.nsecsElapsed() > budgetNs)
                 break;
         }
         run_.showDisplayNow();

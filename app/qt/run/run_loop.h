@@ -46,7 +46,7 @@ class RunLoop : public QObject {
 public:
     RunLoop(Host& host, screens::ColdStoreModelFrm& run);
 
-    void setPace(std::size_t pace) { pace_ = pace < kPaces.size() ? pace : kDefaultPace; }
+    void setPace(std::size_t pace);
     std::size_t pace() const { return pace_; }
 
     // Starts or stops the frames as the screen's loop timer says; called after every command.
@@ -54,11 +54,16 @@ public:
 
     std::int64_t frames() const { return frames_; }
 
+    // At a set pace a frame falls due every 16 ms and steps for at most 10 ms. As fast as
+    // possible, a frame steps for up to 40 ms and the next one follows as soon as the window
+    // has painted and handled its events: 25 frames a second, almost all the time in the model.
     static constexpr int kFrameMs = 16;
     static constexpr std::int64_t kBudgetNs = 10'000'000;
+    static constexpr std::int64_t kFastestBudgetNs = 40'000'000;
 
 private:
     void frame();
+    bool fastest() const { return kPaces[pace_].stepsPerSecond <= 0; }
 
     Host& host_;
     screens::ColdStoreModelFrm& run_;
