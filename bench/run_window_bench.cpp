@@ -14,6 +14,7 @@
 #include "app/qt/core/host.h"
 #include "app/qt/run/run_loop.h"
 #include "app/qt/run/run_window.h"
+#include "app/qt/run/vector_state.h"
 #include "app/qt/windows.h"
 #include "app/screens/recording_messages.h"
 #include "app/screens/setup/setup_loader.h"
@@ -37,6 +38,8 @@ Speed headlessDay() {
     session.screen.statusTick();
     session.screen.displayOn = false;
     session.screen.startRun();
+    // As the command line steps it, with no drawing code's vector state in the way.
+    qt::clearUpperVectorState();
     const auto start = std::chrono::steady_clock::now();
     while (session.screen.Timer1.enabled)
         session.screen.loopTick();

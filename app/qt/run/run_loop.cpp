@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/qt/core/host.h"
+#include "app/qt/run/vector_state.h"
 #include "app/screens/run/cold_store_model_frm.h"
 
 namespace tarrow::qt {
@@ -51,6 +52,7 @@ void RunLoop::frame() {
     host_.dispatch([this, steps = due.steps, budgetNs] {
         QElapsedTimer budget;
         budget.start();
+        clearUpperVectorState();
         for (std::int64_t i = 0; i < steps && run_.Timer1.enabled; ++i) {
             run_.loopTick();
             if (budget.nsecsElapsed() > budgetNs)
