@@ -1,12 +1,14 @@
 #include "app/plot/plot_data.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 namespace tarrow::plot {
 namespace {
@@ -62,7 +64,8 @@ std::string withUnit(const std::string& text, std::string_view unit) {
 Table readTable(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw std::runtime_error("cannot read " + path.string());
+        throw std::runtime_error("cannot read " + path.string() + ": " +
+                                 std::generic_category().message(errno));
     Table table;
     std::string line;
     bool header = true;
