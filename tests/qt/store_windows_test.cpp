@@ -195,6 +195,20 @@ TEST_F(StoreWindows, ColdStoreChecksItsDataAndBlinksItsPicture) {
             doorWidth = dimension;
     ASSERT_NE(doorWidth, nullptr);
 
+    // "ReDo": the data no longer count as set, and the heat gains' captions are greyed.
+    const auto infiltration = [store] {
+        for (QLabel* label : store->findChildren<QLabel*>())
+            if (label->text() == "Infiltration")
+                return label;
+        return static_cast<QLabel*>(nullptr);
+    }();
+    ASSERT_NE(infiltration, nullptr);
+    action(store, "ReDo")->trigger();
+    host.dispatch([&screen] { screen.tick(); });
+    EXPECT_FALSE(infiltration->isEnabled());
+    EXPECT_NE(infiltration->palette().color(QPalette::Disabled, QPalette::WindowText),
+              infiltration->palette().color(QPalette::Active, QPalette::WindowText));
+
     messages.shown.clear();
     retype(doorWidth, "9");
     action(store, "Set data")->trigger();
@@ -209,6 +223,8 @@ TEST_F(StoreWindows, ColdStoreChecksItsDataAndBlinksItsPicture) {
     const std::string total = screen.ResultValue[screens::ColdStoreFrm::kContinuousTotal].caption;
     EXPECT_FALSE(total.empty());
     EXPECT_TRUE(showsLabel(store, QString::fromStdString(total)));
+    host.dispatch([&screen] { screen.tick(); });
+    EXPECT_TRUE(infiltration->isEnabled());
 
     // Wall (b): its max field, then on the same row its min field and its mode button.
     QLineEdit* maxB = field(store, screen.WallBLab.caption);
