@@ -13,7 +13,7 @@ namespace {
 using screens::WeatherGraph;
 
 QPointF at(double hour, double t) {
-    return {fromTwips(WeatherGraph::xOf(hour)),
+    return {fromTwips(WeatherGraph::xOf(hour) - WeatherGraphWidget::kLeftTwips),
             fromTwips(WeatherGraph::yOf(t) - WeatherGraphWidget::kTopTwips)};
 }
 
@@ -29,7 +29,8 @@ constexpr double kMarkLength = 4;  // logical pixels
 
 WeatherGraphWidget::WeatherGraphWidget(const WeatherGraph& graph, QWidget* parent)
     : QWidget(parent), graph_(graph) {
-    setFixedSize(qRound(fromTwips(kWidthTwips)), qRound(fromTwips(kBottomTwips - kTopTwips)));
+    setFixedSize(qRound(fromTwips(kRightTwips - kLeftTwips)),
+                 qRound(fromTwips(kBottomTwips - kTopTwips)));
 }
 
 void WeatherGraphWidget::paintEvent(QPaintEvent*) {
