@@ -160,14 +160,26 @@ TEST_F(StoreWindows, VariableWeatherCalculatesAndDrawsTheDay) {
         }
     }
     EXPECT_NE(button(weather, "Show Data"), nullptr);
-    EXPECT_TRUE(button(weather, "Plot Graph")->isEnabled());
-    // The curves are painted: the dry-bulb colour is on the graph.
+    // "Plot Graph" calculates the day again from the fields: the maximum back on the plot.
+    retype(maxDeviation, "0");
+    button(weather, "Plot Graph")->click();
+    EXPECT_EQ(host.model().Weather.OATmax.number(), 22.8);
+    EXPECT_TRUE(showsLabel(weather, "22.8"));
+    // The dry-bulb curve passes through its maximum at 15:00, in the screen's units at 15 a
+    // pixel from the widget's corner; antialiased, the line's own colour may fall between
+    // pixels, so a clearly green pixel will do.
     const QImage drawn = view.graph().grab().toImage();
-    const auto& green = screen.Graph.dryBulb.colour;
+    const int peakX =
+        qRound((screens::WeatherGraph::xOf(15) - WeatherGraphWidget::kLeftTwips) / 15);
+    const int peakY =
+        qRound((screens::WeatherGraph::yOf(22.8) - WeatherGraphWidget::kTopTwips) / 15);
     bool curveSeen = false;
-    for (int y = 0; y < drawn.height() && !curveSeen; ++y)
-        for (int x = 0; x < drawn.width() && !curveSeen; ++x)
-            curveSeen = drawn.pixelColor(x, y) == QColor(green.red, green.green, green.blue);
+    for (int y = peakY - 2; y <= peakY + 2; ++y) {
+        for (int x = peakX - 2; x <= peakX + 2; ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            curveSeen |= pixel.green() > pixel.red() + 40 && pixel.green() > pixel.blue() + 40;
+        }
+    }
     EXPECT_TRUE(curveSeen);
 
     action(weather, "Set data")->trigger();
