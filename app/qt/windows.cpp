@@ -4,9 +4,12 @@
 #include <iterator>
 #include <utility>
 
+#include "app/qt/cold_store/cold_store_window.h"
+#include "app/qt/food/food_window.h"
 #include "app/qt/run/run_window.h"
 #include "app/qt/shell/shell_windows.h"
 #include "app/qt/weather/fixed_weather_window.h"
+#include "app/qt/weather/variable_weather_window.h"
 
 namespace tarrow::qt {
 namespace {
@@ -26,6 +29,9 @@ constexpr std::pair<screens::ScreenId, Factory> kWindows[] = {
     {screens::ScreenId::SomeMoreAbout, make<SomeMoreAboutWindow>},
     {screens::ScreenId::ColdStoreModel, make<RunWindow>},
     {screens::ScreenId::OATambientFixed, make<FixedWeatherWindow>},
+    {screens::ScreenId::OATambient, make<VariableWeatherWindow>},
+    {screens::ScreenId::ColdStore, make<ColdStoreWindow>},
+    {screens::ScreenId::FoodModel, make<FoodWindow>},
 };
 
 Factory factoryOf(screens::ScreenId screen) {
@@ -41,6 +47,8 @@ std::unique_ptr<FormWindow> makeWindow(Host& host, screens::ScreenId screen) {
     return factory ? factory(host) : nullptr;
 }
 
-bool hasWindow(screens::ScreenId screen) { return factoryOf(screen) != nullptr; }
+bool hasWindow(screens::ScreenId screen) {
+    return factoryOf(screen) != nullptr;
+}
 
 }  // namespace tarrow::qt

@@ -254,6 +254,20 @@ TEST_F(ColdStoreScreen, SurfaceModesSetTheTemperaturesOfEachSurface) {
     EXPECT_EQ(surfaces[kWallC].SurfMode, "track OAT");
 }
 
+// The min field of a "fixed" surface is out of sight from the moment the screen opens, and a
+// mode button shows or hides its min field at once, not at the timer's next tick.
+TEST_F(ColdStoreScreen, MinFieldsFollowTheModesAtOnce) {
+    for (const TextBox* min :
+         {&screen.Text35, &screen.Text34, &screen.Text33, &screen.Text32, &screen.Text31})
+        EXPECT_FALSE(min->visible);
+    screen.clickMode(kWallB);
+    EXPECT_TRUE(screen.Text34.visible);
+    EXPECT_FALSE(screen.Text35.visible);
+    screen.clickMode(kWallB);
+    screen.clickMode(kWallB);
+    EXPECT_FALSE(screen.Text34.visible);
+}
+
 TEST_F(ColdStoreScreen, TrackingOutdoorAirWithoutWeatherTakes30) {
     screen.clickMode(kCeiling);
     screen.clickMode(kCeiling);

@@ -21,14 +21,23 @@ QString shown(Binder::Caption caption, const std::string& text) {
 }
 
 // Sets one colour role of a widget's palette, only when it changes; Default gives the role back
-// to the style.
+// to the style. Each colour group is set on its own, so that a disabled widget in the default
+// colour still shows the style's disabled colour.
 void setRole(QWidget* widget, QPalette::ColorRole role, screens::Colour colour) {
     const QColor wanted = toQColor(colour);
+    const QPalette standard = QApplication::palette(widget);
     QPalette palette = widget->palette();
-    const QColor target = wanted.isValid() ? wanted : QApplication::palette(widget).color(role);
-    if (palette.color(role) == target)
+    bool changed = false;
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor target = wanted.isValid() ? wanted : standard.color(group, role);
+        if (palette.color(group, role) != target) {
+            palette.setColor(group, role, target);
+            changed = true;
+        }
+    }
+    if (!changed)
         return;
-    palette.setColor(role, target);
     widget->setPalette(palette);
     if (role == QPalette::Window)
         widget->setAutoFillBackground(wanted.isValid());

@@ -39,6 +39,18 @@ protected:
     // item or button that would open it stays disabled.
     static Binder::Command opening(screens::ScreenId screen, Binder::Command command);
 
+    // The menu bar of a data screen whose data are set, redone and closed: "Close", "Set data",
+    // "ReDo" and "Help" (which runs `help` where the program has a help window); the close box
+    // runs "Close".
+    template <class Screen>
+    void addDataMenus(Screen& screen, Binder::Command help) {
+        addItem(nullptr, screen.MenuClose, [&screen] { screen.close(); });
+        addItem(nullptr, screen.MenuSetData, [&screen] { screen.setData(); });
+        addItem(nullptr, screen.MenuReDo, [&screen] { screen.redo(); });
+        addItem(nullptr, screen.MenuHelp, opening(screens::ScreenId::Help, std::move(help)));
+        setCloseCommand([&screen] { screen.close(); });
+    }
+
     // What the close box does (the screen's "Close", "OK" or "End session").
     void setCloseCommand(Binder::Command command) { closeCommand_ = std::move(command); }
 

@@ -93,6 +93,7 @@ void ColdStoreFrm::open(ScreenId opener, bool visible) {
     }
     if (isTrue(store.ColdStoreSet))
         AcceptColdStore();
+    showMinFields();
 }
 
 void ColdStoreFrm::fillFromRecord() {
@@ -334,6 +335,7 @@ void ColdStoreFrm::clickMode(StoreSurfaceIndex surface) {
         maxField(surface).setNumber(floorTo(weather.OATmax.number(), 1));
         minField(surface).setNumber(floorTo(weather.OATmin.number(), 1));
     }
+    showMinFields();
 }
 
 void ColdStoreFrm::tick() {
@@ -345,6 +347,10 @@ void ColdStoreFrm::tick() {
     if (tickCount_ > kTickCycle)
         tickCount_ = 0;
 
+    showMinFields();
+}
+
+void ColdStoreFrm::showMinFields() {
     for (StoreSurfaceIndex s : kSurfaces)
         minField(s).visible = modeButton(s).caption != kSurfFixed;
 }

@@ -201,6 +201,9 @@ private:
     void fillFromRecord();
     void showLoads();
     void greyResultCaptions(bool grey);
+    // A surface's min field shows only when its mode is not "fixed": at opening, on a click of
+    // its mode button, and on every tick of the timer.
+    void showMinFields();
 
     ScreenContext ctx_;
     StoreLoadTable loads_;

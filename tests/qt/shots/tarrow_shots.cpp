@@ -32,6 +32,47 @@ bool save(tarrow::qt::Host& host, ScreenId screen, const QString& folder, const 
     return saved;
 }
 
+// The variable weather, cold store and food windows, each freshly opened from the run-time
+// window; the weather also with a month chosen, its day calculated and its graph drawn, and the
+// cold store with its blinking second picture.
+bool shootStoreWindows(tarrow::qt::Host& host, const QString& out) {
+    auto& s = host.screens();
+    bool ok = true;
+    host.dispatch([&] { s.variableWeather().open(); });
+    ok &= save(host, ScreenId::OATambient, out, "variable_weather_opened");
+    host.dispatch([&] {
+        s.variableWeather().clickLocation();
+        s.variableWeather().chooseCity("London");
+        s.variableWeather().clickMonth();
+        s.variableWeather().chooseMonth("July");
+        s.variableWeather().calculate();
+    });
+    ok &= save(host, ScreenId::OATambient, out, "variable_weather_summary");
+    host.dispatch([&] { s.variableWeather().toggleGraph(); });
+    ok &= save(host, ScreenId::OATambient, out, "variable_weather_graph");
+    host.dispatch([&] {
+        s.variableWeather().setData();
+        s.variableWeather().close();
+    });
+
+    host.dispatch([&] { s.coldStore().open(); });
+    ok &= save(host, ScreenId::ColdStore, out, "cold_store_opened");
+    host.dispatch([&] {
+        s.coldStore().clickMode(tarrow::kWallB);
+        s.coldStore().clickMode(tarrow::kCeiling);
+        s.coldStore().clickMode(tarrow::kCeiling);
+        s.coldStore().setData();
+        s.coldStore().tick();
+    });
+    ok &= save(host, ScreenId::ColdStore, out, "cold_store_set_door_open");
+    host.dispatch([&] { s.coldStore().close(); });
+
+    host.dispatch([&] { s.food().open(); });
+    ok &= save(host, ScreenId::FoodModel, out, "food_opened");
+    host.dispatch([&] { s.food().close(); });
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,6 +102,7 @@ int main(int argc, char** argv) {
 
     host.dispatch([&] { s.front().startSession(s.run()); });
     ok &= save(host, ScreenId::ColdStoreModel, out, "run_opened");
+    ok &= shootStoreWindows(host, out);
     host.dispatch([&] {
         loadSetupFile(host.context(), tarrow::test::example("default.txt"));
         s.run().statusTick();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "app/screens/controls.h"
+
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+class QWidget;
+
+namespace tarrow::qt {
+
+class Binder;
+
+// Pieces the data windows are built from: a titled group, a caption beside its field.
+
+// A group box titled by a screen's heading label: title and visibility follow the label.
+QGroupBox* headedGroup(Binder& binder, const screens::Label& heading);
+
+// A caption label bound to `caption`, shown with its runs of spaces folded into one (some
+// captions used spaces to push words onto a second line).
+QLabel* captionLabel(Binder& binder, const screens::Label& caption);
+
+// A caption and the field the user types into, on `row` of `grid` from `column`; returns the
+// field.
+QLineEdit* inputRow(Binder& binder, QGridLayout* grid, int row, const screens::Label& caption,
+                    screens::TextBox& field, int column = 0);
+
+// Rows of a caption and its field, laid out in `group`; returns the group.
+using FieldRow = std::pair<const screens::Label*, screens::TextBox*>;
+QGroupBox* fieldGroup(Binder& binder, QGroupBox* group, std::initializer_list<FieldRow> rows);
+
+// A column of widgets from the top, the spare height below them.
+QVBoxLayout* topColumn(std::initializer_list<QWidget*> widgets);
+
+// A field sized for a number of about ten characters.
+QLineEdit* numberField();
+
+// A widget that keeps its place in the layout while hidden, so that a fixed-size window does
+// not change size when the screen shows or hides it.
+void keepPlaceWhenHidden(QWidget* widget);
+
+// A caption with its runs of spaces folded into one.
+QString foldedSpaces(const std::string& caption);
+
+}  // namespace tarrow::qt

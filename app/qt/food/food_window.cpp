@@ -1,0 +1,145 @@
+#include "app/qt/food/food_window.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/qt/core/form_parts.h"
+#include "app/qt/core/host.h"
+#include "app/qt/core/symbols.h"
+#include "app/screens/food/morvenmodel_frm.h"
+
+namespace tarrow::qt {
+namespace {
+
+using screens::ScreenId;
+
+constexpr int kTooltipIntervalMs = 100;
+
+// A mark button (a tick when chosen) with its name beside it, on `row` of `grid`.
+void markRow(Binder& binder, QGridLayout* grid, int row, const screens::Button& button,
+             const screens::Label& name, Binder::Command press) {
+    auto* mark = new QPushButton;
+    const int side = mark->fontMetrics().height() + 10;
+    mark->setFixedSize(side, side);
+    binder.button(mark, button, std::move(press), markGlyph);
+    auto* label = new QLabel;
+    binder.label(label, name);
+    grid->addWidget(mark, row, 0);
+    grid->addWidget(label, row, 1);
+}
+
+}  // namespace
+
+FoodWindow::FoodWindow(Host& host) : FormWindow(host, host.screens().food().caption) {
+    screens::MorvenmodelFrm& s = host.screens().food();
+    addItem(nullptr, s.MenuSetData, [&s] { s.setData(); });
+    addItem(nullptr, s.MenuClose, [&s] { s.close(); });
+    addItem(nullptr, s.MenuHelp,
+            opening(ScreenId::Help, [&s, &host] { s.help(host.screens().help()); }));
+    setCloseCommand([&s] { s.close(); });
+    tooltipTimer_.intervalMs = std::max(s.Timer1.intervalMs, kTooltipIntervalMs);
+    binder().onRefresh([this, &s] { tooltipTimer_.enabled = s.Timer1.enabled; });
+    binder().timer(new QTimer(this), tooltipTimer_, [&s] { s.tick(); });
+
+    grid()->addLayout(topColumn({buildProduct(), buildShape()}), 0, 0);
+    grid()->addLayout(topColumn({fieldGroup(binder(), new QGroupBox(tr("Composition")),
+                                            {{&s.WaterLab, &s.TextBox8},
+                                             {&s.ProteinLab, &s.TextBox9},
+                                             {&s.FatLab, &s.TextBox10},
+                                             {&s.CarbLab, &s.TextBox11},
+                                             {&s.MineralLab, &s.TextBox12}}),
+                                 fieldGroup(binder(), new QGroupBox(tr("Thermal properties")),
+                                            {{&s.BulkDensityLab, &s.TextBox13},
+                                             {&s.FreezeLab, &s.TextBox14},
+                                             {&s.TpropLowLab, &s.TextBox15},
+                                             {&s.TpropHighLab, &s.TextBox16},
+                                             {&s.TpropStepLab, &s.TextBox17}})}),
+                      0, 1);
+    grid()->addWidget(buildBelowFold(), 1, 0, 1, 2);
+
+    auto* status = new QLabel;
+    QFont bold = status->font();
+    bold.setBold(true);
+    status->setFont(bold);
+    binder().label(status, s.StatusLab);
+    grid()->addWidget(status, 2, 0, 1, 2);
+    fixSize();
+}
+
+QGroupBox* FoodWindow::buildProduct() {
+    screens::MorvenmodelFrm& s = host().screens().food();
+    auto* group = new QGroupBox(tr("Product loaded"));
+    auto* grid = new QGridLayout(group);
+    // The name is text, not a number: it takes the rest of its row.
+    auto* name = new QLineEdit;
+    grid->addWidget(captionLabel(binder(), s.ProductLab), 0, 0);
+    grid->addWidget(name, 0, 1);
+    binder().textBox(name, s.Text1);
+    inputRow(binder(), grid, 1, s.LoadTempLab, s.Text2);
+    inputRow(binder(), grid, 2, s.AirVelLab, s.Text3);
+    auto* note = new QLabel;
+    note->setWordWrap(true);
+    binder().label(note, s.AirVelNote);
+    grid->addWidget(note, 3, 0, 1, 2);
+    return group;
+}
+
+QGroupBox* FoodWindow::buildShape() {
+    screens::MorvenmodelFrm& s = host().screens().food();
+    auto* group = new QGroupBox(tr("Shape and size"));
+    auto* grid = new QGridLayout(group);
+    markRow(binder(), grid, 0, s.Command1, s.SlabLab, [&s] { s.clickShape(1); });
+    markRow(binder(), grid, 1, s.Command2, s.CylinderLab, [&s] { s.clickShape(2); });
+    markRow(binder(), grid, 2, s.Command3, s.SphereLab, [&s] { s.clickShape(3); });
+    auto* size = new QGridLayout;
+    inputRow(binder(), size, 0, s.ThicknessLab, s.TextBox1);
+    grid->addLayout(size, 3, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    return group;
+}
+
+QWidget* FoodWindow::buildBelowFold() {
+    screens::MorvenmodelFrm& s = host().screens().food();
+    auto* fold = new QWidget;
+    auto* layout = new QHBoxLayout(fold);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    QGroupBox* transfer = fieldGroup(binder(), headedGroup(binder(), s.HeatMassFrame),
+                                     {{&s.MTCtopLab, &s.TextBox4},
+                                      {&s.MTCbottomLab, &s.TextBox5},
+                                      {&s.WACtopLab, &s.TextBox6},
+                                      {&s.WACbottomLab, &s.TextBox7}});
+    auto* grid = static_cast<QGridLayout*>(transfer->layout());
+    auto* structure = new QGridLayout;
+    markRow(binder(), structure, 0, s.Command4, s.HomogeneousLab, [] {});
+    markRow(binder(), structure, 1, s.Command5, s.BulkLab, [] {});
+    grid->addLayout(structure, grid->rowCount(), 0, 1, 2);
+    layout->addWidget(transfer);
+
+    auto* schedule = new QGroupBox;
+    auto* scheduleGrid = new QGridLayout(schedule);
+    scheduleGrid->addWidget(captionLabel(binder(), s.ScheduleLab), 0, 0);
+    scheduleGrid->addWidget(captionLabel(binder(), s.Label13), 0, 1);
+    int column = 0;
+    for (const screens::Button* step : {&s.PreviousSchedule, &s.NextSchedule}) {
+        auto* button = new QPushButton;
+        binder().button(button, *step, [] {});
+        scheduleGrid->addWidget(button, 1, column++);
+    }
+    layout->addWidget(schedule, 0, Qt::AlignTop);
+
+    binder().onRefresh([fold, &s] {
+        if (fold->isHidden() != s.reducedHeight)
+            fold->setHidden(s.reducedHeight);
+    });
+    return fold;
+}
+
+}  // namespace tarrow::qt
