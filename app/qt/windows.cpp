@@ -4,7 +4,10 @@
 #include <iterator>
 #include <utility>
 
+#include "app/qt/output/output_data_window.h"
+#include "app/qt/report/report_window.h"
 #include "app/qt/run/run_window.h"
+#include "app/qt/setup/setup_window.h"
 #include "app/qt/shell/shell_windows.h"
 #include "app/qt/weather/fixed_weather_window.h"
 
@@ -26,6 +29,9 @@ constexpr std::pair<screens::ScreenId, Factory> kWindows[] = {
     {screens::ScreenId::SomeMoreAbout, make<SomeMoreAboutWindow>},
     {screens::ScreenId::ColdStoreModel, make<RunWindow>},
     {screens::ScreenId::OATambientFixed, make<FixedWeatherWindow>},
+    {screens::ScreenId::SaveInputData, make<SetupWindow>},
+    {screens::ScreenId::SaveOutputData, make<OutputDataWindow>},
+    {screens::ScreenId::SaveReport, make<ReportWindow>},
 };
 
 Factory factoryOf(screens::ScreenId screen) {
@@ -41,6 +47,8 @@ std::unique_ptr<FormWindow> makeWindow(Host& host, screens::ScreenId screen) {
     return factory ? factory(host) : nullptr;
 }
 
-bool hasWindow(screens::ScreenId screen) { return factoryOf(screen) != nullptr; }
+bool hasWindow(screens::ScreenId screen) {
+    return factoryOf(screen) != nullptr;
+}
 
 }  // namespace tarrow::qt
