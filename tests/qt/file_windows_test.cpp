@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 
 #include "app/qt/core/form_window.h"
 #include "app/qt/core/host.h"
@@ -66,6 +67,22 @@ protected:
         return widget;
     }
 
+    // Every line the set-up screen shows has its field in the window, showing its text, and
+    // every field of the window stands for a line the screen shows.
+    void expectEveryShownLineInItsField(QWidget* setup) {
+        const screens::SaveInputDataFrm& screen = host.screens().setup();
+        for (std::size_t line = 1; line < screen.Line.size(); ++line) {
+            const auto* field = setup->findChild<QLineEdit*>(QStringLiteral("Line%1").arg(line));
+            if (screen.Line[line].visible) {
+                ASSERT_NE(field, nullptr) << "line " << line;
+                EXPECT_EQ(field->text().toStdString(), screen.Line[line].text) << line;
+            }
+            if (field) {
+                EXPECT_EQ(!field->isHidden(), screen.Line[line].visible) << line;
+            }
+        }
+    }
+
     static void type(QWidget* field, const char* text) {
         field->setFocus();
         if (auto* line = qobject_cast<QLineEdit*>(field))
@@ -113,6 +130,7 @@ TEST_F(FileWindows, SetUpWindowShowsEditsAndSavesTheSetUp) {
         EXPECT_EQ(field->isEnabled() && !field->isReadOnly(), c.editable);
     }
     EXPECT_EQ(named<QLineEdit>(setup, "Line152")->text(), "Pie Filling");
+    expectEveryShownLineInItsField(setup);
     EXPECT_TRUE(named<QGroupBox>(setup, "SaveFrame")->isHidden());
     EXPECT_TRUE(named<QGroupBox>(setup, "LoadFrame")->isHidden());
 
@@ -130,12 +148,53 @@ TEST_F(FileWindows, SetUpWindowShowsEditsAndSavesTheSetUp) {
     QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_EQ(messages.shown.size(), before) << messages.joined();
     const std::string saved = readFile("cold room.txt");
-    EXPECT_NE(saved.find("\r\n12\r\n"), std::string::npos) << "line 2 as typed";
+    EXPECT_EQ(saved.substr(saved.find("\r\n") + 2, 4), "12\r\n") << "line 2 as typed";
     EXPECT_NE(saved.find("Trial at 12 degC"), std::string::npos);
     EXPECT_EQ(readFile("ModelSetUpRecord.txt"), "cold room\r\n");
 
     closeWith(setup, "Close", ScreenId::SaveInputData);
     EXPECT_EQ(host.model().Design.EvapAirOnT.number(), 12);
+}
+
+// A set-up chosen from the list of saved titles loads into the records: the window takes the
+// title into its caption, shows the comment's first line up to a comma, and shows the groups of
+// the settings loaded (fixed weather, staged compressors, defrost on temperature difference).
+TEST_F(FileWindows, SetUpWindowLoadsTheSetUpChosenFromItsList) {
+    for (const char* example : {"default.txt", "fixed_r134a_staged.txt"})
+        std::filesystem::copy_file(test::example(example), example);
+    std::ofstream("ModelSetUpRecord.txt") << "default\r\nfixed_r134a_staged\r\n";
+    FormWindow* setup =
+        openFromFileMenu("Load and save project model data", ScreenId::SaveInputData);
+    ASSERT_NE(setup, nullptr);
+    auto* titles = named<QComboBox>(setup, "OutputFilesCombo");
+    EXPECT_FALSE(titles->isVisible());
+    menuItem(setup, "Load model set-up data from file")->trigger();
+    ASSERT_TRUE(titles->isVisible());
+    EXPECT_EQ(titles->count(), 2);
+    EXPECT_EQ(titles->placeholderText(), "Scroll and click here to select file");
+    EXPECT_EQ(host.model().Design.DataSource.number(), 3);
+
+    auto* load = button(setup, "LOAD DATA");
+    QTest::mouseClick(load, Qt::LeftButton);
+    EXPECT_EQ(setup->windowTitle(), "Load and save model set-up data form") << "nothing chosen";
+
+    titles->setFocus();
+    QTest::keyClick(titles, Qt::Key_Down);
+    QTest::keyClick(titles, Qt::Key_Down);
+    EXPECT_EQ(host.screens().setup().OutputFilesCombo.text, "fixed_r134a_staged");
+    QTest::mouseClick(load, Qt::LeftButton);
+    EXPECT_EQ(setup->windowTitle(), "Model input data: fixed_r134a_staged") << messages.joined();
+    EXPECT_EQ(named<QLineEdit>(setup, "LoadedComment")->text(),
+              "R134a plant with three staged compressors and defrost on the air temperature "
+              "difference");
+    for (int line : {166, 167, 86, 87, 88, 89, 72})
+        EXPECT_FALSE(
+            named<QLineEdit>(setup, qPrintable(QStringLiteral("Line%1").arg(line)))->isHidden())
+            << line;
+    expectEveryShownLineInItsField(setup);
+
+    menuItem(setup, "Close")->trigger();
+    EXPECT_EQ(host.model().Design.Controls.NumComps.number(), 3);
 }
 
 // The output data file window: the option chosen shows the tick; "SAVE" with a new name creates

@@ -73,7 +73,11 @@ OutputDataWindow::OutputDataWindow(Host& host)
     grid()->addWidget(recorded, row++, 2);
     binder().listBox(recorded, s.OutputFilesCombo,
                      [&s](const std::string& picked) { s.chooseRecordedFile(picked); });
-    binder().timer(new QTimer(this), s.Timer1, [&s] { s.tick(); });
+    // A window whose screen has closed waits hidden for its deletion: its watch does nothing.
+    binder().timer(new QTimer(this), s.Timer1, [this, &s] {
+        if (isVisible())
+            s.tick();
+    });
 
     auto* savedTo = new QLabel;
     savedTo->setObjectName(QStringLiteral("SavedTo"));
