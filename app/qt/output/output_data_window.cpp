@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,8 +82,12 @@ OutputDataWindow::OutputDataWindow(Host& host)
 
     auto* savedTo = new QLabel;
     savedTo->setObjectName(QStringLiteral("SavedTo"));
-    grid()->addWidget(label(s.Label8), row, 0, 1, 2);
-    grid()->addWidget(savedTo, row++, 2);
+    // The sentence and the name it ends with, on a line of their own under the file name.
+    auto* saved = new QHBoxLayout;
+    saved->addWidget(label(s.Label8));
+    saved->addWidget(savedTo);
+    saved->addStretch();
+    grid()->addLayout(saved, row++, 0, 1, 4);
     binder().label(savedTo, s.Label1);
     // The cursor goes into the file name when a name is picked from the list.
     binder().onRefresh([&s, name] {
