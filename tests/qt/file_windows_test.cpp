@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,6 +40,9 @@ protected:
             host.screens().run().statusTick();
         });
     }
+
+    // The windows closed by the test go now, while their host is still there.
+    ~FileWindows() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     FormWindow* runWindow() { return host.window(ScreenId::ColdStoreModel); }
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -145,9 +147,12 @@ TEST(GuiSession, LoadRunTwoHoursAndEndLikeTheCommandLine) {
     EXPECT_FALSE(host.screens().run().Timer1.enabled);
     QAction* endSession = menuItem(run, "End session");
     ASSERT_TRUE(endSession->isEnabled());
+    const QPointer<RunWindow> closing(run);
     endSession->trigger();
     EXPECT_EQ(host.window(ScreenId::ColdStoreModel), nullptr);
     EXPECT_TRUE(allClosed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull()) << "the run-time window is gone";
 }
 
 }  // namespace
