@@ -6,7 +6,10 @@
 
 #include "app/qt/cold_store/cold_store_window.h"
 #include "app/qt/food/food_window.h"
+#include "app/qt/output/output_data_window.h"
+#include "app/qt/report/report_window.h"
 #include "app/qt/run/run_window.h"
+#include "app/qt/setup/setup_window.h"
 #include "app/qt/shell/shell_windows.h"
 #include "app/qt/weather/fixed_weather_window.h"
 #include "app/qt/weather/variable_weather_window.h"
@@ -32,6 +35,9 @@ constexpr std::pair<screens::ScreenId, Factory> kWindows[] = {
     {screens::ScreenId::OATambient, make<VariableWeatherWindow>},
     {screens::ScreenId::ColdStore, make<ColdStoreWindow>},
     {screens::ScreenId::FoodModel, make<FoodWindow>},
+    {screens::ScreenId::SaveInputData, make<SetupWindow>},
+    {screens::ScreenId::SaveOutputData, make<OutputDataWindow>},
+    {screens::ScreenId::SaveReport, make<ReportWindow>},
 };
 
 Factory factoryOf(screens::ScreenId screen) {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
+#include "app/qt/core/group_box.h"
 #include "app/qt/core/host.h"
 #include "app/qt/core/symbols.h"
 #include "app/qt/run/run_graph_widget.h"
@@ -59,17 +60,6 @@ QLineEdit* inputBox(int widthPx = 48) {
     auto* field = new QLineEdit;
     field->setFixedWidth(widthPx);
     return field;
-}
-
-QGroupBox* groupBox(const QString& title) {
-    auto* box = new QGroupBox(title);
-    auto* grid = new QGridLayout(box);
-    grid->setVerticalSpacing(2);
-    return box;
-}
-
-QGridLayout* gridOf(QGroupBox* box) {
-    return static_cast<QGridLayout*>(box->layout());
 }
 
 // The union of the widgets' rectangles in `window`'s coordinates.

@@ -2,16 +2,22 @@
 // PNG files, for a person to look at (scripts/screenshots runs it offscreen).
 #include <QApplication>
 #include <QDir>
-#include <QStyleFactory>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
+#include "app/qt/core/application.h"
 #include "app/qt/core/form_window.h"
 #include "app/qt/core/host.h"
 #include "app/qt/run/run_loop.h"
 #include "app/qt/run/run_window.h"
 #include "app/qt/windows.h"
+#include "app/screens/output/save_output_data_frm.h"
 #include "app/screens/recording_messages.h"
+#include "app/screens/report/save_report_frm.h"
+#include "app/screens/setup/save_input_data_frm.h"
 #include "app/screens/setup/setup_loader.h"
 #include "tests/example_setups.h"
 #include "tests/scratch_folder.h"
@@ -73,12 +79,101 @@ bool shootStoreWindows(tarrow::qt::Host& host, const QString& out) {
     return ok;
 }
 
+// The set-up file, output data file and report windows: each freshly opened; the set-up window
+// with the default example loaded through its list (every page) and with its save frame; the
+// output data file and report windows after a short run.
+bool shootFileWindows(tarrow::qt::Host& host, const QString& out) {
+    auto& s = host.screens();
+    bool ok = true;
+    for (const char* example : {"default.txt", "fixed_r134a_staged.txt"})
+        std::filesystem::copy_file(tarrow::test::example(example), example,
+                                   std::filesystem::copy_options::overwrite_existing);
+    std::ofstream("ModelSetUpRecord.txt") << "default\r\nfixed_r134a_staged\r\n";
+    const auto load = [&](const char* title) {
+        host.dispatch([&] {
+            s.setup().showLoadFrame();
+            s.setup().chooseFile(title);
+            s.setup().loadData();
+        });
+    };
+
+    host.dispatch([&] { s.run().CaptureRunSettings(s.setup()); });
+    ok &= save(host, ScreenId::SaveInputData, out, "setup_opened");
+    load("default");
+    auto* pages = host.window(ScreenId::SaveInputData)->findChild<QTabWidget*>();
+    for (int page = 0; pages && page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        ok &= save(host, ScreenId::SaveInputData, out, QStringLiteral("setup_loaded_%1").arg(page));
+    }
+    // The groups of the other settings: staged compressors, defrost on temperature difference,
+    // fixed weather, then a fractional fan schedule.
+    load("fixed_r134a_staged");
+    for (int page : {1, 4}) {
+        pages->setCurrentIndex(page);
+        ok &= save(host, ScreenId::SaveInputData, out, QStringLiteral("setup_staged_%1").arg(page));
+    }
+    host.dispatch([&] {
+        host.model().Design.Controls.EvapFanCtl = 2;
+        host.model().Design.Controls.EvapFanCtlTemp = 2;
+        s.setup().refreshFields();
+    });
+    pages->setCurrentIndex(1);
+    ok &= save(host, ScreenId::SaveInputData, out, "setup_fractional_fan");
+    load("default");
+    pages->setCurrentIndex(0);
+    host.dispatch([&] {
+        s.setup().closeLoadFrame();
+        s.setup().showSaveFrame();
+        s.setup().FileTitle.text = "default";
+    });
+    ok &= save(host, ScreenId::SaveInputData, out, "setup_save_frame");
+    host.dispatch([&] { s.setup().close(); });
+
+    host.dispatch([&] { s.run().saveProjectOutputData(s.outputData()); });
+    ok &= save(host, ScreenId::SaveOutputData, out, "output_opened");
+    host.dispatch([&] { s.outputData().cancelSave(); });
+    host.dispatch([&] { s.run().saveProjectReport(s.report()); });
+    ok &= save(host, ScreenId::SaveReport, out, "report_opened");
+    host.dispatch([&] { s.report().close(); });
+
+    // A short run, then the files of the session.
+    auto* runWindow = dynamic_cast<tarrow::qt::RunWindow*>(host.window(ScreenId::ColdStoreModel));
+    runWindow->runLoop().setPace(tarrow::qt::kPaces.size() - 1);
+    host.dispatch([&] {
+        s.run().statusTick();
+        s.run().Text3.text = "0";
+        s.run().Text4.text = "9";
+        s.run().startRun();
+    });
+    if (!QTest::qWaitFor([&] { return !s.run().Timer1.enabled; }, 60000))
+        std::fprintf(stderr, "the short run did not end\n");
+    host.dispatch([&] { s.run().endRunFromMenu(); });
+
+    host.dispatch([&] { s.run().saveProjectOutputData(s.outputData()); });
+    host.dispatch([&] { s.outputData().viewRecord(); });
+    ok &= save(host, ScreenId::SaveOutputData, out, "output_record");
+    host.dispatch([&] {
+        s.outputData().Text1.text = "run_nine";
+        s.outputData().save();
+    });
+    ok &= save(host, ScreenId::SaveOutputData, out, "output_saved");
+    host.dispatch([&] { s.outputData().close(); });
+
+    host.dispatch([&] { s.run().saveProjectReport(s.report()); });
+    host.dispatch([&] {
+        s.report().Text1.text = "Northern Cold Stores Ltd";
+        s.report().showFileControls();
+    });
+    ok &= save(host, ScreenId::SaveReport, out, "report_after_run");
+    host.dispatch([&] { s.report().close(); });
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("Tarrow");
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    tarrow::qt::setUpApplication();
     const QString out = QDir(argc > 1 ? argv[1] : "screenshots").absolutePath();
     QDir().mkpath(out);
 
@@ -103,6 +198,7 @@ int main(int argc, char** argv) {
     host.dispatch([&] { s.front().startSession(s.run()); });
     ok &= save(host, ScreenId::ColdStoreModel, out, "run_opened");
     ok &= shootStoreWindows(host, out);
+    ok &= shootFileWindows(host, out);
     host.dispatch([&] {
         loadSetupFile(host.context(), tarrow::test::example("default.txt"));
         s.run().statusTick();

@@ -1,0 +1,102 @@
+#include "app/qt/output/output_data_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/qt/core/host.h"
+#include "app/qt/core/symbols.h"
+#include "app/screens/output/save_output_data_frm.h"
+
+namespace tarrow::qt {
+namespace {
+
+// The option buttons' marks: a tick for the option chosen, an empty circle for the others.
+QString optionMark(const std::string& caption) {
+    if (caption == "\u00A1")
+        return QString(QChar(u'\u25CB'));
+    return markGlyph(caption);
+}
+
+}  // namespace
+
+OutputDataWindow::OutputDataWindow(Host& host)
+    : FormWindow(host, host.screens().outputData().caption) {
+    screens::SaveOutPutDataFrm& s = host.screens().outputData();
+    QMenu* files = addMenu(s.FilesMenu);
+    addItem(files, s.ViewRecordMenu, [&s] { s.viewRecord(); });
+    addItem(files, s.CancelSaveMenu, [&s] { s.cancelSave(); });
+    addItem(files, s.CloseMenu, [&s] { s.close(); });
+    // The close box closes as "Close" once a file is open for the run, and cancels before.
+    setCloseCommand([&s] {
+        if (s.CloseMenu.enabled)
+            s.close();
+        else
+            s.cancelSave();
+    });
+
+    int row = 0;
+    const auto label = [this](const screens::Label& control) {
+        auto* widget = new QLabel;
+        binder().label(widget, control);
+        return widget;
+    };
+    grid()->addWidget(label(s.Label7), row++, 0, 1, 3);
+    const screens::Label* options[] = {&s.Label6, &s.Label2, &s.Label9};
+    for (int k = 0; k < 3; ++k) {
+        auto* button = new QPushButton;
+        button->setObjectName(QStringLiteral("Option%1").arg(k));
+        button->setFixedSize(28, 24);
+        grid()->addWidget(button, row, 0);
+        grid()->addWidget(label(*options[k]), row++, 1, 1, 2);
+        binder().button(
+            button, s.Command2[static_cast<std::size_t>(k)], [&s, k] { s.clickOption(k); },
+            optionMark);
+    }
+
+    auto* name = new QLineEdit;
+    name->setObjectName(QStringLiteral("FileName"));
+    name->setFixedWidth(240);
+    auto* save = new QPushButton;
+    grid()->addWidget(label(s.Label4), row, 0, 1, 2);
+    grid()->addWidget(name, row, 2);
+    grid()->addWidget(save, row++, 3);
+    binder().textBox(name, s.Text1);
+    binder().button(save, s.Command1, [&s] { s.save(); });
+
+    auto* recorded = new QComboBox;
+    recorded->setObjectName(QStringLiteral("OutputFilesCombo"));
+    recorded->setFixedWidth(240);
+    grid()->addWidget(recorded, row++, 2);
+    binder().listBox(recorded, s.OutputFilesCombo,
+                     [&s](const std::string& picked) { s.chooseRecordedFile(picked); });
+    // A window whose screen has closed waits hidden for its deletion: its watch does nothing.
+    binder().timer(new QTimer(this), s.Timer1, [this, &s] {
+        if (isVisible())
+            s.tick();
+    });
+
+    auto* savedTo = new QLabel;
+    savedTo->setObjectName(QStringLiteral("SavedTo"));
+    // The sentence and the name it ends with, on a line of their own under the file name.
+    auto* saved = new QHBoxLayout;
+    saved->addWidget(label(s.Label8));
+    saved->addWidget(savedTo);
+    saved->addStretch();
+    grid()->addLayout(saved, row++, 0, 1, 4);
+    binder().label(savedTo, s.Label1);
+    // The cursor goes into the file name when a name is picked from the list.
+    binder().onRefresh([&s, name] {
+        if (s.Text1HasFocus) {
+            s.Text1HasFocus = false;
+            name->setFocus();
+        }
+    });
+    fixSize();
+}
+
+}  // namespace tarrow::qt

@@ -1,0 +1,397 @@
+#include "app/qt/setup/setup_window.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "app/qt/core/group_box.h"
+#include "app/qt/core/host.h"
+#include "app/qt/core/symbols.h"
+#include "app/qt/core/text_area.h"
+#include "app/screens/setup/save_input_data_frm.h"
+
+namespace tarrow::qt {
+namespace {
+
+using screens::ScreenId;
+
+constexpr int kNumberWidth = 72;
+constexpr int kTextWidth = 132;
+
+// Lines that hold words rather than numbers get a wider field.
+bool isTextLine(std::size_t line) {
+    return (line >= 95 && line <= 99) || line == 152 || line == 162 || line == 163;
+}
+
+// A caption whose words stand around the gap left for a field ("min for      mins"): the words
+// before the gap, and those after it.
+QString beforeGap(const std::string& caption) {
+    const QString text = toQ(caption);
+    const int gap = text.indexOf(QLatin1String("  "));
+    return (gap < 0 ? text : text.left(gap)).simplified();
+}
+QString afterGap(const std::string& caption) {
+    const QString text = toQ(caption);
+    const int gap = text.indexOf(QLatin1String("  "));
+    return gap < 0 ? QString() : text.mid(gap).simplified();
+}
+
+// A page of the set-up: columns of groups side by side, each column topped up with space.
+class Page {
+public:
+    Page() : widget_(new QWidget), columns_(new QHBoxLayout(widget_)) {}
+
+    // Starts a new column; the groups added after it go into it.
+    Page& column() {
+        closeColumn();
+        column_ = new QVBoxLayout;
+        columns_->addLayout(column_);
+        return *this;
+    }
+    Page& add(QWidget* group) {
+        column_->addWidget(group);
+        return *this;
+    }
+    QWidget* done() {
+        closeColumn();
+        return widget_;
+    }
+
+private:
+    void closeColumn() {
+        if (column_)
+            column_->addStretch();
+    }
+
+    QWidget* widget_;
+    QHBoxLayout* columns_;
+    QVBoxLayout* column_ = nullptr;
+};
+
+// Column headings of a table, from `firstColumn` on.
+void headings(QGridLayout* grid, int row, int firstColumn, std::initializer_list<QString> titles) {
+    int column = firstColumn;
+    for (const QString& title : titles)
+        grid->addWidget(new QLabel(title), row, column++, Qt::AlignHCenter);
+}
+
+}  // namespace
+
+SetupWindow::SetupWindow(Host& host)
+    : FormWindow(host, host.screens().setup().caption), s_(host.screens().setup()) {
+    screens::SaveInputDataFrm& s = s_;
+    QMenu* file = addMenu(s.MenuFile);
+    addItem(file, s.MenuSave, [&s] { s.showSaveFrame(); });
+    addItem(file, s.MenuLoad, [&s] { s.showLoadFrame(); });
+    addItem(file, s.MenuClose, [&s] { s.close(); });
+    addItem(nullptr, s.MenuHelp,
+            opening(ScreenId::Help, [&s, &host] { s.help(host.screens().help()); }));
+    setCloseCommand([&s] { s.close(); });
+
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(buildSaveFrame());
+    frames->addWidget(buildLoadFrame());
+    frames->addStretch();
+    grid()->addLayout(frames, 0, 0);
+
+    auto* pages = new QTabWidget;
+    pages->addTab(buildRefrigeratorPage(), tr("Refrigerator"));
+    pages->addTab(buildControlsPage(), tr("Controls and defrost"));
+    pages->addTab(buildStorePage(), tr("Cold store"));
+    pages->addTab(buildFoodPage(), tr("Food product"));
+    pages->addTab(buildWeatherAndRunPage(), tr("Weather and run"));
+    grid()->addWidget(pages, 1, 0);
+    fixSize();
+}
+
+QLineEdit* SetupWindow::field(std::size_t line) {
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QStringLiteral("Line%1").arg(line));
+    edit->setFixedWidth(isTextLine(line) ? kTextWidth : kNumberWidth);
+    if (screens::SaveInputDataFrm::isEditableLine(line))
+        binder().textBox(edit, s_.Line[line]);
+    else
+        binder().output(edit, s_.Line[line]);
+    return edit;
+}
+
+QLabel* SetupWindow::caption(std::size_t line) {
+    return text(s_.LineLab[line]);
+}
+
+QLabel* SetupWindow::text(const screens::Label& control) {
+    auto* label = new QLabel;
+    binder().label(label, control);
+    return label;
+}
+
+void SetupWindow::addLine(QGridLayout* grid, std::size_t line) {
+    const int row = grid->rowCount();
+    grid->addWidget(caption(line), row, 0);
+    grid->addWidget(field(line), row, 1);
+}
+
+void SetupWindow::addTableRow(QGridLayout* grid, std::size_t labelLine,
+                              std::initializer_list<std::size_t> fieldLines) {
+    const int row = grid->rowCount();
+    grid->addWidget(caption(labelLine), row, 0);
+    int column = 1;
+    for (std::size_t line : fieldLines)
+        grid->addWidget(field(line), row, column++);
+}
+
+QGroupBox* SetupWindow::lines(const QString& title,
+                              std::initializer_list<std::size_t> lineNumbers) {
+    QGroupBox* box = groupBox(title);
+    for (std::size_t line : lineNumbers)
+        addLine(gridOf(box), line);
+    return box;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving and loading
+
+QGroupBox* SetupWindow::frame(const char* name, const screens::Label& control,
+                              const screens::Button& act, Binder::Command action,
+                              const screens::Button& close, Binder::Command closing) {
+    QGroupBox* box = groupBox(QString());
+    box->setObjectName(QString::fromLatin1(name));
+    auto* actButton = new QPushButton;
+    auto* closeButton = new QPushButton;
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(actButton);
+    buttons->addWidget(closeButton);
+    buttons->addStretch();
+    gridOf(box)->addLayout(buttons, 2, 1);
+    binder().button(actButton, act, std::move(action));
+    binder().button(closeButton, close, std::move(closing));
+    binder().onRefresh([box, &control] {
+        box->setTitle(toQ(control.caption));
+        box->setHidden(!control.visible);
+    });
+    return box;
+}
+
+QGroupBox* SetupWindow::buildSaveFrame() {
+    screens::SaveInputDataFrm& s = s_;
+    QGroupBox* box = frame(
+        "SaveFrame", s.SaveFrame, s.SaveDataCmd, [&s] { s.saveData(); }, s.SaveCloseCmd,
+        [&s] { s.closeSaveFrame(); });
+    QGridLayout* g = gridOf(box);
+    auto* title = new QLineEdit;
+    title->setObjectName(QStringLiteral("FileTitle"));
+    title->setFixedWidth(220);
+    auto* comment = new QPlainTextEdit;
+    comment->setObjectName(QStringLiteral("Comments"));
+    comment->setFixedSize(320, 72);
+    g->addWidget(text(s.FileTitleLab), 0, 0);
+    g->addWidget(title, 0, 1);
+    g->addWidget(text(s.Text1Lab), 1, 0, Qt::AlignTop);
+    g->addWidget(comment, 1, 1);
+    binder().textBox(title, s.FileTitle);
+    bindTextArea(binder(), comment, s.Text1);
+    // The cursor goes into the file name once, when the frame is shown.
+    binder().onRefresh([title, &s] {
+        if (s.FileTitleHasFocus && s.SaveFrame.visible) {
+            s.FileTitleHasFocus = false;
+            title->setFocus();
+        }
+    });
+    return box;
+}
+
+QGroupBox* SetupWindow::buildLoadFrame() {
+    screens::SaveInputDataFrm& s = s_;
+    QGroupBox* box = frame(
+        "LoadFrame", s.LoadFrame, s.LoadDataCmd, [&s] { s.loadData(); }, s.LoadCloseCmd,
+        [&s] { s.closeLoadFrame(); });
+    QGridLayout* g = gridOf(box);
+    auto* titles = new QComboBox;
+    titles->setObjectName(QStringLiteral("OutputFilesCombo"));
+    titles->setMinimumWidth(260);
+    titles->setMaxVisibleItems(16);
+    auto* comment = new QLineEdit;
+    comment->setObjectName(QStringLiteral("LoadedComment"));
+    comment->setMinimumWidth(420);
+    g->addWidget(text(s.OutputFilesLab), 0, 0);
+    g->addWidget(titles, 0, 1);
+    g->addWidget(comment, 1, 1);
+    binder().listBox(titles, s.OutputFilesCombo,
+                     [&s](const std::string& title) { s.chooseFile(title); });
+    binder().output(comment, s.Text2);
+    // A comment longer than the box shows from its start.
+    binder().onRefresh([comment] {
+        if (!comment->hasFocus())
+            comment->setCursorPosition(0);
+    });
+    return box;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pages of the set-up
+
+QWidget* SetupWindow::buildRefrigeratorPage() {
+    screens::SaveInputDataFrm& s = s_;
+    Page page;
+    page.column().add(lines(
+        tr("Evaporator"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    page.column()
+        .add(lines(tr("Condenser"), {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}))
+        .add(lines(tr("Compressor"), {35, 36, 37, 38, 39, 40, 41, 42}));
+
+    QGroupBox* refrigerant = groupBox(tr("Refrigerant"));
+    gridOf(refrigerant)->addWidget(text(s.RefrigerantLab), 0, 0);
+
+    // The valve's two lines have no labels of their own in the set-up.
+    QGroupBox* valve = groupBox(tr("Expansion valve"));
+    QGridLayout* v = gridOf(valve);
+    v->addWidget(new QLabel(tr("Response time (s)")), 0, 0);
+    v->addWidget(field(43), 0, 1);
+    v->addWidget(new QLabel(tr("Capacity factor (-)")), 1, 0);
+    v->addWidget(field(44), 1, 1);
+    v->addWidget(text(s.ValveEqLab), 2, 0, 1, 2);
+
+    QGroupBox* pipes = groupBox(tr("Pipework"));
+    QGridLayout* p = gridOf(pipes);
+    headings(p, 0, 1, {tr("Suction"), tr("Liquid"), tr("Hot gas")});
+    for (std::size_t row = 0; row < 4; ++row)
+        addTableRow(p, 46 + row, {46 + row, 50 + row, 54 + row});
+
+    QGroupBox* plant = lines(tr("Suction-line heat exchanger and safety"), {45, 59, 60});
+    QGridLayout* pl = gridOf(plant);
+    const int receiverRow = pl->rowCount();
+    pl->addWidget(new QLabel(tr("Receiver fitted")), receiverRow, 0);
+    pl->addWidget(text(s.ReceiverLab), receiverRow, 1);
+    page.column().add(refrigerant).add(valve).add(pipes).add(plant);
+    return page.done();
+}
+
+QWidget* SetupWindow::buildControlsPage() {
+    screens::SaveInputDataFrm& s = s_;
+    Page page;
+
+    QGroupBox* thermostat = groupBox(tr("Thermostat and start-up"));
+    QGridLayout* t = gridOf(thermostat);
+    for (const screens::Label* coded :
+         {&s.ThermostatLab, &s.ThermoSensorLab, &s.FanWhenThermoOffLab})
+        t->addWidget(text(*coded), t->rowCount(), 0, 1, 2);
+    for (std::size_t line : {65, 66, 62, 63, 64})
+        addLine(t, line);
+
+    QGroupBox* defrost = groupBox(tr("Defrost"));
+    QGridLayout* d = gridOf(defrost);
+    d->addWidget(text(s.DefrostOptionLab), 0, 0, 1, 2);
+    addLine(d, 68);
+    addLine(d, 69);
+    // "Called every [interval] min for [duration] mins": one sentence around two fields.
+    auto* every = new QHBoxLayout;
+    every->setSpacing(6);
+    auto* forWords = new QLabel;
+    auto* minsWord = new QLabel;
+    every->addWidget(caption(70));
+    every->addWidget(field(70));
+    every->addWidget(forWords);
+    every->addWidget(field(71));
+    every->addWidget(minsWord);
+    every->addStretch();
+    binder().label(forWords, s.LineLab[71], beforeGap);
+    binder().label(minsWord, s.LineLab[71], afterGap);
+    d->addLayout(every, d->rowCount(), 0, 1, 2);
+    for (std::size_t line : {72, 73, 74})
+        addLine(d, line);
+    page.column().add(thermostat).add(defrost);
+
+    // The evaporator fan's schedule: one column per speed step under fractional control.
+    QGroupBox* fan = groupBox(tr("Evaporator fan control"));
+    QGridLayout* f = gridOf(fan);
+    f->addWidget(text(s.FanCtlLab), 0, 0, 1, 4);
+    f->addWidget(text(s.FanCtlTempLab), 1, 0, 1, 4);
+    f->addWidget(text(s.FanScheduleHeading), 2, 0);
+    for (std::size_t i = 0; i < s.FanScheduleColumn.size(); ++i)
+        f->addWidget(text(s.FanScheduleColumn[i]), 2, static_cast<int>(i) + 1, Qt::AlignHCenter);
+    addTableRow(f, 76, {76, 79, 81});
+    addTableRow(f, 77, {77, 80, 82});
+    addTableRow(f, 78, {78});
+
+    QGroupBox* compressor = groupBox(tr("Compressor control"));
+    QGridLayout* c = gridOf(compressor);
+    c->addWidget(text(s.CompCtlLab), 0, 0, 1, 2);
+    for (std::size_t line : {84, 85, 86, 87})
+        addLine(c, line);
+    // The set-points at which two, three ... compressors run.
+    auto* stages = new QHBoxLayout;
+    for (std::size_t line = 88; line <= 92; ++line)
+        stages->addWidget(field(line));
+    stages->addStretch();
+    const int stageRow = c->rowCount();
+    c->addWidget(caption(88), stageRow, 0);
+    c->addLayout(stages, stageRow, 1);
+    page.column().add(fan).add(compressor);
+    return page.done();
+}
+
+QWidget* SetupWindow::buildStorePage() {
+    Page page;
+    // Each outside surface: its mode and its highest and lowest temperature.
+    QGroupBox* surfaces = groupBox(tr("Outside surfaces"));
+    QGridLayout* g = gridOf(surfaces);
+    headings(g, 0, 1, {tr("Mode"), tr("Max (degC)"), tr("Min (degC)")});
+    for (std::size_t surface = 0; surface < 5; ++surface)
+        addTableRow(g, 100 + 2 * surface, {95 + surface, 100 + 2 * surface, 101 + 2 * surface});
+    addLine(g, 110);
+    addLine(g, 111);
+    page.column().add(surfaces).add(
+        lines(tr("Construction"), {112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122}));
+    page.column()
+        .add(lines(tr("People and doors"), {123, 124, 132, 125, 126, 134, 135}))
+        .add(lines(tr("Electrical loads"), {127, 128, 129, 130, 131, 133}));
+    return page.done();
+}
+
+QWidget* SetupWindow::buildFoodPage() {
+    screens::SaveInputDataFrm& s = s_;
+    Page page;
+    page.column()
+        .add(lines(tr("Product"), {152, 151, 160, 136, 146}))
+        .add(lines(tr("Composition"), {141, 142, 143, 144, 145}));
+    page.column()
+        .add(lines(tr("Surfaces"), {137, 138, 139, 140}))
+        .add(lines(tr("Property data"), {147, 148, 149, 150}));
+    QGroupBox* loading = lines(tr("Loading"), {153, 154, 155, 156, 157, 159});
+    gridOf(loading)->addWidget(text(s.AirVelSourceLab), gridOf(loading)->rowCount(), 0, 1, 2);
+    page.column().add(loading);
+    return page.done();
+}
+
+QWidget* SetupWindow::buildWeatherAndRunPage() {
+    screens::SaveInputDataFrm& s = s_;
+    Page page;
+    QGroupBox* weather = groupBox(tr("Outdoor weather"));
+    gridOf(weather)->addWidget(text(s.WeatherModeLab), 0, 0, 1, 2);
+    for (std::size_t line : {162, 163, 164, 165, 166, 167})
+        addLine(gridOf(weather), line);
+
+    // Times as day, hour and minute, one column each.
+    QGroupBox* times = groupBox(tr("Run times"));
+    QGridLayout* t = gridOf(times);
+    headings(t, 0, 1, {tr("day"), tr("hour"), tr("min")});
+    const int start = t->rowCount();
+    t->addWidget(caption(168), start, 0);
+    t->addWidget(field(168), start, 2);
+    t->addWidget(field(169), start, 3);
+    addTableRow(t, 170, {170, 171, 172});
+    addTableRow(t, 173, {173, 174, 175});
+
+    page.column().add(weather).add(times);
+    page.column().add(lines(tr("Run settings"), {176, 177, 178, 179, 180}));
+    return page.done();
+}
+
+}  // namespace tarrow::qt

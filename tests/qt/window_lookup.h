@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGridLayout>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+namespace tarrow::test {
+
+// Finding what a person sees in a window: menu items and buttons by their captions, the value
+// shown beside a caption.
+
+// The menu item with this caption anywhere in the window's menus, or null.
+inline QAction* menuItem(QWidget* window, const QString& caption) {
+    for (QAction* action : window->findChildren<QAction*>())
+        if (action->text() == caption)
+            return action;
+    return nullptr;
+}
+
+// The visible button with this caption, or null.
+inline QAbstractButton* button(QWidget* window, const QString& caption) {
+    for (QAbstractButton* candidate : window->findChildren<QAbstractButton*>())
+        if (candidate->text() == caption && candidate->isVisible())
+            return candidate;
+    return nullptr;
+}
+
+// The widget in column `column` of the grid row where the label `caption` stands, or null.
+inline QWidget* besideCaption(QWidget* window, const QString& caption, int column = 1) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text() != caption)
+            continue;
+        auto* grid = qobject_cast<QGridLayout*>(label->parentWidget()->layout());
+        if (!grid)
+            continue;
+        int row = 0, labelColumn = 0, rows = 0, columns = 0;
+        grid->getItemPosition(grid->indexOf(label), &row, &labelColumn, &rows, &columns);
+        if (QLayoutItem* item = grid->itemAtPosition(row, column))
+            return item->widget();
+    }
+    return nullptr;
+}
+
+}  // namespace tarrow::test
