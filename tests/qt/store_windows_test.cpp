@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -278,7 +279,12 @@ TEST_F(StoreWindows, ColdStoreChecksItsDataAndBlinksItsPicture) {
     }
     EXPECT_TRUE(blinked);
 
+    // Closed, the window waits for its deletion; its timer no longer ticks the screen, which is
+    // already made afresh for the next opening.
+    const QPointer<QTimer> blink = timers.front();
     closeFromMenu(ScreenId::ColdStore, "Close");
+    ASSERT_FALSE(blink.isNull()) << "deleted only once the event loop runs";
+    EXPECT_FALSE(blink->isActive());
 }
 
 // Each faulty entry is refused with the screen's message; sound data are accepted and the

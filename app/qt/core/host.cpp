@@ -1,5 +1,7 @@
 #include "app/qt/core/host.h"
 
+#include <QTimer>
+
 #include "app/qt/core/form_window.h"
 
 namespace tarrow::qt {
@@ -36,6 +38,10 @@ void Host::sync() {
             showWindow(screen);
         if (!navigator_.isOpen(screen) && windows_[i]) {
             // The window may be the one whose menu ran the command: it goes once that returns.
+            // Its timers stop now: until then they would tick the screen already made afresh
+            // for its next opening.
+            for (QTimer* timer : windows_[i]->findChildren<QTimer*>())
+                timer->stop();
             windows_[i]->hide();
             windows_[i].release()->deleteLater();
         }
