@@ -4,6 +4,8 @@
 #include <iterator>
 #include <utility>
 
+#include "app/qt/design/catalogue_windows.h"
+#include "app/qt/design/refrigerator_design_window.h"
 #include "app/qt/run/run_window.h"
 #include "app/qt/shell/shell_windows.h"
 #include "app/qt/weather/fixed_weather_window.h"
@@ -26,6 +28,10 @@ constexpr std::pair<screens::ScreenId, Factory> kWindows[] = {
     {screens::ScreenId::SomeMoreAbout, make<SomeMoreAboutWindow>},
     {screens::ScreenId::ColdStoreModel, make<RunWindow>},
     {screens::ScreenId::OATambientFixed, make<FixedWeatherWindow>},
+    {screens::ScreenId::RefrigeratorDesign, make<RefrigeratorDesignWindow>},
+    {screens::ScreenId::CompData, make<CompDataWindow>},
+    {screens::ScreenId::CondData, make<CondDataWindow>},
+    {screens::ScreenId::EvapData, make<EvapDataWindow>},
 };
 
 Factory factoryOf(screens::ScreenId screen) {
@@ -41,6 +47,8 @@ std::unique_ptr<FormWindow> makeWindow(Host& host, screens::ScreenId screen) {
     return factory ? factory(host) : nullptr;
 }
 
-bool hasWindow(screens::ScreenId screen) { return factoryOf(screen) != nullptr; }
+bool hasWindow(screens::ScreenId screen) {
+    return factoryOf(screen) != nullptr;
+}
 
 }  // namespace tarrow::qt

@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <cstdio>
+#include <functional>
 
 #include "app/qt/core/form_window.h"
 #include "app/qt/core/host.h"
@@ -30,6 +31,61 @@ bool save(tarrow::qt::Host& host, ScreenId screen, const QString& folder, const 
     const bool saved = window->grab().save(folder + "/" + name + ".png");
     std::printf("%s/%s.png%s\n", qPrintable(folder), qPrintable(name), saved ? "" : " FAILED");
     return saved;
+}
+
+// The plant design window empty and with a design point, and each catalogue window with its
+// default rating point set.
+bool shootDesignWindows(tarrow::qt::Host& host, const QString& out) {
+    auto& d = host.screens().design();
+    bool ok = true;
+    host.dispatch([&] { d.open(); });
+    ok &= save(host, ScreenId::RefrigeratorDesign, out, "design_empty");
+    host.dispatch([&] {
+        d.chooseDefault();
+        d.setData();
+    });
+    ok &= save(host, ScreenId::RefrigeratorDesign, out, "design_results");
+    host.dispatch([&] {
+        d.chooseUserDefined();
+        d.clickCommand5();
+        d.clickCommand10();
+        d.clickCommand16();
+    });
+    ok &= save(host, ScreenId::RefrigeratorDesign, out, "design_controls");
+    struct Catalogue {
+        ScreenId screen;
+        const char* name;
+        std::function<void()> open, fill, close;
+    };
+    const Catalogue catalogues[] = {
+        {ScreenId::CompData, "catalogue_compressor", [&] { d.openCompressorCatalogue(); },
+         [&] {
+             d.compressorCatalogue()->defaultData();
+             d.compressorCatalogue()->setData();
+         },
+         [&] { d.compressorCatalogue()->close(); }},
+        {ScreenId::CondData, "catalogue_condenser", [&] { d.openCondenserCatalogue(); },
+         [&] {
+             d.condenserCatalogue()->defaultData();
+             d.condenserCatalogue()->setData();
+         },
+         [&] { d.condenserCatalogue()->close(); }},
+        {ScreenId::EvapData, "catalogue_evaporator", [&] { d.openEvaporatorCatalogue(); },
+         [&] {
+             d.evaporatorCatalogue()->defaultData();
+             d.evaporatorCatalogue()->setData();
+         },
+         [&] { d.evaporatorCatalogue()->close(); }},
+    };
+    for (const Catalogue& c : catalogues) {
+        host.dispatch(c.open);
+        host.dispatch(c.fill);
+        ok &= save(host, c.screen, out, c.name);
+        host.dispatch(c.close);
+    }
+    ok &= save(host, ScreenId::RefrigeratorDesign, out, "design_catalogues");
+    host.dispatch([&] { d.close(); });
+    return ok;
 }
 
 }  // namespace
@@ -61,6 +117,7 @@ int main(int argc, char** argv) {
 
     host.dispatch([&] { s.front().startSession(s.run()); });
     ok &= save(host, ScreenId::ColdStoreModel, out, "run_opened");
+    ok &= shootDesignWindows(host, out);
     host.dispatch([&] {
         loadSetupFile(host.context(), tarrow::test::example("default.txt"));
         s.run().statusTick();
