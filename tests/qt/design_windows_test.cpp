@@ -105,6 +105,17 @@ protected:
         return window(ScreenId::RefrigeratorDesign);
     }
 
+    // The design window with the Default plant and its control options, left to the user:
+    // "User defined" keeps what the fields show.
+    FormWindow* openUserDefined() {
+        FormWindow* d = openDesign();
+        if (d) {
+            action(d, "Default")->trigger();
+            action(d, "User defined")->trigger();
+        }
+        return d;
+    }
+
     test::ScratchFolder folder;
     screens::RecordingMessages messages{screens::Answer::Yes};
     Host host{messages, makeWindow};
@@ -158,10 +169,8 @@ TEST_F(DesignWindows, TheDesignWindowOpensFromTheRunWindowAndShowsItsScreen) {
 // The option buttons show the screen's captions a line a phrase, and a click changes what the
 // group shows.
 TEST_F(DesignWindows, OptionButtonsFollowTheirScreen) {
-    FormWindow* d = openDesign();
+    FormWindow* d = openUserDefined();
     ASSERT_NE(d, nullptr);
-    action(d, "Default")->trigger();
-    action(d, "User defined")->trigger();
     const auto button = [d](const QString& text) -> QPushButton* {
         for (QPushButton* candidate : d->findChildren<QPushButton*>())
             if (candidate->text() == text)
@@ -194,10 +203,8 @@ TEST_F(DesignWindows, OptionButtonsFollowTheirScreen) {
 // Each catalogue window opens from the design window's "Catalogue" menu, refuses a rating with
 // data missing, calculates the default rating and goes back to the design window.
 TEST_F(DesignWindows, EachCatalogueWindowOpensCalculatesAndCloses) {
-    FormWindow* d = openDesign();
+    FormWindow* d = openUserDefined();
     ASSERT_NE(d, nullptr);
-    action(d, "Default")->trigger();
-    action(d, "User defined")->trigger();
     ASSERT_TRUE(action(d, "Catalogue")->isEnabled());
     struct Case {
         const char* item;
@@ -243,10 +250,8 @@ TEST_F(DesignWindows, EachCatalogueWindowOpensCalculatesAndCloses) {
 // The compressor's catalogue rating, set in its window, calibrates the design: the design
 // window shows the calibrated efficiency and swept volume, and the duty becomes a result.
 TEST_F(DesignWindows, ACompressorRatingReachesTheDesignWindow) {
-    FormWindow* d = openDesign();
+    FormWindow* d = openUserDefined();
     ASSERT_NE(d, nullptr);
-    action(d, "Default")->trigger();
-    action(d, "User defined")->trigger();
     action(d, "Compressor")->trigger();
     FormWindow* catalogue = window(ScreenId::CompData);
     ASSERT_NE(catalogue, nullptr);
@@ -278,11 +283,8 @@ TEST_F(DesignWindows, ACompressorRatingReachesTheDesignWindow) {
 // A plant entered field by field in the design window, its design point set, and ten minutes
 // of it run in the run-time window at the fastest pace.
 TEST_F(DesignWindows, APlantTypedIntoTheWindowRunsTenMinutes) {
-    FormWindow* d = openDesign();
+    FormWindow* d = openUserDefined();
     ASSERT_NE(d, nullptr);
-    // "Default" sets the control options; "User defined" leaves every field to the user.
-    action(d, "Default")->trigger();
-    action(d, "User defined")->trigger();
 
     struct Group {
         const char* title;
