@@ -91,7 +91,17 @@ RefrigeratorDesignWindow::RefrigeratorDesignWindow(Host& host)
     grid()->addLayout(column({buildCompressor(), buildCondenser()}), 0, 1);
     grid()->addLayout(column({buildLines(), buildLineItems(), buildResults()}), 0, 2);
     grid()->addLayout(column({buildThermostat(), buildDefrost()}), 0, 3);
-    grid()->addLayout(column({buildFanSpeed(), buildCompressorControl()}), 0, 4);
+    QGroupBox* fanSpeed = buildFanSpeed();
+    QGroupBox* compressorControl = buildCompressorControl();
+    grid()->addLayout(column({fanSpeed, compressorControl}), 0, 4);
+    // The control modes show and hide their schedules; the room stays, so that the window
+    // keeps its size and nothing moves under the mouse as a mode is chosen.
+    for (QGroupBox* box : {fanSpeed, compressorControl})
+        for (QWidget* widget : box->findChildren<QWidget*>()) {
+            QSizePolicy policy = widget->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            widget->setSizePolicy(policy);
+        }
 
     binder().timer(new QTimer(this), d.Timer1, [&d] { d.tickTimer1(); });
     binder().timer(new QTimer(this), d.Timer2, [&d] { d.tickTimer2(); });
@@ -395,7 +405,7 @@ QGroupBox* RefrigeratorDesignWindow::buildCompressorControl() {
     int column = 1;
     for (screens::TextBox* field : {&d.Text25, &d.Text23, &d.Text13, &d.Text12, &d.Text10}) {
         QLineEdit* edit = numberBox(40);
-        g->addWidget(edit, row, column++);
+        g->addWidget(edit, row, column++, Qt::AlignHCenter);
         binder().textBox(edit, *field);
     }
     return box;
