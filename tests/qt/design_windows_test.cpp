@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,28 @@ TEST_F(DesignWindows, TheDesignWindowOpensFromTheRunWindowAndShowsItsScreen) {
     action(d, "Close")->trigger();
     EXPECT_EQ(window(ScreenId::RefrigeratorDesign), nullptr);
     EXPECT_TRUE(run->isEnabled());
+}
+
+// A closed design window waits hidden for its deletion; its timers, still running until then,
+// must not tick the screen made afresh for the next opening (the housekeeping tick would put
+// the compressor count of a blank screen into the plant).
+TEST_F(DesignWindows, AClosedWindowsTimersLeaveTheFreshScreenAlone) {
+    FormWindow* d = openUserDefined();
+    ASSERT_NE(d, nullptr);
+    QTimer* housekeeping = nullptr;
+    for (QTimer* timer : d->findChildren<QTimer*>())
+        if (timer->interval() == design().Timer1.intervalMs)
+            housekeeping = timer;
+    ASSERT_NE(housekeeping, nullptr);
+    ASSERT_TRUE(housekeeping->isActive());
+    QMetaObject::invokeMethod(housekeeping, "timeout");
+    EXPECT_GT(design().Timer1Ticks, 0) << "ticks while the window shows";
+
+    action(d, "Close")->trigger();
+    ASSERT_EQ(window(ScreenId::RefrigeratorDesign), nullptr);
+    QMetaObject::invokeMethod(housekeeping, "timeout");  // before the window is deleted
+    EXPECT_EQ(design().Timer1Ticks, 0);
+    EXPECT_EQ(host.model().Design.Controls.NumComps.number(), 1);
 }
 
 // The option buttons show the screen's captions a line a phrase, and a click changes what the
