@@ -52,6 +52,7 @@ bool shootDesignWindows(tarrow::qt::Host& host, const QString& out) {
         d.clickCommand16();
     });
     ok &= save(host, ScreenId::RefrigeratorDesign, out, "design_controls");
+    host.dispatch([&] { d.clickCommand15(); });  // timed defrost again: option 2 has no data
     struct Catalogue {
         ScreenId screen;
         const char* name;
@@ -83,6 +84,8 @@ bool shootDesignWindows(tarrow::qt::Host& host, const QString& out) {
         ok &= save(host, c.screen, out, c.name);
         host.dispatch(c.close);
     }
+    QTest::qWait(250);  // the design's copy timers take the catalogue data into its fields
+    host.dispatch([&] { d.setData(); });
     ok &= save(host, ScreenId::RefrigeratorDesign, out, "design_catalogues");
     host.dispatch([&] { d.close(); });
     return ok;
