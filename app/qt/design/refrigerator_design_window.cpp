@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
@@ -88,21 +89,10 @@ RefrigeratorDesignWindow::RefrigeratorDesignWindow(Host& host)
     screens::RefrigeratorDesignFrm& d = design_;
     buildMenus();
 
-    grid()->addLayout(column({buildEvaporator(), buildValve()}), 0, 0);
+    grid()->addLayout(column({buildEvaporator()}), 0, 0);
     grid()->addLayout(column({buildCompressor(), buildCondenser()}), 0, 1);
-    grid()->addLayout(column({buildLines(), buildLineItems(), buildResults()}), 0, 2);
-    grid()->addLayout(column({buildThermostat(), buildDefrost()}), 0, 3);
-    QGroupBox* fanSpeed = buildFanSpeed();
-    QGroupBox* compressorControl = buildCompressorControl();
-    grid()->addLayout(column({fanSpeed, compressorControl}), 0, 4);
-    // The control modes show and hide their schedules; the room stays, so that the window
-    // keeps its size and nothing moves under the mouse as a mode is chosen.
-    for (QGroupBox* box : {fanSpeed, compressorControl})
-        for (QWidget* widget : box->findChildren<QWidget*>()) {
-            QSizePolicy policy = widget->sizePolicy();
-            policy.setRetainSizeWhenHidden(true);
-            widget->setSizePolicy(policy);
-        }
+    grid()->addLayout(column({buildLines(), buildLineItems(), buildValve()}), 0, 2);
+    grid()->addLayout(column({buildControls(), buildResults()}), 0, 3);
 
     // A closed window waits hidden for its deletion and is refreshed no more, so its timers
     // would go on ticking the screen, already made afresh for its next opening: they tick only
@@ -270,24 +260,56 @@ QGroupBox* RefrigeratorDesignWindow::buildLineItems() {
 QGroupBox* RefrigeratorDesignWindow::buildResults() {
     screens::RefrigeratorDesignFrm& d = design_;
     QGroupBox* box = group(tr("Design point"));
-    QGridLayout* g = gridOf(box);
-    int row = 0;
-    const auto section = [&](const screens::Label* title, std::size_t from, std::size_t to) {
-        if (title)
-            g->addWidget(heading(binder(), *title), row++, 0, 1, 2);
+    // Two columns: the compressor and the whole system, then the two heat exchangers.
+    auto* left = new QGridLayout;
+    auto* right = new QGridLayout;
+    gridOf(box)->addLayout(left, 0, 0, Qt::AlignTop);
+    gridOf(box)->addLayout(right, 0, 1, Qt::AlignTop);
+    gridOf(box)->setHorizontalSpacing(16);
+    for (QGridLayout* half : {left, right}) {
+        half->setHorizontalSpacing(8);
+        half->setVerticalSpacing(3);
+    }
+    const auto section = [this, &d](QGridLayout* g, QLabel* title, std::size_t from,
+                                    std::size_t to) {
+        int row = g->rowCount();
+        g->addWidget(title, row++, 0, 1, 2);
         for (std::size_t i = from; i <= to; ++i)
-            resultRow(binder(), g, row++, d.OutPutCaption[i], d.OutPutLab[i]);
+            resultRow(binder(), g, row++, d.OutPutCaption[i], d.OutPutLab[i])->setMinimumWidth(56);
     };
-    section(&d.OutCompGroup, 0, 5);
-    section(&d.OutEvapGroup, 6, 9);
-    section(&d.OutCondGroup, 10, 14);
+    section(left, heading(binder(), d.OutCompGroup), 0, 5);
     auto* system = new QLabel(tr("System:"));
     QFont bold = system->font();
     bold.setBold(true);
     system->setFont(bold);
-    g->addWidget(system, row++, 0, 1, 2);
-    section(nullptr, 15, 16);
+    section(left, system, 15, 16);
+    section(right, heading(binder(), d.OutEvapGroup), 6, 9);
+    section(right, heading(binder(), d.OutCondGroup), 10, 14);
     return box;
+}
+
+QTabWidget* RefrigeratorDesignWindow::buildControls() {
+    auto* tabs = new QTabWidget;
+    // Each group on a page of its own: the tabs show and hide the pages, the screen its groups.
+    const auto page = [tabs](QGroupBox* group, const QString& title) {
+        auto* widget = new QWidget;
+        auto* layout = new QVBoxLayout(widget);
+        layout->addWidget(group);
+        layout->addStretch(1);
+        tabs->addTab(widget, title);
+        // The control modes show and hide their schedules; the room stays, so that the window
+        // keeps its size and nothing moves under the mouse as a mode is chosen.
+        for (QWidget* child : group->findChildren<QWidget*>()) {
+            QSizePolicy policy = child->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            child->setSizePolicy(policy);
+        }
+    };
+    page(buildThermostat(), tr("Thermostat"));
+    page(buildFanSpeed(), tr("Evaporator fan"));
+    page(buildCompressorControl(), tr("Compressor control"));
+    page(buildDefrost(), tr("Defrost"));
+    return tabs;
 }
 
 QGroupBox* RefrigeratorDesignWindow::buildThermostat() {

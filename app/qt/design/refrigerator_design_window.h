@@ -4,6 +4,7 @@
 
 class QGroupBox;
 class QPushButton;
+class QTabWidget;
 
 namespace tarrow::screens {
 class RefrigeratorDesignFrm;
@@ -14,7 +15,8 @@ namespace tarrow::qt {
 
 // The refrigeration plant design: the plant's components in the order the refrigerant meets
 // them (evaporator and its valve, compressor, condenser, the lines between them and the items
-// on them), the design-point results, and the thermostat, fan, compressor and defrost controls.
+// on them), the thermostat, fan, compressor and defrost controls on tabs, and the design-point
+// results.
 class RefrigeratorDesignWindow : public FormWindow {
 public:
     explicit RefrigeratorDesignWindow(Host& host);
@@ -28,6 +30,8 @@ private:
     QGroupBox* buildLines();
     QGroupBox* buildLineItems();
     QGroupBox* buildResults();
+    // The thermostat, fan, compressor and defrost controls, a tab each.
+    QTabWidget* buildControls();
     QGroupBox* buildThermostat();
     QGroupBox* buildFanSpeed();
     QGroupBox* buildCompressorControl();

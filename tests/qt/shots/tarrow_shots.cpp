@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdio>
 #include <functional>
@@ -51,7 +52,14 @@ bool shootDesignWindows(tarrow::qt::Host& host, const QString& out) {
         d.clickCommand10();
         d.clickCommand16();
     });
-    ok &= save(host, ScreenId::RefrigeratorDesign, out, "design_controls");
+    // The control tabs, each in turn.
+    const char* tabs[] = {"design_controls_thermostat", "design_controls_fan",
+                          "design_controls_compressor", "design_controls_defrost"};
+    for (int tab = 0; tab < 4; ++tab) {
+        if (auto* window = host.window(ScreenId::RefrigeratorDesign))
+            window->findChild<QTabWidget*>()->setCurrentIndex(tab);
+        ok &= save(host, ScreenId::RefrigeratorDesign, out, tabs[tab]);
+    }
     host.dispatch([&] { d.clickCommand15(); });  // timed defrost again: option 2 has no data
     struct Catalogue {
         ScreenId screen;
