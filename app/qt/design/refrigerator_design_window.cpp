@@ -492,6 +492,7 @@ QGroupBox* RefrigeratorDesignWindow::buildDefrost() {
         binder().textBox(edit, *field);
         g->addWidget(edit, row++, 1);
     }
+    g->setColumnStretch(3, 1);  // the fields and buttons keep their own width
     return box;
 }
 

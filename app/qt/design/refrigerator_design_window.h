@@ -13,10 +13,9 @@ struct Button;
 
 namespace tarrow::qt {
 
-// The refrigeration plant design: the plant's components in the order the refrigerant meets
-// them (evaporator and its valve, compressor, condenser, the lines between them and the items
-// on them), the thermostat, fan, compressor and defrost controls on tabs, and the design-point
-// results.
+// The refrigeration plant design, in columns: the evaporator; the compressor and the condenser;
+// the lines with the items on them, the cut-outs and the expansion valve; the thermostat, fan,
+// compressor and defrost controls on tabs above the design-point results.
 class RefrigeratorDesignWindow : public FormWindow {
 public:
     explicit RefrigeratorDesignWindow(Host& host);
