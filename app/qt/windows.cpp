@@ -47,8 +47,6 @@ std::unique_ptr<FormWindow> makeWindow(Host& host, screens::ScreenId screen) {
     return factory ? factory(host) : nullptr;
 }
 
-bool hasWindow(screens::ScreenId screen) {
-    return factoryOf(screen) != nullptr;
-}
+bool hasWindow(screens::ScreenId screen) { return factoryOf(screen) != nullptr; }
 
 }  // namespace tarrow::qt
