@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "app/qt/cold_store/cold_store_window.h"
+#include "app/qt/design/catalogue_windows.h"
+#include "app/qt/design/refrigerator_design_window.h"
 #include "app/qt/food/food_window.h"
 #include "app/qt/output/output_data_window.h"
 #include "app/qt/report/report_window.h"
@@ -38,6 +40,10 @@ constexpr std::pair<screens::ScreenId, Factory> kWindows[] = {
     {screens::ScreenId::SaveInputData, make<SetupWindow>},
     {screens::ScreenId::SaveOutputData, make<OutputDataWindow>},
     {screens::ScreenId::SaveReport, make<ReportWindow>},
+    {screens::ScreenId::RefrigeratorDesign, make<RefrigeratorDesignWindow>},
+    {screens::ScreenId::CompData, make<CompDataWindow>},
+    {screens::ScreenId::CondData, make<CondDataWindow>},
+    {screens::ScreenId::EvapData, make<EvapDataWindow>},
 };
 
 Factory factoryOf(screens::ScreenId screen) {

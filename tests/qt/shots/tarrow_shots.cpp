@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/qt/core/application.h"
 #include "app/qt/core/form_window.h"
@@ -169,6 +170,71 @@ bool shootFileWindows(tarrow::qt::Host& host, const QString& out) {
     return ok;
 }
 
+// The plant design window empty and with a design point, and each catalogue window with its
+// default rating point set.
+bool shootDesignWindows(tarrow::qt::Host& host, const QString& out) {
+    auto& d = host.screens().design();
+    bool ok = true;
+    host.dispatch([&] { d.open(); });
+    ok &= save(host, ScreenId::RefrigeratorDesign, out, "design_empty");
+    host.dispatch([&] {
+        d.chooseDefault();
+        d.setData();
+    });
+    ok &= save(host, ScreenId::RefrigeratorDesign, out, "design_results");
+    host.dispatch([&] {
+        d.chooseUserDefined();
+        d.clickCommand5();
+        d.clickCommand10();
+        d.clickCommand16();
+    });
+    // The control tabs, each in turn.
+    const char* tabs[] = {"design_controls_thermostat", "design_controls_fan",
+                          "design_controls_compressor", "design_controls_defrost"};
+    for (int tab = 0; tab < 4; ++tab) {
+        if (auto* window = host.window(ScreenId::RefrigeratorDesign))
+            window->findChild<QTabWidget*>()->setCurrentIndex(tab);
+        ok &= save(host, ScreenId::RefrigeratorDesign, out, tabs[tab]);
+    }
+    host.dispatch([&] { d.clickCommand15(); });  // timed defrost again: option 2 has no data
+    struct Catalogue {
+        ScreenId screen;
+        const char* name;
+        std::function<void()> open, fill, close;
+    };
+    const Catalogue catalogues[] = {
+        {ScreenId::CompData, "catalogue_compressor", [&] { d.openCompressorCatalogue(); },
+         [&] {
+             d.compressorCatalogue()->defaultData();
+             d.compressorCatalogue()->setData();
+         },
+         [&] { d.compressorCatalogue()->close(); }},
+        {ScreenId::CondData, "catalogue_condenser", [&] { d.openCondenserCatalogue(); },
+         [&] {
+             d.condenserCatalogue()->defaultData();
+             d.condenserCatalogue()->setData();
+         },
+         [&] { d.condenserCatalogue()->close(); }},
+        {ScreenId::EvapData, "catalogue_evaporator", [&] { d.openEvaporatorCatalogue(); },
+         [&] {
+             d.evaporatorCatalogue()->defaultData();
+             d.evaporatorCatalogue()->setData();
+         },
+         [&] { d.evaporatorCatalogue()->close(); }},
+    };
+    for (const Catalogue& c : catalogues) {
+        host.dispatch(c.open);
+        host.dispatch(c.fill);
+        ok &= save(host, c.screen, out, c.name);
+        host.dispatch(c.close);
+    }
+    QTest::qWait(250);  // the design's copy timers take the catalogue data into its fields
+    host.dispatch([&] { d.setData(); });
+    ok &= save(host, ScreenId::RefrigeratorDesign, out, "design_catalogues");
+    host.dispatch([&] { d.close(); });
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,6 +265,7 @@ int main(int argc, char** argv) {
     ok &= save(host, ScreenId::ColdStoreModel, out, "run_opened");
     ok &= shootStoreWindows(host, out);
     ok &= shootFileWindows(host, out);
+    ok &= shootDesignWindows(host, out);
     host.dispatch([&] {
         loadSetupFile(host.context(), tarrow::test::example("default.txt"));
         s.run().statusTick();

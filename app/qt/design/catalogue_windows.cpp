@@ -1,0 +1,113 @@
+#include "app/qt/design/catalogue_windows.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QMenu>
+#include <array>
+
+#include "app/qt/core/host.h"
+#include "app/qt/design/form_parts.h"
+#include "app/screens/design/refrigerator_design_frm.h"
+
+namespace tarrow::qt {
+
+using namespace design_parts;
+using screens::ScreenId;
+
+QGroupBox* CatalogueWindow::inputs(QGroupBox* box, const Inputs& rows) {
+    int row = 0;
+    for (auto [caption, field] : rows)
+        inputRow(binder(), gridOf(box), row++, *caption, *field);
+    return box;
+}
+
+QGroupBox* CatalogueWindow::outputs(QGroupBox* box, const Outputs& rows) {
+    int row = 0;
+    for (auto [caption, result] : rows)
+        resultRow(binder(), gridOf(box), row++, *caption, *result);
+    return box;
+}
+
+void CatalogueWindow::place(QGroupBox* required, QGroupBox* optional, QGroupBox* results) {
+    grid()->addWidget(required, 0, 0, 2, 1, Qt::AlignTop);
+    grid()->addWidget(optional, 0, 1, Qt::AlignTop);
+    grid()->addWidget(results, 1, 1, Qt::AlignTop);
+    grid()->setRowStretch(1, 1);
+    fixSize();
+}
+
+template <class Screen>
+void CatalogueWindow::addLastItems(Screen& s) {
+    screens::ScreenSet& set = host().screens();
+    addItem(nullptr, s.SetData, [&s] { s.setData(); });
+    addItem(nullptr, s.ReDo, [&s] { s.redo(); });
+    addItem(nullptr, s.HelpMenu, opening(ScreenId::Help, [&s, &set] { s.help(set.help()); }));
+    setCloseCommand([&s] { s.close(); });
+}
+
+template <class Screen>
+void CatalogueWindow::buildRatingForm(Screen& s, std::size_t required) {
+    addItem(nullptr, s.CloseMenu, [&s] { s.close(); });
+    addItem(nullptr, s.DefaultData, [&s] { s.defaultData(); });
+    addItem(nullptr, s.PreviousData, [&s] { s.previousData(); });
+    addLastItems(s);
+
+    Inputs first;
+    Inputs rest;
+    for (std::size_t i = 0; i < s.InputDatTxt.size(); ++i)
+        (i < required ? first : rest).emplace_back(&s.InputTitle[i], &s.InputDatTxt[i]);
+    Outputs results;
+    for (std::size_t i = 0; i < s.OutputLab.size(); ++i)
+        results.emplace_back(&s.OutputTitle[i], &s.OutputLab[i]);
+    place(inputs(group(binder(), s.Frame[0]), first), inputs(group(binder(), s.Frame[1]), rest),
+          outputs(group(binder(), s.Frame[2]), results));
+}
+
+CompDataWindow::CompDataWindow(Host& host)
+    : CatalogueWindow(host, host.screens().design().compressorCatalogue()->Caption) {
+    screens::CompDataFrm& s = *host.screens().design().compressorCatalogue();
+    addItem(nullptr, s.CloseMenu, [&s] { s.close(); });
+    QMenu* refrigerant = addMenu(s.RefrigerantMenu);
+    const std::array items{&s.R1, &s.R2, &s.R3, &s.R4, &s.R5, &s.R6, &s.R7};
+    for (int n = 1; n <= static_cast<int>(items.size()); ++n)
+        addItem(refrigerant, *items[n - 1],
+                [&s, n] { s.chooseRefrigerant(static_cast<RefrigerantId>(n)); });
+    QMenu* data = addMenu(s.DataMenu);
+    addItem(data, s.DefaultData, [&s] { s.defaultData(); });
+    addItem(data, s.PreviousData, [&s] { s.previousData(); });
+    addLastItems(s);
+
+    // The rating point in the order a data sheet gives it, then what the screen fills in when
+    // it is left empty or 0; inputs 10 and 12 are not used.
+    const auto rows = [&s](std::initializer_list<std::size_t> indices) {
+        Inputs list;
+        for (std::size_t i : indices)
+            list.emplace_back(&s.InputTitle[i], &s.InputTxt[i]);
+        return list;
+    };
+    QGroupBox* rating = group(tr("Rating point from catalogue or manufacturer"));
+    resultRow(binder(), gridOf(rating), 0, s.OutputTitle[0], s.Label1[0]);
+    QGridLayout* g = gridOf(rating);
+    int row = 1;
+    for (auto [caption, field] : rows({0, 1, 14, 2, 3, 4, 5, 6, 7}))
+        inputRow(binder(), g, row++, *caption, *field);
+    Outputs results;
+    for (std::size_t i : {1, 2, 4, 3, 5})
+        results.emplace_back(&s.OutputTitle[i], &s.Label1[i]);
+    place(rating, inputs(group(tr("Optional data")), rows({8, 11, 9, 13})),
+          outputs(group(tr("Calculated data")), results));
+}
+
+CondDataWindow::CondDataWindow(Host& host)
+    : CatalogueWindow(host, host.screens().design().condenserCatalogue()->Caption) {
+    // Heat rate, air flow, air-on temperature, size and fan power are needed.
+    buildRatingForm(*host.screens().design().condenserCatalogue(), 9);
+}
+
+EvapDataWindow::EvapDataWindow(Host& host)
+    : CatalogueWindow(host, host.screens().design().evaporatorCatalogue()->Caption) {
+    // Duty, air flow, rating condition, fins, size, fan and defrost power are needed.
+    buildRatingForm(*host.screens().design().evaporatorCatalogue(), 11);
+}
+
+}  // namespace tarrow::qt

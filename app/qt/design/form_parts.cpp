@@ -1,0 +1,120 @@
+#include "app/qt/design/form_parts.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include "app/qt/core/symbols.h"
+
+namespace tarrow::qt::design_parts {
+
+QLineEdit* numberBox(int widthPx) {
+    auto* field = new QLineEdit;
+    field->setFixedWidth(widthPx);
+    return field;
+}
+
+QLabel* resultBox(int widthPx) {
+    auto* box = new QLabel;
+    box->setFrameShape(QFrame::Panel);
+    box->setFrameShadow(QFrame::Sunken);
+    box->setMinimumWidth(widthPx);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return box;
+}
+
+QLabel* captionLabel() {
+    return new QLabel;
+}
+
+QGroupBox* group(const QString& title) {
+    auto* box = new QGroupBox(title);
+    auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(3);
+    return box;
+}
+
+QGroupBox* group(Binder& binder, const screens::Label& title) {
+    QGroupBox* box = group(QString());
+    binder.onRefresh([box, &title] {
+        const QString shown = toQ(title.caption).simplified();
+        if (box->title() != shown)
+            box->setTitle(shown);
+        if (box->isHidden() == title.visible)
+            box->setHidden(!title.visible);
+    });
+    return box;
+}
+
+QGridLayout* gridOf(QGroupBox* box) {
+    return static_cast<QGridLayout*>(box->layout());
+}
+
+QStringList pieces(const std::string& caption) {
+    static const QRegularExpression runOfSpaces(QStringLiteral("\\s{2,}"));
+    QStringList parts = toQ(caption).split(runOfSpaces, Qt::SkipEmptyParts);
+    for (QString& part : parts)
+        part = part.trimmed();
+    parts.removeAll(QString());
+    return parts;
+}
+
+QString lineBroken(const std::string& caption, int width) {
+    QStringList lines;
+    for (const QString& piece : pieces(caption)) {
+        QString line;
+        for (const QString& word : piece.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+                lines << line;
+                line.clear();
+            }
+            line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+// Adds "caption | box" to a grid and binds the caption.
+template <class Box>
+Box* captioned(Binder& binder, QGridLayout* grid, int row, const screens::Label& caption,
+               Box* box) {
+    QLabel* label = captionLabel();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
+    binder.label(label, caption);
+    label->setBuddy(box);
+    return box;
+}
+
+}  // namespace
+
+QLineEdit* inputRow(Binder& binder, QGridLayout* grid, int row, const screens::Label& caption,
+                    screens::TextBox& field) {
+    QLineEdit* box = captioned(binder, grid, row, caption, numberBox());
+    binder.textBox(box, field);
+    return box;
+}
+
+QLabel* resultRow(Binder& binder, QGridLayout* grid, int row, const screens::Label& caption,
+                  const screens::Label& result) {
+    QLabel* box = captioned(binder, grid, row, caption, resultBox());
+    binder.label(box, result);
+    return box;
+}
+
+QLabel* heading(Binder& binder, const screens::Label& caption) {
+    auto* label = new QLabel;
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    binder.label(label, caption);
+    return label;
+}
+
+}  // namespace tarrow::qt::design_parts
