@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "app/qt/help/help_window.h"
 #include "app/qt/run/run_window.h"
 #include "app/qt/shell/shell_windows.h"
 #include "app/qt/weather/fixed_weather_window.h"
@@ -26,6 +27,8 @@ constexpr std::pair<screens::ScreenId, Factory> kWindows[] = {
     {screens::ScreenId::SomeMoreAbout, make<SomeMoreAboutWindow>},
     {screens::ScreenId::ColdStoreModel, make<RunWindow>},
     {screens::ScreenId::OATambientFixed, make<FixedWeatherWindow>},
+    {screens::ScreenId::Help, make<HelpWindow>},
+    {screens::ScreenId::FoodCoolerDiagram, make<SchematicWindow>},
 };
 
 Factory factoryOf(screens::ScreenId screen) {
@@ -41,6 +44,8 @@ std::unique_ptr<FormWindow> makeWindow(Host& host, screens::ScreenId screen) {
     return factory ? factory(host) : nullptr;
 }
 
-bool hasWindow(screens::ScreenId screen) { return factoryOf(screen) != nullptr; }
+bool hasWindow(screens::ScreenId screen) {
+    return factoryOf(screen) != nullptr;
+}
 
 }  // namespace tarrow::qt
