@@ -12,7 +12,7 @@
 
 #include "app/qt/core/host.h"
 #include "app/qt/core/symbols.h"
-#include "app/qt/help/schematic_widget.h"
+#include "app/qt/help/help_pictures.h"
 #include "app/screens/help/help_frm.h"
 
 namespace tarrow::qt {
@@ -122,8 +122,10 @@ HelpWindow::HelpWindow(Host& host) : FormWindow(host, host.screens().help().capt
         title->setWordWrap(true);
         lines->addWidget(title);
 
+        if (static_cast<HelpPageId>(i) == HelpPageId::ColdStore1)
+            lines->addWidget(storePlanPicture(), 0, Qt::AlignHCenter);
         if (!h.PagePicture[i].caption.empty()) {
-            // The picture of a page is shown by what it depicts, in a frame of its own.
+            // What the page's picture shows, in a frame of its own.
             QLabel* picture = wrappedLabel();
             picture->setFrameShape(QFrame::StyledPanel);
             picture->setMargin(8);
@@ -171,7 +173,7 @@ SchematicWindow::SchematicWindow(Host& host)
     addItem(nullptr, d.ReturnMenu, [&d] { d.returnToHelp(); });
     setCloseCommand([&d] { d.returnToHelp(); });
 
-    auto* drawing = new SchematicWidget;
+    QWidget* drawing = schematicPicture();
     grid()->addWidget(drawing, 0, 0);
     QLabel* caption = wrappedLabel();
     caption->setFixedWidth(drawing->width());

@@ -1,4 +1,4 @@
-#include "app/qt/help/schematic_widget.h"
+#include "app/qt/help/help_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -158,7 +158,7 @@ void coldStore(QPainter& p) {
     // The evaporator and its fan, blowing cold air into the store.
     coil(p, QRectF(250, 90, 100, 60));
     fan(p, QPointF(215, 120), 22);
-    text(p, QRectF(240, 154, 120, 16), QStringLiteral("Evaporator"));
+    text(p, QRectF(200, 154, 114, 16), QStringLiteral("Evaporator"), Qt::AlignRight);
     text(p, QRectF(160, 72, 110, 16), QStringLiteral("Evaporator fan"));
     airArrow(p, QPointF(190, 120), QPointF(125, 120));
     airArrow(p, QPointF(190, 140), QPointF(140, 175));
@@ -229,19 +229,72 @@ void lines(QPainter& p) {
     text(p, QRectF(190, 197, 120, 16), QStringLiteral("Expansion valve"), Qt::AlignRight);
 }
 
-}  // namespace
-
-SchematicWidget::SchematicWidget(QWidget* parent) : QWidget(parent) {
-    setFixedSize(kWidthPx, kHeightPx);
-}
-
-void SchematicWidget::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), kOutdoorAir);
+void schematic(QPainter& p) {
+    p.fillRect(QRectF(0, 0, 860, 480), kOutdoorAir);
     coldStore(p);
     plant(p);
     lines(p);
+}
+
+void storePlan(QPainter& p) {
+    const QRectF outer(90, 40, 240, 120);
+    const QRectF inner = outer.adjusted(7, 7, -7, -7);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(150, 150, 150));
+    p.drawRect(outer);
+    p.setBrush(QColor(232, 243, 252));
+    p.drawRect(inner);
+
+    // The door in wall (a), open into the store.
+    const double doorLeft = 130;
+    const double doorWidth = 44;
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(doorLeft, inner.bottom(), doorWidth, 7.5));
+    p.setPen(QPen(Qt::black, 2));
+    const QPointF hinge(doorLeft, inner.bottom());
+    p.drawLine(hinge, hinge + QPointF(doorWidth * 0.6, -doorWidth * 0.8));
+    p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(hinge.x() - doorWidth, hinge.y() - doorWidth, 2 * doorWidth, 2 * doorWidth), 0,
+              53 * 16);
+
+    p.setPen(Qt::black);
+    text(p, QRectF(outer.left(), 14, outer.width(), 20), QStringLiteral("Wall (c)"),
+         Qt::AlignCenter);
+    text(p, QRectF(outer.left(), outer.bottom() + 6, outer.width(), 20), QStringLiteral("Wall (a)"),
+         Qt::AlignCenter);
+    text(p, QRectF(0, outer.center().y() - 10, outer.left() - 8, 20), QStringLiteral("Wall (d)"),
+         Qt::AlignRight | Qt::AlignVCenter);
+    text(p, QRectF(outer.right() + 8, outer.center().y() - 10, 90, 20), QStringLiteral("Wall (b)"),
+         Qt::AlignLeft | Qt::AlignVCenter);
+    text(p, QRectF(doorLeft + doorWidth + 4, inner.bottom() - 24, 60, 20), QStringLiteral("Door"),
+         Qt::AlignLeft | Qt::AlignVCenter);
+    QFont quiet = p.font();
+    quiet.setItalic(true);
+    p.setFont(quiet);
+    text(p, QRectF(inner.left(), inner.top() + 8, inner.width(), 20), QStringLiteral("Plan view"),
+         Qt::AlignHCenter | Qt::AlignTop);
+}
+
+}  // namespace
+
+HelpPicture::HelpPicture(QSize size, Paint paint, QWidget* parent)
+    : QWidget(parent), paint_(paint) {
+    setFixedSize(size);
+}
+
+void HelpPicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint_(p);
+}
+
+HelpPicture* schematicPicture() {
+    return new HelpPicture(QSize(860, 480), schematic);
+}
+
+HelpPicture* storePlanPicture() {
+    return new HelpPicture(QSize(420, 200), storePlan);
 }
 
 }  // namespace tarrow::qt
