@@ -8,6 +8,7 @@
 #include "app/qt/design/catalogue_windows.h"
 #include "app/qt/design/refrigerator_design_window.h"
 #include "app/qt/food/food_window.h"
+#include "app/qt/help/help_window.h"
 #include "app/qt/output/output_data_window.h"
 #include "app/qt/report/report_window.h"
 #include "app/qt/run/run_window.h"
@@ -44,6 +45,8 @@ constexpr std::pair<screens::ScreenId, Factory> kWindows[] = {
     {screens::ScreenId::CompData, make<CompDataWindow>},
     {screens::ScreenId::CondData, make<CondDataWindow>},
     {screens::ScreenId::EvapData, make<EvapDataWindow>},
+    {screens::ScreenId::Help, make<HelpWindow>},
+    {screens::ScreenId::FoodCoolerDiagram, make<SchematicWindow>},
 };
 
 Factory factoryOf(screens::ScreenId screen) {

@@ -89,5 +89,28 @@ TEST_F(StoreTrace, ASweepEndsAtTheRightEdgeAndStartsAgain) {
     EXPECT_EQ(graph.RightTime.caption, "200");
 }
 
+// The trace as a picture takes it: minutes of run time across, degC up, each point where the
+// plot updates, on the second sweep counted from the run time at its left edge.
+TEST_F(StoreTrace, TheTraceIsInMinutesAndDegrees) {
+    EXPECT_TRUE(graph.trace(state).empty());
+    steps(5);  // update at 4 s
+    state.Run.Tstore = -1.5;
+    steps(5);  // update at 9 s
+    auto points = graph.trace(state);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].minutes, 4.0 / 60, 1e-12);
+    EXPECT_NEAR(points[0].value, 5.0, 1e-9);
+    EXPECT_NEAR(points[1].minutes, 9.0 / 60, 1e-12);
+    EXPECT_NEAR(points[1].value, -1.5, 1e-9);
+
+    steps(6000 - 10);
+    state.Run.Tstore = 2.0;
+    steps(5);  // the update at 6004 s begins the second sweep
+    points = graph.trace(state);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_NEAR(points[0].minutes, 6004.0 / 60, 1e-9);
+    EXPECT_NEAR(points[0].value, 2.0, 1e-9);
+}
+
 }  // namespace
 }  // namespace tarrow::screens

@@ -15,6 +15,7 @@
 #include "app/qt/core/group_box.h"
 #include "app/qt/core/host.h"
 #include "app/qt/core/symbols.h"
+#include "app/qt/run/graph_picture.h"
 #include "app/qt/run/run_graph_widget.h"
 #include "app/qt/run/run_loop.h"
 #include "app/qt/run/wizard_overlay.h"
@@ -158,6 +159,9 @@ void RunWindow::buildMenus() {
     QMenu* scale = addMenu(r.TimeScaleMenu, graph);
     addItem(scale, r.HundredMinutesMenu, [&r] { r.chooseTimeScale(6000); });
     addItem(scale, r.TenMinutesMenu, [&r] { r.chooseTimeScale(600); });
+    graph->addSeparator();
+    binder().onRefresh([this] { savePictureMenu_.enabled = !run_.Graph.segments.empty(); });
+    addItem(graph, savePictureMenu_, [this] { saveGraphPicture(this, host(), run_.Graph); });
 
     addItem(nullptr, r.WizardMenu, [&r] { r.showWizard(); });
     addItem(nullptr, r.HelpMenu, opens(ScreenId::Help, [&r, &s] { r.help(s.help()); }));

@@ -25,7 +25,8 @@ class WizardOverlay;
 // The run-time window, the program's main window for a session: the run inputs, the
 // termination choice, the model status, the live display in its groups, the graph with its
 // colour squares, the interactive speed buttons, the wizard, and the menus. A "Pace" menu sets
-// how fast the run loop steps the model.
+// how fast the run loop steps the model; the "Graph tool" menu also saves the graph as a
+// picture.
 class RunWindow : public FormWindow {
 public:
     explicit RunWindow(Host& host);
@@ -51,6 +52,8 @@ private:
     WizardOverlay* overlay_ = nullptr;
     std::map<screens::WizardTarget, std::vector<QWidget*>> wizardAreas_;
     std::map<screens::WizardTarget, QAction*> wizardMenus_;
+    // The graph's picture, kept by this window: there is one once the sweep has a trace.
+    screens::MenuItem savePictureMenu_{.caption = "Save graph as picture..."};
 };
 
 }  // namespace tarrow::qt

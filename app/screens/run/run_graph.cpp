@@ -60,6 +60,7 @@ void RunGraph::restartSweep(const ModelState& state) {
     const RunState& r = state.Run;
     const double elapsedMin = r.ElapsedSec.number() / 60;
     clear();
+    sweepStartMin_ = elapsedMin;
     RightTime.caption = formatNumber(std::floor(r.GraphWidthS.number() / 60 + elapsedMin));
     LeftTime.caption = formatNumber(std::floor(elapsedMin));
 }
@@ -124,6 +125,23 @@ bool RunGraph::step(ModelState& state) {
     showScale(state);
     last_ = {point.across, upOf(r, value)};
     return true;
+}
+
+std::vector<RunGraph::TracePoint> RunGraph::trace(const ModelState& state) const {
+    const RunState& r = state.Run;
+    const double widthMin = r.GraphWidthS.number() / 60;
+    const double bottom = r.GraphYBot.number();
+    const double span = r.GraphYTop.number() - bottom;
+    // Each segment ends at a plot update; a segment's start is the update before it, or, for
+    // the first one of a sweep, the value when the sweep began, which may lie on an earlier
+    // scale, so the trace is made of the ends alone.
+    std::vector<TracePoint> points;
+    points.reserve(segments.size());
+    for (const PlotSegment& segment : segments)
+        if (segment.visible)
+            points.push_back(
+                {sweepStartMin_ + segment.to.across * widthMin, bottom + segment.to.up * span});
+    return points;
 }
 
 void RunGraph::chooseQuantity(ModelState& state, int graphVar, bool stepping) {

@@ -46,6 +46,16 @@ public:
 
     void clear() { segments.clear(); }
 
+    // A plotted point of the current sweep in the plotted quantities: minutes of run time and
+    // the plotted temperature in degC.
+    struct TracePoint {
+        double minutes = 0;
+        double value = 0;
+    };
+    // The trace of the current sweep as drawn, one point for each plot update, on the scale
+    // it is drawn at; empty before the first update of a sweep.
+    std::vector<TracePoint> trace(const ModelState& state) const;
+
     std::vector<PlotSegment> segments;
     std::string title = "Evaporator temperature";
     Label TopValue, BottomValue, LeftTime, RightTime;
@@ -59,6 +69,7 @@ private:
     double plottedValue(const ModelState& state) const;
 
     PlotPoint last_;
+    double sweepStartMin_ = 0;  // the run time at the left edge of the sweep
 };
 
 }  // namespace tarrow::screens

@@ -235,6 +235,25 @@ bool shootDesignWindows(tarrow::qt::Host& host, const QString& out) {
     return ok;
 }
 
+// The help window on a page with a table and on the system page, and the schematic.
+bool shootHelpWindows(tarrow::qt::Host& host, const QString& out) {
+    auto& s = host.screens();
+    bool ok = true;
+    host.dispatch([&] { s.run().help(s.help()); });
+    ok &= save(host, ScreenId::Help, out, "help_no_page");
+    host.dispatch([&] { s.help().chooseMenuEntry(0); });
+    ok &= save(host, ScreenId::Help, out, "help_cold_store");
+    host.dispatch([&] { s.help().chooseMenuEntry(9); });
+    ok &= save(host, ScreenId::Help, out, "help_lines");
+    host.dispatch([&] { s.help().chooseMenuEntry(10); });
+    ok &= save(host, ScreenId::Help, out, "help_system_model");
+    host.dispatch([&] { s.help().showSchematic(s.schematic()); });
+    ok &= save(host, ScreenId::FoodCoolerDiagram, out, "schematic");
+    host.dispatch([&] { s.schematic().returnToHelp(); });
+    host.dispatch([&] { s.help().close(); });
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -275,6 +294,7 @@ int main(int argc, char** argv) {
         s.run().Wizard.pointerTick();
     });
     ok &= save(host, ScreenId::ColdStoreModel, out, "run_loaded_wizard");
+    ok &= shootHelpWindows(host, out);
 
     auto* runWindow = dynamic_cast<tarrow::qt::RunWindow*>(host.window(ScreenId::ColdStoreModel));
     runWindow->runLoop().setPace(tarrow::qt::kPaces.size() - 1);

@@ -1,0 +1,237 @@
+// The help window opened from two screens, its pages and page buttons, the schematic it opens,
+// and the run-time graph saved as a picture.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <set>
+
+#include "app/qt/core/form_window.h"
+#include "app/qt/core/host.h"
+#include "app/qt/run/run_loop.h"
+#include "app/qt/run/run_window.h"
+#include "app/qt/windows.h"
+#include "app/screens/recording_messages.h"
+#include "app/screens/setup/setup_loader.h"
+#include "tests/example_setups.h"
+#include "tests/scratch_folder.h"
+
+namespace tarrow::qt {
+namespace {
+
+using screens::ScreenId;
+
+class HelpWindows : public testing::Test {
+protected:
+    HelpWindows() {
+        host.dispatch([this] {
+            host.screens().front().load();
+            host.screens().front().startSession(host.screens().run());
+        });
+    }
+
+    FormWindow* window(ScreenId screen) { return host.window(screen); }
+
+    static QAction* action(QWidget* window, const QString& caption) {
+        for (QAction* candidate : window->findChildren<QAction*>())
+            if (candidate->text() == caption)
+                return candidate;
+        ADD_FAILURE() << "no menu item " << caption.toStdString();
+        return nullptr;
+    }
+
+    static QPushButton* button(QWidget* window, const QString& caption) {
+        for (QPushButton* candidate : window->findChildren<QPushButton*>())
+            if (candidate->text() == caption)
+                return candidate;
+        ADD_FAILURE() << "no button " << caption.toStdString();
+        return nullptr;
+    }
+
+    // The titles of the help pages the help window shows.
+    std::set<std::string> shownPages() {
+        std::set<std::string> titles;
+        const screens::HelpFrm& help = host.screens().help();
+        for (const QLabel* label : window(ScreenId::Help)->findChildren<QLabel*>())
+            for (const screens::Frame& page : help.Page)
+                if (label->isVisible() && label->text().toStdString() == page.caption)
+                    titles.insert(page.caption);
+        return titles;
+    }
+
+    test::ScratchFolder folder;
+    screens::RecordingMessages messages{screens::Answer::Yes};
+    Host host{messages, makeWindow};
+};
+
+// From the run-time window the help opens on no page; each menu entry and page button shows
+// one page; "Close" gives the run-time window back.
+TEST_F(HelpWindows, FromTheRunWindowPagesByMenuAndButtons) {
+    FormWindow* run = window(ScreenId::ColdStoreModel);
+    ASSERT_NE(run, nullptr);
+    action(run, "Help")->trigger();
+    FormWindow* help = window(ScreenId::Help);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(run->isEnabled());
+    EXPECT_TRUE(shownPages().empty());
+
+    using Pages = std::set<std::string>;
+    struct Step {
+        const char* menu;    // a "Menu" entry, or
+        const char* button;  // a page button
+        Pages shown;
+    };
+    const Step steps[] = {
+        {"Page1 Cold store data", nullptr, {"Page 1.1 Cold store data"}},
+        {nullptr, "Page 1.2 ->", {"Page 1.2 Cold store data"}},
+        {nullptr, "Page 1.1 ->", {"Page 1.1 Cold store data"}},
+        {"Page4 Control settings and options",
+         nullptr,
+         {"Page 4.1 Control system settings and options"}},
+        {nullptr, "Page4.2 >", {"Page 4.2 Control system settings and options"}},
+        {nullptr, "Page < 4.1", {"Page 4.1 Control system settings and options"}},
+        {"Page10 Refrigerant pipe lines ", nullptr, {"Page 10 Refrigerant line data"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.menu ? step.menu : step.button);
+        if (step.menu)
+            action(help, step.menu)->trigger();
+        else
+            button(help, step.button)->click();
+        EXPECT_EQ(shownPages(), step.shown);
+    }
+
+    action(help, "Close")->trigger();
+    EXPECT_EQ(window(ScreenId::Help), nullptr);
+    EXPECT_TRUE(run->isEnabled());
+}
+
+// From the fixed weather window the help opens on the weather page and, closed by its close
+// box, goes back to the weather window, the run-time window still waiting on that one.
+TEST_F(HelpWindows, FromTheFixedWeatherWindowBackToIt) {
+    FormWindow* run = window(ScreenId::ColdStoreModel);
+    action(run, "Fixed outdoor conditions")->trigger();
+    FormWindow* weather = window(ScreenId::OATambientFixed);
+    ASSERT_NE(weather, nullptr);
+    action(weather, "Help")->trigger();
+    FormWindow* help = window(ScreenId::Help);
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(weather->isEnabled());
+    EXPECT_EQ(shownPages(), std::set<std::string>{"Page 8 Outdoor weather data"});
+
+    help->close();
+    EXPECT_EQ(window(ScreenId::Help), nullptr);
+    EXPECT_TRUE(weather->isEnabled());
+    EXPECT_FALSE(run->isEnabled());
+}
+
+// The system page's button opens the schematic with the help waiting; "Return to Help..." and
+// the close box both give the help back.
+TEST_F(HelpWindows, TheSchematicOpensAndReturnsToTheHelp) {
+    action(window(ScreenId::ColdStoreModel), "Help")->trigger();
+    FormWindow* help = window(ScreenId::Help);
+    ASSERT_NE(help, nullptr);
+    action(help, "Page11 System model")->trigger();
+    for (bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox ? "close box" : "menu");
+        button(help, "show schematic...")->click();
+        FormWindow* schematic = window(ScreenId::FoodCoolerDiagram);
+        ASSERT_NE(schematic, nullptr);
+        EXPECT_TRUE(schematic->isVisible());
+        EXPECT_EQ(schematic->windowTitle(), "Schematic of the food chiller model");
+        EXPECT_FALSE(help->isEnabled());
+        if (byCloseBox)
+            schematic->close();
+        else
+            action(schematic, "Return to Help...")->trigger();
+        EXPECT_EQ(window(ScreenId::FoodCoolerDiagram), nullptr);
+        EXPECT_TRUE(help->isEnabled());
+    }
+}
+
+// Answers the next file dialog with a name and a kind of picture.
+void answerFileDialog(const QString& name, const QString& filter) {
+    QTimer::singleShot(10, [name, filter] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (auto* candidate = qobject_cast<QFileDialog*>(shown);
+                candidate && candidate->isVisible())
+                dialog = candidate;
+        if (!dialog)
+            return answerFileDialog(name, filter);  // not shown yet
+        // The kind of picture chosen as a user chooses it, in the dialog's list of kinds.
+        auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        const int kind = kinds->findText(filter);
+        kinds->setCurrentIndex(kind);
+        emit kinds->activated(kind);
+        // The name typed into the dialog's name field, as a user types it.
+        auto* typed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        typed->setText(name);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+// After a short run the graph is saved as a PNG of the plot with its trace, and, named without
+// an ending with the SVG kind chosen, as an SVG; before any run there is no graph to save.
+TEST_F(HelpWindows, SaveGraphAsPictureWritesPngAndSvg) {
+    auto* run = dynamic_cast<RunWindow*>(window(ScreenId::ColdStoreModel));
+    ASSERT_NE(run, nullptr);
+    QAction* save = action(run, "Save graph as picture...");
+    EXPECT_FALSE(save->isEnabled());
+
+    screens::ColdStoreModelFrm& screen = host.screens().run();
+    host.dispatch([&] {
+        ASSERT_TRUE(loadSetupFile(host.context(), test::example("default.txt")));
+        screen.statusTick();
+        screen.Text3.text = "0";
+        screen.Text4.text = "8";
+        screen.Text5.text = "10";
+    });
+    run->runLoop().setPace(kPaces.size() - 1);
+    host.dispatch([&] { screen.startRun(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.Timer1.enabled; }, 20000)) << messages.last();
+    ASSERT_TRUE(save->isEnabled());
+
+    answerFileDialog(folder.path().string().c_str() + QStringLiteral("/trace.png"),
+                     QStringLiteral("PNG picture (*.png)"));
+    save->trigger();
+    QImage png(QString::fromStdString((folder.path() / "trace.png").string()));
+    ASSERT_FALSE(png.isNull()) << messages.joined();
+    EXPECT_EQ(png.size(), QSize(960, 600));
+    // The trace is drawn in the first trace colour of a plot picture.
+    const QColor trace(31, 119, 180);
+    int tracePixels = 0;
+    for (int y = 0; y < png.height(); ++y)
+        for (int x = 0; x < png.width(); ++x)
+            tracePixels += QColor(png.pixel(x, y)) == trace;
+    EXPECT_GT(tracePixels, 200);
+
+    answerFileDialog(QStringLiteral("trace"), QStringLiteral("SVG picture (*.svg)"));
+    save->trigger();
+    QFile svg(QString::fromStdString((folder.path() / "trace.svg").string()));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly)) << messages.joined();
+    const QByteArray text = svg.readAll();
+    EXPECT_TRUE(text.contains("<svg"));
+    EXPECT_TRUE(text.contains(screen.Graph.title.c_str()));
+    EXPECT_TRUE(text.contains("Run time (min)"));
+
+    // Saved again under the same name, the picture replaces the file once the user agrees.
+    messages.shown.clear();
+    answerFileDialog(QStringLiteral("trace.svg"), QStringLiteral("SVG picture (*.svg)"));
+    save->trigger();
+    EXPECT_EQ(messages.last(), "trace.svg already exists.\nDo you want to replace it?");
+}
+
+}  // namespace
+}  // namespace tarrow::qt
