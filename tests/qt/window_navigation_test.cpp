@@ -1,0 +1,123 @@
+// Every screen of the program has a window, and every window that opens another does so from
+// its menus or buttons: the opened window shows, its opener waits disabled, and the close box
+// of the opened window brings the opener back.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "app/qt/core/form_window.h"
+#include "app/qt/core/host.h"
+#include "app/qt/windows.h"
+#include "app/screens/recording_messages.h"
+#include "app/screens/setup/setup_loader.h"
+#include "tests/example_setups.h"
+#include "tests/qt/window_lookup.h"
+#include "tests/scratch_folder.h"
+
+namespace tarrow::qt {
+namespace {
+
+using screens::ScreenId;
+
+TEST(Windows, EveryScreenHasAWindow) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(ScreenId::Count); ++i)
+        EXPECT_TRUE(hasWindow(static_cast<ScreenId>(i))) << "screen " << i;
+}
+
+// One click in the window on top: a menu item or a button by its caption, and the screen whose
+// window it opens, if any.
+struct Step {
+    const char* caption;
+    std::optional<ScreenId> opens;
+};
+
+class WindowNavigation : public testing::TestWithParam<std::vector<Step>> {
+protected:
+    WindowNavigation() {
+        auto& s = host.screens();
+        host.dispatch([&s] { s.front().load(); });
+        host.dispatch([&s] { s.front().startSession(s.run()); });
+        host.dispatch([this, &s] {
+            loadSetupFile(host.context(), test::example("default.txt"));
+            s.run().statusTick();
+        });
+    }
+
+    test::ScratchFolder folder;
+    screens::RecordingMessages messages{screens::Answer::Yes};
+    Host host{messages, makeWindow};
+};
+
+TEST_P(WindowNavigation, OpensFromItsOpenerAndClosesBackToIt) {
+    std::vector<FormWindow*> open{host.window(ScreenId::ColdStoreModel)};
+    std::vector<ScreenId> screens{ScreenId::ColdStoreModel};
+    for (const Step& step : GetParam()) {
+        SCOPED_TRACE(step.caption);
+        FormWindow* top = open.back();
+        const QString caption = QString::fromUtf8(step.caption);
+        if (QAction* item = test::menuItem(top, caption)) {
+            ASSERT_TRUE(item->isEnabled());
+            item->trigger();
+        } else if (QAbstractButton* button = test::button(top, caption)) {
+            ASSERT_TRUE(button->isEnabled());
+            button->click();
+        } else {
+            FAIL() << "no menu item or button with this caption";
+        }
+        if (!step.opens)
+            continue;
+        FormWindow* opened = host.window(*step.opens);
+        ASSERT_NE(opened, nullptr) << messages.joined();
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_FALSE(top->isEnabled());
+        open.push_back(opened);
+        screens.push_back(*step.opens);
+    }
+    while (open.size() > 1) {
+        open.back()->close();
+        EXPECT_EQ(host.window(screens.back()), nullptr) << "closed by its close box";
+        open.pop_back();
+        screens.pop_back();
+        EXPECT_TRUE(open.back()->isEnabled());
+    }
+}
+
+const Step kDesign{"Refrigerator data", ScreenId::RefrigeratorDesign};
+const Step kUserDefinedPlant[] = {{"Default", std::nullopt}, {"User defined", std::nullopt}};
+const Step kHelp{"Help", ScreenId::Help};
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryOpening, WindowNavigation,
+    testing::Values(
+        std::vector<Step>{{"Load and save project model data", ScreenId::SaveInputData}, kHelp},
+        std::vector<Step>{{"Save project report", ScreenId::SaveReport}},
+        std::vector<Step>{{"Save project output data", ScreenId::SaveOutputData}},
+        std::vector<Step>{{"Fixed outdoor conditions", ScreenId::OATambientFixed}, kHelp},
+        std::vector<Step>{{"Variable outdoor conditions", ScreenId::OATambient}, kHelp},
+        std::vector<Step>{{"Cold store data", ScreenId::ColdStore}, kHelp},
+        std::vector<Step>{{"Food product data", ScreenId::FoodModel}, kHelp},
+        std::vector<Step>{kDesign, kHelp},
+        std::vector<Step>{kDesign,
+                          kUserDefinedPlant[0],
+                          kUserDefinedPlant[1],
+                          {"Compressor", ScreenId::CompData},
+                          kHelp},
+        std::vector<Step>{kDesign,
+                          kUserDefinedPlant[0],
+                          kUserDefinedPlant[1],
+                          {"Condenser", ScreenId::CondData},
+                          kHelp},
+        std::vector<Step>{kDesign,
+                          kUserDefinedPlant[0],
+                          kUserDefinedPlant[1],
+                          {"Evaporator", ScreenId::EvapData},
+                          kHelp},
+        std::vector<Step>{kHelp,
+                          {"Page11 System model", std::nullopt},
+                          {"show schematic...", ScreenId::FoodCoolerDiagram}}));
+
+}  // namespace
+}  // namespace tarrow::qt
