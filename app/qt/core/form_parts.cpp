@@ -11,8 +11,21 @@
 
 namespace tarrow::qt {
 
-QGroupBox* headedGroup(Binder& binder, const screens::Label& heading) {
-    auto* group = new QGroupBox;
+QGroupBox* groupBox(const QString& title) {
+    auto* box = new QGroupBox(title);
+    auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(2);
+    return box;
+}
+
+QGridLayout* gridOf(QGroupBox* box) {
+    return static_cast<QGridLayout*>(box->layout());
+}
+
+namespace {
+
+// Makes a group's title and visibility follow a heading label.
+QGroupBox* followHeading(Binder& binder, QGroupBox* group, const screens::Label& heading) {
     binder.onRefresh([group, &heading] {
         const QString title = foldedSpaces(heading.caption);
         if (group->title() != title)
@@ -21,6 +34,16 @@ QGroupBox* headedGroup(Binder& binder, const screens::Label& heading) {
             group->setHidden(!heading.visible);
     });
     return group;
+}
+
+}  // namespace
+
+QGroupBox* headedGroup(Binder& binder, const screens::Label& heading) {
+    return followHeading(binder, new QGroupBox, heading);
+}
+
+QGroupBox* headedGridGroup(Binder& binder, const screens::Label& heading) {
+    return followHeading(binder, groupBox(QString()), heading);
 }
 
 QLabel* captionLabel(Binder& binder, const screens::Label& caption) {
@@ -58,7 +81,7 @@ QVBoxLayout* topColumn(std::initializer_list<QWidget*> widgets) {
 
 QLineEdit* numberField() {
     auto* edit = new QLineEdit;
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000000000")));
     return edit;
 }
 

@@ -20,8 +20,14 @@ class Binder;
 
 // Pieces the data windows are built from: a titled group, a caption beside its field.
 
+// A titled group of controls laid out on a grid with tight rows, and that grid.
+QGroupBox* groupBox(const QString& title);
+QGridLayout* gridOf(QGroupBox* box);
+
 // A group box titled by a screen's heading label: title and visibility follow the label.
 QGroupBox* headedGroup(Binder& binder, const screens::Label& heading);
+// The same, laid out on a grid with tight rows as groupBox() is.
+QGroupBox* headedGridGroup(Binder& binder, const screens::Label& heading);
 
 // A caption label bound to `caption`, shown with its runs of spaces folded into one (some
 // captions used spaces to push words onto a second line).
@@ -39,7 +45,7 @@ QGroupBox* fieldGroup(Binder& binder, QGroupBox* group, std::initializer_list<Fi
 // A column of widgets from the top, the spare height below them.
 QVBoxLayout* topColumn(std::initializer_list<QWidget*> widgets);
 
-// A field sized for a number of about ten characters.
+// A field sized for a number of about nine characters.
 QLineEdit* numberField();
 
 // A widget that keeps its place in the layout while hidden, so that a fixed-size window does

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <array>
 
+#include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
 #include "app/qt/design/form_parts.h"
 #include "app/screens/design/refrigerator_design_frm.h"
@@ -59,8 +60,9 @@ void CatalogueWindow::buildRatingForm(Screen& s, std::size_t required) {
     Outputs results;
     for (std::size_t i = 0; i < s.OutputLab.size(); ++i)
         results.emplace_back(&s.OutputTitle[i], &s.OutputLab[i]);
-    place(inputs(group(binder(), s.Frame[0]), first), inputs(group(binder(), s.Frame[1]), rest),
-          outputs(group(binder(), s.Frame[2]), results));
+    place(inputs(headedGridGroup(binder(), s.Frame[0]), first),
+          inputs(headedGridGroup(binder(), s.Frame[1]), rest),
+          outputs(headedGridGroup(binder(), s.Frame[2]), results));
 }
 
 CompDataWindow::CompDataWindow(Host& host)
@@ -85,7 +87,7 @@ CompDataWindow::CompDataWindow(Host& host)
             list.emplace_back(&s.InputTitle[i], &s.InputTxt[i]);
         return list;
     };
-    QGroupBox* rating = group(tr("Rating point from catalogue or manufacturer"));
+    QGroupBox* rating = groupBox(tr("Rating point from catalogue or manufacturer"));
     resultRow(binder(), gridOf(rating), 0, s.OutputTitle[0], s.Label1[0]);
     QGridLayout* g = gridOf(rating);
     int row = 1;
@@ -94,8 +96,8 @@ CompDataWindow::CompDataWindow(Host& host)
     Outputs results;
     for (std::size_t i : {1, 2, 4, 3, 5})
         results.emplace_back(&s.OutputTitle[i], &s.Label1[i]);
-    place(rating, inputs(group(tr("Optional data")), rows({8, 11, 9, 13})),
-          outputs(group(tr("Calculated data")), results));
+    place(rating, inputs(groupBox(tr("Optional data")), rows({8, 11, 9, 13})),
+          outputs(groupBox(tr("Calculated data")), results));
 }
 
 CondDataWindow::CondDataWindow(Host& host)

@@ -29,29 +29,6 @@ QLabel* captionLabel() {
     return new QLabel;
 }
 
-QGroupBox* group(const QString& title) {
-    auto* box = new QGroupBox(title);
-    auto* grid = new QGridLayout(box);
-    grid->setVerticalSpacing(3);
-    return box;
-}
-
-QGroupBox* group(Binder& binder, const screens::Label& title) {
-    QGroupBox* box = group(QString());
-    binder.onRefresh([box, &title] {
-        const QString shown = toQ(title.caption).simplified();
-        if (box->title() != shown)
-            box->setTitle(shown);
-        if (box->isHidden() == title.visible)
-            box->setHidden(!title.visible);
-    });
-    return box;
-}
-
-QGridLayout* gridOf(QGroupBox* box) {
-    return static_cast<QGridLayout*>(box->layout());
-}
-
 QStringList pieces(const std::string& caption) {
     static const QRegularExpression runOfSpaces(QStringLiteral("\\s{2,}"));
     QStringList parts = toQ(caption).split(runOfSpaces, Qt::SkipEmptyParts);
@@ -93,13 +70,6 @@ Box* captioned(Binder& binder, QGridLayout* grid, int row, const screens::Label&
 }
 
 }  // namespace
-
-QLineEdit* inputRow(Binder& binder, QGridLayout* grid, int row, const screens::Label& caption,
-                    screens::TextBox& field) {
-    QLineEdit* box = captioned(binder, grid, row, caption, numberBox());
-    binder.textBox(box, field);
-    return box;
-}
 
 QLabel* resultRow(Binder& binder, QGridLayout* grid, int row, const screens::Label& caption,
                   const screens::Label& result) {

@@ -22,12 +22,6 @@ QLabel* resultBox(int widthPx = 72);
 // A caption beside a field.
 QLabel* captionLabel();
 
-// A group box with its own grid; the title is either fixed or follows a label of the screen
-// (shown without the spaces that pad it), and the box hides with that label.
-QGroupBox* group(const QString& title);
-QGroupBox* group(Binder& binder, const screens::Label& title);
-QGridLayout* gridOf(QGroupBox* box);
-
 // The pieces of a caption that uses runs of spaces to place its words: "For      mins" gives
 // "For" and "mins".
 QStringList pieces(const std::string& caption);
@@ -36,9 +30,6 @@ QStringList pieces(const std::string& caption);
 // `width` characters is wrapped at its spaces.
 QString lineBroken(const std::string& caption, int width = 34);
 
-// Adds the row "caption | field" to a grid and binds both.
-QLineEdit* inputRow(Binder& binder, QGridLayout* grid, int row, const screens::Label& caption,
-                    screens::TextBox& field);
 // Adds the row "caption | result" to a grid and binds both.
 QLabel* resultRow(Binder& binder, QGridLayout* grid, int row, const screens::Label& caption,
                   const screens::Label& result);

@@ -15,6 +15,7 @@
 #include <span>
 #include <utility>
 
+#include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
 #include "app/qt/core/symbols.h"
 #include "app/qt/design/form_parts.h"
@@ -61,7 +62,7 @@ QGroupBox* exchangerGroup(
     Binder& binder, const screens::Label& title, std::span<const screens::Label> captions,
     std::span<screens::TextBox> fields,
     std::initializer_list<std::pair<std::size_t, const screens::Label*>> headings) {
-    QGroupBox* box = group(binder, title);
+    QGroupBox* box = headedGridGroup(binder, title);
     QGridLayout* g = gridOf(box);
     int row = 0;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -165,7 +166,7 @@ QGroupBox* RefrigeratorDesignWindow::buildEvaporator() {
 
 QGroupBox* RefrigeratorDesignWindow::buildValve() {
     screens::RefrigeratorDesignFrm& d = design_;
-    QGroupBox* box = group(binder(), d.TevFrame);
+    QGroupBox* box = headedGridGroup(binder(), d.TevFrame);
     QGridLayout* g = gridOf(box);
     const auto stepper = [this, g](int row, const screens::Label& caption,
                                    const screens::Label& value, screens::Button& up,
@@ -187,7 +188,7 @@ QGroupBox* RefrigeratorDesignWindow::buildValve() {
 
 QGroupBox* RefrigeratorDesignWindow::buildCompressor() {
     screens::RefrigeratorDesignFrm& d = design_;
-    QGroupBox* box = group(binder(), d.CompFrame);
+    QGroupBox* box = headedGridGroup(binder(), d.CompFrame);
     for (std::size_t i = 0; i < d.CompDatTxt.size(); ++i)
         inputRow(binder(), gridOf(box), static_cast<int>(i), d.CompDatLabel[i], d.CompDatTxt[i]);
     return box;
@@ -202,7 +203,7 @@ QGroupBox* RefrigeratorDesignWindow::buildCondenser() {
 
 QGroupBox* RefrigeratorDesignWindow::buildLines() {
     screens::RefrigeratorDesignFrm& d = design_;
-    QGroupBox* box = group(binder(), d.LineFrame);
+    QGroupBox* box = headedGridGroup(binder(), d.LineFrame);
     QGridLayout* g = gridOf(box);
     for (std::size_t column = 0; column < d.LineColumnLabel.size(); ++column) {
         auto* label = new QLabel;
@@ -226,7 +227,7 @@ QGroupBox* RefrigeratorDesignWindow::buildLines() {
 
 QGroupBox* RefrigeratorDesignWindow::buildLineItems() {
     screens::RefrigeratorDesignFrm& d = design_;
-    QGroupBox* box = group(tr("Line components and cut-outs"));
+    QGroupBox* box = groupBox(tr("Line components and cut-outs"));
     QGridLayout* g = gridOf(box);
     int row = 0;
     QLabel* slhx = heading(binder(), d.SlhxFrame);
@@ -259,7 +260,7 @@ QGroupBox* RefrigeratorDesignWindow::buildLineItems() {
 
 QGroupBox* RefrigeratorDesignWindow::buildResults() {
     screens::RefrigeratorDesignFrm& d = design_;
-    QGroupBox* box = group(tr("Design point"));
+    QGroupBox* box = groupBox(tr("Design point"));
     // Two columns: the compressor and the whole system, then the two heat exchangers.
     auto* left = new QGridLayout;
     auto* right = new QGridLayout;
@@ -314,7 +315,7 @@ QTabWidget* RefrigeratorDesignWindow::buildControls() {
 
 QGroupBox* RefrigeratorDesignWindow::buildThermostat() {
     screens::RefrigeratorDesignFrm& d = design_;
-    QGroupBox* box = group(binder(), d.ThermoFrame);
+    QGroupBox* box = headedGridGroup(binder(), d.ThermoFrame);
     QGridLayout* g = gridOf(box);
     int row = 0;
     g->addWidget(optionButton(d.Command2, [&d] { d.clickCommand2(); }), row++, 0, 1, 2);
@@ -331,7 +332,7 @@ QGroupBox* RefrigeratorDesignWindow::buildThermostat() {
 
 QGroupBox* RefrigeratorDesignWindow::buildFanSpeed() {
     screens::RefrigeratorDesignFrm& d = design_;
-    QGroupBox* box = group(binder(), d.FanFrame);
+    QGroupBox* box = headedGridGroup(binder(), d.FanFrame);
     QGridLayout* g = gridOf(box);
     int row = 0;
     auto* modes = new QHBoxLayout;
@@ -385,7 +386,7 @@ QGroupBox* RefrigeratorDesignWindow::buildFanSpeed() {
 
 QGroupBox* RefrigeratorDesignWindow::buildCompressorControl() {
     screens::RefrigeratorDesignFrm& d = design_;
-    QGroupBox* box = group(binder(), d.CompCtlFrame);
+    QGroupBox* box = headedGridGroup(binder(), d.CompCtlFrame);
     QGridLayout* g = gridOf(box);
     constexpr int kColumns = 6;
     int row = 0;
@@ -445,7 +446,7 @@ QGroupBox* RefrigeratorDesignWindow::buildCompressorControl() {
 
 QGroupBox* RefrigeratorDesignWindow::buildDefrost() {
     screens::RefrigeratorDesignFrm& d = design_;
-    QGroupBox* box = group(binder(), d.DefrostFrame);
+    QGroupBox* box = headedGridGroup(binder(), d.DefrostFrame);
     QGridLayout* g = gridOf(box);
     int row = 0;
     const auto option = [this, g, &row](const screens::Label& caption, screens::Button& button,

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "app/qt/core/group_box.h"
+#include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
 #include "app/qt/core/symbols.h"
 #include "app/qt/run/graph_picture.h"

@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "app/qt/core/group_box.h"
+#include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
 #include "app/qt/core/symbols.h"
 #include "app/qt/core/text_area.h"
