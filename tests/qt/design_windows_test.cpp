@@ -167,8 +167,8 @@ TEST_F(DesignWindows, TheDesignWindowOpensFromTheRunWindowAndShowsItsScreen) {
     EXPECT_TRUE(run->isEnabled());
 }
 
-// A closed design window waits hidden for its deletion; its timers, still running until then,
-// must not tick the screen made afresh for the next opening (the housekeeping tick would put
+// A closed design window waits hidden for its deletion; its timers stop as it closes, since a
+// tick would reach the screen made afresh for the next opening (the housekeeping tick would put
 // the compressor count of a blank screen into the plant).
 TEST_F(DesignWindows, AClosedWindowsTimersLeaveTheFreshScreenAlone) {
     FormWindow* d = openUserDefined();
@@ -184,7 +184,9 @@ TEST_F(DesignWindows, AClosedWindowsTimersLeaveTheFreshScreenAlone) {
 
     action(d, "Close")->trigger();
     ASSERT_EQ(window(ScreenId::RefrigeratorDesign), nullptr);
-    QMetaObject::invokeMethod(housekeeping, "timeout");  // before the window is deleted
+    for (QTimer* timer : d->findChildren<QTimer*>())  // the window is deleted only later
+        EXPECT_FALSE(timer->isActive());
+    QTest::qWait(3 * design().Timer1.intervalMs);
     EXPECT_EQ(design().Timer1Ticks, 0);
     EXPECT_EQ(host.model().Design.Controls.NumComps.number(), 1);
 }

@@ -25,7 +25,6 @@ namespace tarrow::qt {
 
 using namespace design_parts;
 using screens::ScreenId;
-using Screen = screens::RefrigeratorDesignFrm;
 
 namespace {
 
@@ -95,20 +94,11 @@ RefrigeratorDesignWindow::RefrigeratorDesignWindow(Host& host)
     grid()->addLayout(column({buildLines(), buildLineItems(), buildValve()}), 0, 2);
     grid()->addLayout(column({buildControls(), buildResults()}), 0, 3);
 
-    // A closed window waits hidden for its deletion and is refreshed no more, so its timers
-    // would go on ticking the screen, already made afresh for its next opening: they tick only
-    // while the window shows.
-    const auto timer = [this](const screens::Timer& control, void (Screen::*tick)()) {
-        binder().timer(new QTimer(this), control, [this, tick] {
-            if (isVisible())
-                (design_.*tick)();
-        });
-    };
-    timer(d.Timer1, &Screen::tickTimer1);
-    timer(d.Timer2, &Screen::tickTimer2);
-    timer(d.Timer3, &Screen::tickTimer3);
-    timer(d.Timer4, &Screen::tickTimer4);
-    timer(d.Timer5, &Screen::tickTimer5);
+    binder().timer(new QTimer(this), d.Timer1, [&d] { d.tickTimer1(); });
+    binder().timer(new QTimer(this), d.Timer2, [&d] { d.tickTimer2(); });
+    binder().timer(new QTimer(this), d.Timer3, [&d] { d.tickTimer3(); });
+    binder().timer(new QTimer(this), d.Timer4, [&d] { d.tickTimer4(); });
+    binder().timer(new QTimer(this), d.Timer5, [&d] { d.tickTimer5(); });
 
     // The screen has no close box: the window manager's close runs "Close", as the menu does.
     setCloseCommand([&d] { d.close(); });
