@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QString>
+#include <cctype>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/qt/core/form_window.h"
@@ -117,7 +119,21 @@ INSTANTIATE_TEST_SUITE_P(
                           kHelp},
         std::vector<Step>{kHelp,
                           {"Page11 System model", std::nullopt},
-                          {"show schematic...", ScreenId::FoodCoolerDiagram}}));
+                          {"show schematic...", ScreenId::FoodCoolerDiagram}}),
+    // Each route is named by the captions it clicks: "Cold_store_data__Help".
+    [](const testing::TestParamInfo<std::vector<Step>>& route) {
+        std::string name;
+        for (const Step& step : route.param) {
+            if (!name.empty())
+                name += "__";
+            for (const char* c = step.caption; *c; ++c)
+                if (std::isalnum(static_cast<unsigned char>(*c)))
+                    name += *c;
+                else if (*c == ' ')
+                    name += '_';
+        }
+        return name;
+    });
 
 }  // namespace
 }  // namespace tarrow::qt
