@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <array>
+#include <vector>
 
 #include "app/qt/core/colours.h"
 #include "app/screens/run/run_graph.h"
@@ -37,10 +38,26 @@ void RunGraphWidget::paintEvent(QPaintEvent*) {
         return QPointF(p.across * w, (1 - p.up) * h);
     };
     painter.setClipRect(rect());
+    // The segments in their order, each run of one colour drawn in one call: a sweep holds over
+    // a thousand of them and the graph is drawn again on every frame of a run.
+    std::vector<QLineF> run;
+    QColor runColour;
+    const auto drawRun = [&painter, &run, &runColour] {
+        if (run.empty())
+            return;
+        painter.setPen(QPen(runColour, 1.5));
+        painter.drawLines(run.data(), static_cast<int>(run.size()));
+        run.clear();
+    };
     for (const screens::PlotSegment& segment : graph_.segments) {
-        painter.setPen(QPen(segment.visible ? traceColour(segment.colour) : Qt::white, 1.5));
-        painter.drawLine(at(segment.from), at(segment.to));
+        const QColor colour = segment.visible ? traceColour(segment.colour) : QColor(Qt::white);
+        if (colour != runColour) {
+            drawRun();
+            runColour = colour;
+        }
+        run.emplace_back(at(segment.from), at(segment.to));
     }
+    drawRun();
     painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(QPointF(0, 0), QPointF(0, h));
     painter.drawLine(QPointF(0, h), QPointF(w, h));
