@@ -8,6 +8,7 @@
 
 #include "app/qt/core/host.h"
 #include "app/qt/run/run_window.h"
+#include "app/qt/run/wizard_overlay.h"
 #include "app/qt/windows.h"
 #include "app/screens/recording_messages.h"
 #include "app/screens/setup/setup_loader.h"
@@ -127,6 +128,32 @@ TEST_F(RunWindowSession, NoStepRunsWhileAMessageBoxWaits) {
         QTest::qWaitFor([&] { return host.model().Run.ElapsedSec.number() > after; }, 5000));
     EXPECT_GT(runWindow()->runLoop().frames(), frames);
     host.dispatch([this] { run().endRunFromMenu(); });
+}
+
+// The wizard's pointer lies over the whole window, so that it shows only while the wizard points
+// at something (a shown overlay repaints the window beneath it).
+TEST_F(RunWindowSession, TheWizardPointerShowsOnlyWhileItPoints) {
+    loadExample("10");
+    WizardOverlay* overlay = nullptr;  // a plain widget class, so found by its C++ type
+    for (QWidget* child : runWindow()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (auto* candidate = dynamic_cast<WizardOverlay*>(child))
+            overlay = candidate;
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->isVisible()) << "no wizard yet";
+
+    host.dispatch([this] {
+        run().Wizard.start();
+        run().Wizard.clickIcon();
+        run().Wizard.toggleShowMeWhere();
+        run().Wizard.pointerTick();
+    });
+    ASSERT_NE(run().Wizard.pointedAt, screens::WizardTarget::None);
+    EXPECT_TRUE(overlay->isVisible());
+    EXPECT_EQ(overlay->geometry(), runWindow()->rect());
+
+    host.dispatch([this] { run().Wizard.toggleShowMeWhere(); });
+    host.dispatch([this] { run().Wizard.pointerTick(); });
+    EXPECT_FALSE(overlay->isVisible()) << "the pointer is off";
 }
 
 }  // namespace

@@ -103,11 +103,9 @@ RunWindow::RunWindow(Host& host)
         this,
         [this] { return QRect(wizardPanel_->mapTo(this, QPoint(0, 0)), wizardPanel_->size()); },
         [this] { return wizardTargetRect(); });
-    binder().onRefresh([this] {
-        overlay_->setGeometry(rect());
-        overlay_->raise();
-        overlay_->update();
-    });
+    overlay_->raise();
+    overlay_->hide();
+    binder().onRefresh([this] { overlay_->follow(); });
 
     setCloseCommand([this] { run_.closeBox(); });
     fixSize();

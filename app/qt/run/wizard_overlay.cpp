@@ -11,16 +11,27 @@ WizardOverlay::WizardOverlay(QWidget* parent, std::function<QRect()> from,
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void WizardOverlay::paintEvent(QPaintEvent*) {
+void WizardOverlay::follow() {
+    if (parentWidget() && geometry() != parentWidget()->rect())
+        setGeometry(parentWidget()->rect());
     const QRect target = to_();
-    if (target.isEmpty())
+    const QRect panel = target.isEmpty() ? QRect() : from_();
+    if (target == target_ && panel == panel_)
         return;
-    const QRect panel = from_();
+    target_ = target;
+    panel_ = panel;
+    setVisible(!target_.isEmpty());
+    update();
+}
+
+void WizardOverlay::paintEvent(QPaintEvent*) {
+    if (target_.isEmpty())
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0, 0, 255), 2));
-    painter.drawRect(target.adjusted(-3, -3, 3, 3));
-    painter.drawLine(QPointF(panel.center().x(), panel.top()), QPointF(target.center()));
+    painter.drawRect(target_.adjusted(-3, -3, 3, 3));
+    painter.drawLine(QPointF(panel_.center().x(), panel_.top()), QPointF(target_.center()));
 }
 
 }  // namespace tarrow::qt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -13,12 +14,18 @@ public:
     // an empty `to` draws nothing.
     WizardOverlay(QWidget* parent, std::function<QRect()> from, std::function<QRect()> to);
 
+    // Covers the parent and draws the pointer again, only when the pointer has moved: the
+    // overlay lies over the whole window, and each repaint of it repaints everything beneath.
+    void follow();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::function<QRect()> from_;
     std::function<QRect()> to_;
+    QRect panel_;   // as drawn
+    QRect target_;  // as drawn; empty while the pointer is not shown
 };
 
 }  // namespace tarrow::qt
