@@ -21,10 +21,13 @@
 #include "app/qt/run/run_window.h"
 #include "app/qt/windows.h"
 #include "app/screens/recording_messages.h"
+#include "tests/qt/window_lookup.h"
 #include "tests/scratch_folder.h"
 
 namespace tarrow::qt {
 namespace {
+
+using test::action;
 
 using screens::ScreenId;
 
@@ -52,15 +55,6 @@ protected:
 
     screens::RefrigeratorDesignFrm& design() { return host.screens().design(); }
     FormWindow* window(ScreenId screen) { return host.window(screen); }
-
-    // The action with this caption anywhere in the window's menus.
-    static QAction* action(QWidget* window, const QString& caption) {
-        for (QAction* candidate : window->findChildren<QAction*>())
-            if (candidate->text() == caption)
-                return candidate;
-        ADD_FAILURE() << "no menu item " << caption.toStdString();
-        return nullptr;
-    }
 
     // The group box with this title.
     static QGroupBox* groupOf(QWidget* window, const QString& title) {

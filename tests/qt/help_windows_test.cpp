@@ -24,10 +24,13 @@
 #include "app/screens/recording_messages.h"
 #include "app/screens/setup/setup_loader.h"
 #include "tests/example_setups.h"
+#include "tests/qt/window_lookup.h"
 #include "tests/scratch_folder.h"
 
 namespace tarrow::qt {
 namespace {
+
+using test::action;
 
 using screens::ScreenId;
 
@@ -41,14 +44,6 @@ protected:
     }
 
     FormWindow* window(ScreenId screen) { return host.window(screen); }
-
-    static QAction* action(QWidget* window, const QString& caption) {
-        for (QAction* candidate : window->findChildren<QAction*>())
-            if (candidate->text() == caption)
-                return candidate;
-        ADD_FAILURE() << "no menu item " << caption.toStdString();
-        return nullptr;
-    }
 
     static QPushButton* button(QWidget* window, const QString& caption) {
         for (QPushButton* candidate : window->findChildren<QPushButton*>())

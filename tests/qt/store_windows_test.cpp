@@ -23,10 +23,13 @@
 #include "app/screens/recording_messages.h"
 #include "app/screens/setup/setup_loader.h"
 #include "tests/example_setups.h"
+#include "tests/qt/window_lookup.h"
 #include "tests/scratch_folder.h"
 
 namespace tarrow::qt {
 namespace {
+
+using test::action;
 
 using screens::ScreenId;
 
@@ -68,13 +71,6 @@ protected:
         action(host.window(screen), item)->trigger();
         EXPECT_EQ(host.window(screen), nullptr);
         EXPECT_TRUE(run->isEnabled());
-    }
-
-    static QAction* action(QWidget* window, const QString& caption) {
-        for (QAction* candidate : window->findChildren<QAction*>())
-            if (candidate->text() == caption)
-                return candidate;
-        return nullptr;
     }
 
     static QPushButton* button(QWidget* window, const QString& caption) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QGridLayout>
@@ -18,6 +20,14 @@ inline QAction* menuItem(QWidget* window, const QString& caption) {
         if (action->text() == caption)
             return action;
     return nullptr;
+}
+
+// The menu item with this caption, which the test needs: a failure of the test when missing.
+inline QAction* action(QWidget* window, const QString& caption) {
+    QAction* found = menuItem(window, caption);
+    if (!found)
+        ADD_FAILURE() << "no menu item " << caption.toStdString();
+    return found;
 }
 
 // The visible button with this caption, or null.

@@ -11,10 +11,13 @@
 #include "app/qt/core/host.h"
 #include "app/qt/windows.h"
 #include "app/screens/recording_messages.h"
+#include "tests/qt/window_lookup.h"
 #include "tests/scratch_folder.h"
 
 namespace tarrow::qt {
 namespace {
+
+using test::action;
 
 using screens::ScreenId;
 
@@ -25,14 +28,6 @@ protected:
     }
 
     FormWindow* window(ScreenId screen) { return host.window(screen); }
-
-    // The action with this caption anywhere in the window's menus.
-    static QAction* action(QWidget* window, const QString& caption) {
-        for (QAction* candidate : window->findChildren<QAction*>())
-            if (candidate->text() == caption)
-                return candidate;
-        return nullptr;
-    }
 
     // Whether some label of the window shows exactly this text.
     static bool showsLabel(QWidget* window, const std::string& text) {
@@ -69,7 +64,7 @@ TEST_F(WindowSmoke, TheStartScreenAndItsInformationWindows) {
         ASSERT_NE(opened, nullptr);
         EXPECT_TRUE(opened->isVisible());
         EXPECT_FALSE(front->isEnabled());
-        if (QAction* item = action(opened, c.close)) {
+        if (QAction* item = test::menuItem(opened, c.close)) {
             item->trigger();
         } else {
             for (QPushButton* button : opened->findChildren<QPushButton*>())
