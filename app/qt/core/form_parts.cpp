@@ -79,6 +79,21 @@ QVBoxLayout* topColumn(std::initializer_list<QWidget*> widgets) {
     return column;
 }
 
+QLineEdit* numberBox(int widthPx) {
+    auto* field = new QLineEdit;
+    field->setFixedWidth(widthPx);
+    return field;
+}
+
+QLabel* resultBox(int widthPx) {
+    auto* box = new QLabel;
+    box->setFrameShape(QFrame::Panel);
+    box->setFrameShadow(QFrame::Sunken);
+    box->setMinimumWidth(widthPx);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return box;
+}
+
 QLineEdit* numberField() {
     auto* edit = new QLineEdit;
     edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000000000")));

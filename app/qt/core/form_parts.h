@@ -45,6 +45,10 @@ QGroupBox* fieldGroup(Binder& binder, QGroupBox* group, std::initializer_list<Fi
 // A column of widgets from the top, the spare height below them.
 QVBoxLayout* topColumn(std::initializer_list<QWidget*> widgets);
 
+// A box the user types a number into, `widthPx` wide.
+QLineEdit* numberBox(int widthPx = 64);
+// A sunken, right-aligned box that shows a result, at least `widthPx` wide.
+QLabel* resultBox(int widthPx = 72);
 // A field sized for a number of about nine characters.
 QLineEdit* numberField();
 

@@ -1,29 +1,13 @@
 #include "app/qt/design/form_parts.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRegularExpression>
 
+#include "app/qt/core/form_parts.h"
 #include "app/qt/core/symbols.h"
 
 namespace tarrow::qt::design_parts {
-
-QLineEdit* numberBox(int widthPx) {
-    auto* field = new QLineEdit;
-    field->setFixedWidth(widthPx);
-    return field;
-}
-
-QLabel* resultBox(int widthPx) {
-    auto* box = new QLabel;
-    box->setFrameShape(QFrame::Panel);
-    box->setFrameShadow(QFrame::Sunken);
-    box->setMinimumWidth(widthPx);
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return box;
-}
 
 QLabel* captionLabel() {
     return new QLabel;

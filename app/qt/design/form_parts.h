@@ -8,17 +8,11 @@
 #include "app/screens/controls.h"
 
 class QGridLayout;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 
 // Widgets and caption forms shared by the plant design window and its catalogue windows.
 namespace tarrow::qt::design_parts {
 
-// A box the user types a number into.
-QLineEdit* numberBox(int widthPx = 64);
-// A sunken box that shows a result.
-QLabel* resultBox(int widthPx = 72);
 // A caption beside a field.
 QLabel* captionLabel();
 

@@ -47,22 +47,6 @@ QString arrowDown(const std::string&) {
     return QString(QChar(kArrowDown));
 }
 
-// A field of the live display: a sunken box wide enough for its number.
-QLabel* valueBox() {
-    auto* label = new QLabel;
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setMinimumWidth(72);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
-}
-
-QLineEdit* inputBox(int widthPx = 48) {
-    auto* field = new QLineEdit;
-    field->setFixedWidth(widthPx);
-    return field;
-}
-
 // The union of the widgets' rectangles in `window`'s coordinates.
 QRect areaOf(const std::vector<QWidget*>& widgets, const QWidget* window) {
     QRect area;
@@ -187,14 +171,14 @@ QGroupBox* RunWindow::buildInputs() {
         g->addWidget(new QLabel(tr("min")), at, 3, Qt::AlignHCenter);
     };
     const auto field = [this, g](screens::TextBox& control, int at, int column) {
-        QLineEdit* edit = inputBox();
+        QLineEdit* edit = numberBox(48);
         g->addWidget(edit, at, column);
         binder().textBox(edit, control);
         return edit;
     };
     heading(row++);
     g->addWidget(new QLabel(tr("Start time")), row, 0);
-    auto* startDay = valueBox();
+    auto* startDay = resultBox();
     startDay->setMinimumWidth(48);
     g->addWidget(startDay, row, 1);
     binder().label(startDay, r.Label199);
@@ -268,7 +252,7 @@ QGroupBox* RunWindow::buildTermination() {
             button, r.Command10[i], [&r, i] { r.clickFoodTemperature(i); }, markGlyph);
     }
     o->addWidget(new QLabel(tr("Input desired temperature")), 3, 0);
-    QLineEdit* temperature = inputBox();
+    QLineEdit* temperature = numberBox(48);
     o->addWidget(temperature, 3, 1);
     binder().textBox(temperature, r.Text8);
     auto* close = new QPushButton;
@@ -305,7 +289,7 @@ QGroupBox* RunWindow::buildStatus() {
                                   {&r.ThermoLowerCaption, &r.ThermoLowerValue},
                                   {&r.Label50Caption, &r.Label50}}) {
         auto* captionLabel = new QLabel;
-        QLabel* valueLabel = valueBox();
+        QLabel* valueLabel = resultBox();
         valueLabel->setMinimumWidth(48);
         g->addWidget(captionLabel, row, 0);
         g->addWidget(valueLabel, row++, 1);
@@ -337,7 +321,7 @@ QWidget* RunWindow::buildDisplay() {
         int at = 0;
         for (const Row& row : rows) {
             auto* caption = new QLabel(tr(row.caption));
-            QLabel* value = valueBox();
+            QLabel* value = resultBox();
             g->addWidget(caption, at, 0);
             g->addWidget(value, at++, 1);
             binder().label(value, *row.value);
@@ -359,7 +343,7 @@ QWidget* RunWindow::buildDisplay() {
         const screens::Label* parts[] = {&d.PresentDay, &d.PresentHour, &d.PresentMin};
         for (int i = 0; i < 3; ++i) {
             auto* unit = new QLabel(tr(units[i]));
-            QLabel* value = valueBox();
+            QLabel* value = resultBox();
             value->setMinimumWidth(40);
             g->addWidget(unit, 1, i, Qt::AlignHCenter);
             g->addWidget(value, 2, i);
@@ -420,7 +404,7 @@ QWidget* RunWindow::buildDisplay() {
                                                       {"Total power (kW)", &d.TotalPower},
                                                       {"Total energy (kWh)", &d.TotalEnergy}});
         auto* carbonCaption = new QLabel;
-        QLabel* carbon = valueBox();
+        QLabel* carbon = resultBox();
         const int at = g->rowCount();
         g->addWidget(carbonCaption, at, 0);
         g->addWidget(carbon, at, 1);
