@@ -21,8 +21,6 @@ class NoEvents final : public RunEvents {
 public:
     void terminated(std::string_view) override {}
     void endRun(std::string_view, RunEnd) override {}
-    void showStep() override {}
-    void plotStep() override {}
 };
 
 // The default plant on the default store, held running at a steady point: a continuous internal

@@ -19,6 +19,7 @@
 #include "app/screens/recording_messages.h"
 #include "app/screens/setup/setup_loader.h"
 #include "cli/headless_session.h"
+#include "model/run/run_inputs.h"
 
 namespace tarrow {
 namespace {
@@ -35,16 +36,17 @@ Speed headlessDay() {
     cli::HeadlessSession session;
     if (!screens::loadSetupFile(session.context, kExample))
         return {};
-    session.screen.statusTick();
-    session.screen.displayOn = false;
-    session.screen.startRun();
+    RunInputs inputs = runInputsFromSettings(session.state.Settings);
+    takeStartConditions(inputs, session.state.Weather);
+    if (!session.run.start(inputs).started())
+        return {};
     // As the command line steps it, with no drawing code's vector state in the way.
     qt::clearUpperVectorState();
     const auto start = std::chrono::steady_clock::now();
-    while (session.screen.Timer1.enabled)
-        session.screen.loopTick();
+    while (session.run.status() == RunStatus::Running)
+        session.run.step();
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-    session.screen.endRunFromMenu();
+    session.run.end();
     return {session.state.Run.ElapsedSec.number(), wall.count()};
 }
 

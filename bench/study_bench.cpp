@@ -29,8 +29,8 @@ void writeStudy() {
 }
 
 double secondsOf(const std::string& arguments) {
-    const std::string command = std::string(TARROW_CLI) + " study study.json " + arguments +
-                                " >/dev/null 2>&1";
+    const std::string command =
+        std::string(TARROW_CLI) + " study study.json " + arguments + " >/dev/null 2>&1";
     const auto start = std::chrono::steady_clock::now();
     if (std::system(command.c_str()) != 0)
         return -1;

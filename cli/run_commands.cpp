@@ -10,7 +10,6 @@
 
 #include "app/screens/output/working_file_name.h"
 #include "app/screens/recording_messages.h"
-#include "app/screens/run/cold_store_model_frm.h"
 #include "app/screens/setup/setup_loader.h"
 #include "cli/command.h"
 #include "cli/headless_session.h"
@@ -19,6 +18,8 @@
 #include "cli/run_trace.h"
 #include "cli/working_folder.h"
 #include "model/files/folder_lock.h"
+#include "model/run/run_inputs.h"
+#include "model/run/run_session.h"
 #include "model/state/model_state.h"
 
 namespace tarrow::cli {
@@ -28,6 +29,8 @@ using nlohmann::json;
 
 // The summary's termination of a run stopped by SIGINT or SIGTERM.
 constexpr const char* kInterrupted = "interrupted";
+// The summary's termination of a food-temperature run that reached its end time first.
+constexpr const char* kEndTimeTermination = "Run-time terminated on 'End-time'";
 
 struct RunOptions {
     std::string setupPath;
@@ -58,24 +61,18 @@ private:
     long long runningSteps_ = 0;
 };
 
-// The safety cut-outs that ended the run (each says so in its message).
-int cutOutCount(const std::vector<std::string>& messages) {
-    int count = 0;
-    for (const std::string& message : messages)
-        count += message.find("cutout activated") != std::string::npos;
-    return count;
-}
-
-// A food-temperature termination as the run-time screen's termination buttons choose it: which
-// product temperature (0 surface, 1 core, 2 mean, the order of the buttons) and the temperature
-// as typed into the screen's field.
+// A food-temperature termination, "surface=T", "core=T" or "mean=T": which product temperature
+// and the temperature as typed.
 struct FoodTermination {
-    int button;
+    RunTermination termination;
     std::string temperature;
 };
 
 FoodTermination foodTermination(const std::string& text) {
-    static const char* const kKinds[] = {"surface", "core", "mean"};
+    static constexpr std::pair<const char*, RunTermination> kKinds[] = {
+        {"surface", RunTermination::FoodSurface},
+        {"core", RunTermination::FoodCore},
+        {"mean", RunTermination::FoodMean}};
     const std::size_t equals = text.find('=');
     const std::string kind = text.substr(0, equals);
     const std::string temperature = equals == std::string::npos ? "" : text.substr(equals + 1);
@@ -83,9 +80,9 @@ FoodTermination foodTermination(const std::string& text) {
     const char* last = temperature.data() + temperature.size();
     const auto [end, error] = std::from_chars(temperature.data(), last, number);
     const bool isNumber = !temperature.empty() && error == std::errc() && end == last;
-    for (int button = 0; button < 3; ++button)
-        if (kind == kKinds[button] && isNumber)
-            return {button, temperature};
+    for (const auto& [name, termination] : kKinds)
+        if (kind == name && isNumber)
+            return {termination, temperature};
     throw UsageError("run: --until takes surface=T, core=T or mean=T (T in degC), not '" + text +
                      "'");
 }
@@ -120,39 +117,41 @@ void checkNotTheSetupFile(const std::string& outputFile, const std::string& setu
                          ": choose another name");
 }
 
-// The run-time screen's fields for the options given; each is typed as given.
-void typeRunOptions(screens::ColdStoreModelFrm& screen, const RunOptions& options) {
+// The run inputs of the loaded set-up, with the options given typed over them, and the start
+// conditions at the start time.
+RunInputs runInputs(ModelState& state, const RunOptions& options) {
+    RunInputs in = runInputsFromSettings(state.Settings);
     if (options.until) {
         const FoodTermination until = foodTermination(*options.until);
-        screen.clickTerminationKind(1);
-        screen.clickFoodTemperature(until.button);
-        screen.Text8.text = until.temperature;
+        in.Termination = until.termination;
+        in.TermTemp = Value::typed(until.temperature);
     }
     if (options.rec)
-        screen.Text10.text = *options.rec;
+        in.RecInterval = Value::typed(*options.rec);
     if (options.start) {
         const auto parts = timeFields(*options.start);
-        screen.Text1.text = parts[0];
-        screen.Text2.text = parts[1];
+        in.StartHour = Value::typed(parts[0]);
+        in.StartMin = Value::typed(parts[1]);
     }
     if (options.end) {
         const auto parts = timeFields(*options.end);
-        screen.Text3.text = parts[0];
-        screen.Text4.text = parts[1];
-        screen.Text5.text = parts[2];
+        in.EndDay = Value::typed(parts[0]);
+        in.EndHour = Value::typed(parts[1]);
+        in.EndMin = Value::typed(parts[2]);
     }
+    takeStartConditions(in, state.Weather);
+    return in;
 }
 
 // Creates the output data file NAME.xls and switches recording on; returns the file's name.
-std::string openOutputFile(screens::ColdStoreModelFrm& screen, ModelState& state,
-                           const RunOptions& options) {
+std::string openOutputFile(RunSession& run, ModelState& state, const RunOptions& options) {
     if (!options.out)
         return {};
     const std::string outputFile = *options.out + ".xls";
     checkNotTheSetupFile(outputFile, options.setupPath);
-    if (!screen.outputFile().create(outputFile))
+    if (!run.outputFile().create(outputFile))
         throw CommandFailure(exit_status::kWriteFailed,
-                             "run: " + screen.outputFile().failureMessage());
+                             "run: " + run.outputFile().failureMessage());
     state.Run.OutputFileName = *options.out;
     state.Run.SaveOn = 1;
     return outputFile;
@@ -160,9 +159,8 @@ std::string openOutputFile(screens::ColdStoreModelFrm& screen, ModelState& state
 
 // The status of a run that has ended, with its message on standard error: a failure of the
 // model or of the output data file, or the signal that stopped it.
-void endWithStatus(const screens::ColdStoreModelFrm& screen, const RunInterrupt& interrupt,
-                   bool interrupted) {
-    if (const auto& failure = screen.runFailure()) {
+void endWithStatus(const RunSession& run, const RunInterrupt& interrupt, bool interrupted) {
+    if (const auto& failure = run.failure()) {
         const int status = failure->kind == RunEnd::FileFailure ? exit_status::kWriteFailed
                                                                 : exit_status::kModelFailed;
         throw CommandFailure(status, "run: " + failure->message);
@@ -184,32 +182,28 @@ void runSetup(const RunOptions& options) {
     HeadlessSession session;
     ModelState& state = session.state;
     screens::RecordingMessages& messages = session.messages;
-    const screens::ScreenContext& context = session.context;
-    screens::ColdStoreModelFrm& screen = session.screen;
+    RunSession& runSession = session.run;
 
-    if (!screens::loadSetupFile(context, options.setupPath))
+    if (!screens::loadSetupFile(session.context, options.setupPath))
         throw UsageError("run: " + messages.joined());
-    screen.statusTick();  // the loaded run settings into the screen's fields
-
-    typeRunOptions(screen, options);
-    screen.statusTick();  // start conditions at the (possibly new) start time
-    if (!screen.RunMenu.enabled)
+    const RunInputs inputs = runInputs(state, options);
+    if (state.Design.DesignDone.number() != 1)
         throw UsageError("run: the set-up has no accepted refrigerator design: " +
                          messages.joined());
 
     // From here on a signal stops the run between two steps.
     const RunInterrupt interrupt;
-    const std::string outputFile = openOutputFile(screen, state, options);
+    const std::string outputFile = openOutputFile(runSession, state, options);
 
     std::optional<RunTrace> trace;
     if (options.trace)
         trace.emplace(*options.trace, options.traceEvery);
 
-    screen.displayOn = false;
-    screen.startRun();
-    if (!screen.Timer1.enabled)
+    const RunStart start = runSession.start(inputs);
+    if (!start.message.empty())
+        messages.show(start.message);
+    if (!start.started())
         throw UsageError("run: the run did not start: " + messages.joined());
-    const std::size_t shownAtStart = messages.shown.size();
 
     // A run that ends on a food temperature still stops at the end time, so that a product that
     // never gets there cannot keep a batch run going for ever.
@@ -217,18 +211,22 @@ void runSetup(const RunOptions& options) {
     const auto endTimePassed = [&] {
         return options.until && state.Run.ElapsedSec > 60 * settings.RunDuration;
     };
+    const auto running = [&] { return runSession.status() == RunStatus::Running; };
 
     long long steps = 0;
     bool stoppedAtEndTime = false;
+    std::optional<RunEnding> endedByItself;
     RunPerformance performance;
     const auto wallStart = std::chrono::steady_clock::now();
-    while (screen.Timer1.enabled && !interrupt.requested()) {
-        screen.loopTick();
+    while (running() && !interrupt.requested()) {
+        StepReport report = runSession.step();
+        if (report.ending)
+            endedByItself = std::move(report.ending);
         ++steps;
         performance.afterStep(state.Run);
         if (trace)
             trace->afterStep(steps, state.Run);
-        if (screen.Timer1.enabled && endTimePassed()) {
+        if (running() && endTimePassed()) {
             stoppedAtEndTime = true;
             break;
         }
@@ -238,17 +236,15 @@ void runSetup(const RunOptions& options) {
         trace->finish();
 
     // A run that stopped by its termination condition waits for "End"; one that ended by
-    // itself (cut-out, overload, failure) has shown why; one stopped by a signal is ended as
+    // itself (cut-out, overload, failure) has said why; one stopped by a signal is ended as
     // "End" ends it, and one that passed its end time before its food temperature as well.
-    const bool interrupted = interrupt.requested() && screen.Timer1.enabled;
-    std::string termination = interrupted        ? std::string(kInterrupted)
-                              : stoppedAtEndTime ? std::string("Run-time terminated on 'End-time'")
-                                                 : screen.Label68.caption;
-    const bool endedByItself = !screen.EndMenu.enabled;
-    if (endedByItself && messages.shown.size() > shownAtStart)
-        termination = messages.shown[shownAtStart];
-    if (!endedByItself)
-        screen.endRunFromMenu();
+    const bool interrupted = interrupt.requested() && running();
+    const std::string termination = interrupted        ? std::string(kInterrupted)
+                                    : stoppedAtEndTime ? std::string(kEndTimeTermination)
+                                                       : runSession.statusMessage();
+    const RunEnding ending = endedByItself ? *endedByItself : runSession.end();
+    for (const std::string& message : endMessages(ending))
+        messages.show(message);
 
     const RunState& run = state.Run;
     const double modelSeconds = run.ElapsedSec.number();
@@ -267,13 +263,13 @@ void runSetup(const RunOptions& options) {
         {"Carbon", toJson(run.Carbon)},
         {"RecCount", toJson(run.RecCount)},
         {"meanCOPWhileRunning", performance.meanCOPWhileRunning()},
-        {"cutOuts", cutOutCount(messages.shown)},
+        {"cutOuts", runSession.cutOuts()},
         {"outputFile", outputFile.empty() ? json() : json(outputFile)},
         {"messages", messages.shown},
         {"wallSeconds", wall.count()},
         {"modelSecondsPerWallSecond", wall.count() > 0 ? modelSeconds / wall.count() : 0.0},
     });
-    endWithStatus(screen, interrupt, interrupted);
+    endWithStatus(runSession, interrupt, interrupted);
 }
 
 }  // namespace

@@ -252,11 +252,9 @@ private:
             HeadlessSession session;
             if (!screens::loadSetupFile(session.context, kSetupFile)) {
                 refusal = session.messages.joined();
-            } else {
-                session.screen.statusTick();
-                if (!session.screen.RunMenu.enabled)
-                    refusal = "the set-up has no accepted refrigerator design: " +
-                              session.messages.joined();
+            } else if (session.state.Design.DesignDone.number() != 1) {
+                refusal =
+                    "the set-up has no accepted refrigerator design: " + session.messages.joined();
             }
         }
         fs::current_path(home);

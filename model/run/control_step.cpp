@@ -8,7 +8,7 @@ namespace {
 // The largest number of compressors a staged plant has.
 constexpr int kMaxStages = 6;
 
-// C1: a fan that stands still while the compressor runs is held off for the compressor's delay
+// A fan that stands still while the compressor runs is held off for the compressor's delay
 // and the fan's own start delay, then allowed to start again.
 void evaporatorFanEnableStep(RunState& run, const ControlSettings& controls) {
     if (run.DefrostOn == 1 && controls.DefrostFanPct > 0)
@@ -24,8 +24,8 @@ void evaporatorFanEnableStep(RunState& run, const ControlSettings& controls) {
     }
 }
 
-// C2: the compressor stops at the lower set-point; the condenser fan runs on for its delay;
-// after the shortest off time and once the sensor is above the upper set-point the condenser
+// The thermostat: the compressor stops at the lower set-point; the condenser fan runs on for its
+// delay; after the shortest off time and once the sensor is above the upper set-point the condenser
 // fan starts first and the compressor follows after the fan's delay.
 void thermostatStep(RunState& run, const ControlSettings& controls) {
     const double mode = controls.ThermoMode;
@@ -59,7 +59,7 @@ void thermostatStep(RunState& run, const ControlSettings& controls) {
     }
 }
 
-// C3: the compressor's off time, counted also during a defrost.
+// The compressor's off time, counted also during a defrost.
 void offTimeStep(RunState& run) {
     if (run.CompRunning == 0)
         run.OffTimeS += run.TimeStep;
@@ -70,8 +70,8 @@ void offTimeStep(RunState& run) {
     }
 }
 
-// C4, variable speed: linear from the minimum speed at the lower temperature up to full speed
-// at the upper one. A band of no width runs the minimum speed up to its temperature.
+// Evaporator fan on variable speed: linear from the minimum speed at the lower temperature up to
+// full speed at the upper one. A band of no width runs the minimum speed up to its temperature.
 double variableFanSpeed(double Tc, const ControlSettings& c) {
     if (Tc > c.EFTemp1)
         return 1;
@@ -84,7 +84,8 @@ double variableFanSpeed(double Tc, const ControlSettings& c) {
     return std::max(speed, minimum);
 }
 
-// C4, stepped: three speeds by three set-points, a later test overriding an earlier one.
+// Evaporator fan on stepped speeds: three speeds by three set-points, a later test overriding an
+// earlier one.
 double steppedFanSpeed(double Tc, bool onAirOn, const ControlSettings& c) {
     double speed = 1;
     if (Tc <= c.EFTemp1)
@@ -104,7 +105,7 @@ double steppedFanSpeed(double Tc, bool onAirOn, const ControlSettings& c) {
     return speed;
 }
 
-// C4: the evaporator fan speed set-point, unless the fan is left to the manual buttons. The
+// The evaporator fan speed set-point, unless the fan is left to the manual buttons. The
 // control temperature is the product surface (1), the air leaving the fan (2) or the store air
 // (3, and any other code).
 void evaporatorFanSpeedStep(RunState& run, const ControlSettings& controls) {
@@ -119,7 +120,7 @@ void evaporatorFanSpeedStep(RunState& run, const ControlSettings& controls) {
         mode == 1 ? variableFanSpeed(Tc, controls) : steppedFanSpeed(Tc, sensor == 3, controls);
 }
 
-// C5, staged: the demand follows the evaporating temperature through the stage set-points;
+// Staged compressors: the demand follows the evaporating temperature through the stage set-points;
 // a change is made only once the shortest time between changes has passed.
 void stagedCompressorStep(RunState& run, const ControlSettings& controls) {
     if (run.StagesOn.isEmpty() || run.StagesOn == 0)
@@ -145,7 +146,7 @@ void stagedCompressorStep(RunState& run, const ControlSettings& controls) {
     run.StageTimerMin += run.TimeStep / 60;
 }
 
-// C5: the compressor's capacity by speed or stages; manual control leaves the speed to the
+// The compressor's capacity by speed or stages; manual control leaves the speed to the
 // buttons.
 void compressorCapacityStep(RunState& run, DesignData& design) {
     ControlSettings& controls = design.Controls;

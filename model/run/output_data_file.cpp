@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstddef>
 
+#include "model/run/carbon.h"
+
 namespace tarrow {
 namespace {
 
@@ -83,7 +85,10 @@ bool OutputDataFile::writeRecord(const ModelState& state) {
     line.add(run.COP);
     line.add(run.COSP);
     line.add(run.Qevap);
-    line.add(run.CarbonShown);
+    if (run.Carbon.isEmpty())
+        line.add(Value());
+    else
+        line.add(shownCarbon(run.Carbon).amount);
     line.add(run.EvapAirFlo);
     line.add(run.CondAirFlo);
     line.add(run.EvapRefFlo);

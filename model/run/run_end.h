@@ -8,7 +8,7 @@
 
 namespace tarrow {
 
-// What the end of a run leaves for the screen to tell the user.
+// What the end of a run leaves to tell the user.
 struct RunEndOutcome {
     // The output data file was being written and is now closed with every record in it:
     // "Saving of output data has finished".
@@ -23,8 +23,7 @@ struct RunEndOutcome {
 
 // The model's part of ending a run (the "End" command and the automatic ends): the product no
 // longer gives heat, the output data file is closed and recording switched off, and the food
-// model makes its last call, which completes its own output file. The screen restores its menus
-// and display.
+// model makes its last call, which completes its own output file.
 RunEndOutcome finishRun(ModelState& state, FoodLibrary& food, OutputDataFile& output);
 
 }  // namespace tarrow

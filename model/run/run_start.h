@@ -4,8 +4,7 @@
 
 namespace tarrow {
 
-// The model's part of starting a run. The run-time screen checks its fields, stores them in
-// RunSettings and calls these in the order of the start:
+// The model's part of starting a run, called by the run session in the order of the start:
 //
 //   prepareRunStart(state, inputs)        store air, clock, loading and food start values
 //   Settings.RunDuration = runDurationMinutes(Settings)   (a negative duration refuses the run)
@@ -29,7 +28,7 @@ bool foodVolumeExceedsHalfStore(const ModelState& state);
 // Whether the outdoor weather has not been entered: its dry-bulb temperature at 10:00 is 0.
 bool weatherProfileMissing(const WeatherData& weather);
 
-// The run inputs that come from the run-time screen's fields and labels.
+// The start values of the store air and the condenser that come from the run inputs.
 struct RunStartInputs {
     double Tstore;   // degC; store air at the start
     double RHstore;  // fraction; store relative humidity at the start (the screen's % / 100)

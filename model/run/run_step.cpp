@@ -6,6 +6,7 @@
 
 #include "model/food/food_call.h"
 #include "model/properties/moist_air.h"
+#include "model/run/carbon.h"
 #include "model/run/control_step.h"
 #include "model/run/system_step.h"
 #include "model/weather/daily_oat.h"
@@ -24,8 +25,6 @@ constexpr std::string_view kOverloadMessage =
     "Cooling system overloaded:Store temperature exceeding limit: Try extending loading time: "
     "Check data";
 
-// Kilograms of carbon dioxide emitted per kWh of electricity.
-constexpr double kCarbonPerKWh = 0.41;
 // Gas constants of dry air and of water vapour, J/(kg K).
 constexpr double kRAir = 287;
 constexpr double kRVapour = 461.5;
@@ -221,7 +220,7 @@ void productStep(ModelState& state, FoodLibrary& food, const StoreAir& air, Step
             end.end(result.message, RunEnd::ModelFailure);
         }
         if (run.Tstore >= state.Weather.OATmax + 10)
-            end.end(kOverloadMessage, RunEnd::Result);
+            end.end(kOverloadMessage, RunEnd::Overload);
     }
 
     const double E = run.FoodArgs.heatRemoved;
@@ -317,16 +316,11 @@ void RunStep(ModelState& state, FoodLibrary& food, OutputDataFile& output, RunEv
     // the step's) and any failure, with the message that names it.
     const SystemStepOutcome plant = SystemStep(state);
     if (!plant.completed())
-        end.end(plant.message, plant.isCutOut() ? RunEnd::Result : RunEnd::ModelFailure);
+        end.end(plant.message, plant.isCutOut() ? RunEnd::CutOut : RunEnd::ModelFailure);
 
     ControlStep(state);
 
-    // The carbon depends only on the energy, which nothing after the plant step changes, so it
-    // is ready for the display of this step.
     run.Carbon = run.kWhrs * kCarbonPerKWh;
-    run.CarbonShown = run.Carbon > 1000000 ? run.Carbon / 1000000 : run.Carbon.number();
-    events.showStep();
-    events.plotStep();
     if (!WriteRunRecord(state, output))
         end.end(output.failureMessage() + ": Run-time terminated", RunEnd::FileFailure);
 }

@@ -10,7 +10,7 @@ namespace tarrow {
 // One step of the run, one second of model time: the clock and the termination tests, the
 // outdoor air, the store's moisture and heat gains (people, walls, ceiling and floor,
 // infiltration, product loading with the door and the food model), the store air's temperature
-// and moisture, the plant step, the controllers, the display, the carbon, the graph and the
+// and moisture, the plant step, the controllers, the carbon and the
 // output data file.
 //
 // The run ends by itself, through events.endRun, on an overload of the store during loading,

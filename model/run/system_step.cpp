@@ -128,7 +128,7 @@ bool findNotANumber(const RunState& run, SystemStepOutcome& outcome) {
     return false;
 }
 
-// S4: the refrigerant leaving the evaporator is what the compressor drew in the sub-step
+// The refrigerant leaving the evaporator is what the compressor drew in the sub-step
 // before; nothing leaves with the compressor stopped.
 void evaporatorOutflowStep(RunState& run) {
     if (run.SubStepCount == 0)
@@ -141,7 +141,7 @@ void evaporatorOutflowStep(RunState& run) {
         run.EvapRefFlo = run.CompRefFlo;
 }
 
-// S5: the refrigerant at both saturation temperatures, the heat exchangers' pressure drops
+// The refrigerant at both saturation temperatures, the heat exchangers' pressure drops
 // and the vapour leaving the evaporator.
 bool refrigerantStatesStep(RunState& run, const DesignData& design,
                            const RefrigerantCoeffs& refrigerant, PlantWork& work,
@@ -176,7 +176,7 @@ bool refrigerantStatesStep(RunState& run, const DesignData& design,
     return true;
 }
 
-// S6 with the steps of the evaporator that follow it.
+// The running circuit, from the suction line round to the evaporator's zones.
 bool runningCircuitStep(RunState& run, const DesignData& design,
                         const RefrigerantCoeffs& refrigerant, PlantWork& work,
                         SystemStepOutcome& outcome) {
@@ -221,7 +221,7 @@ bool subStep(ModelState& state, const RefrigerantCoeffs& refrigerant, PlantWork&
     // its fan stopped.
     run.GainCoil = 0;
 
-    // S1 to S3: fans and air.
+    // The fans and the air they move.
     condenserFanStep(run, design);
     work.w08 = work.CondFace08.of(run.CondFaceVelNow);
     evaporatorFanSpeedStep(run, design);
@@ -231,12 +231,12 @@ bool subStep(ModelState& state, const RefrigerantCoeffs& refrigerant, PlantWork&
         run.EvapFanPwr = 0.0;
     work.v08 = work.EvapFace08.of(run.EvapFaceVelNow);
 
-    // S4, S5.
+    // The compressor's draw on the evaporator, and the refrigerant states around the circuit.
     evaporatorOutflowStep(run);
     if (!refrigerantStatesStep(run, design, refrigerant, work, outcome))
         return false;
 
-    // S6 to S9: the compressor runs only once its off-time has been cleared; every other
+    // The circuit: the compressor runs only once its off-time has been cleared; every other
     // sub-step without a defrost is an off-cycle one.
     const bool defrost = run.DefrostOn == 1;
     const bool running = !defrost && run.CompRunning == 1 && run.OffTimeS == 0;
@@ -248,16 +248,16 @@ bool subStep(ModelState& state, const RefrigerantCoeffs& refrigerant, PlantWork&
     if (running)
         frostWhileRunningStep(run, design, work);
 
-    // S10, S11: a defrost that starts now takes effect in this sub-step.
+    // The defrost schedule: a defrost that starts now takes effect in this sub-step.
     DefrostSchedule(run, design.Controls);
     if (run.DefrostOn == 1)
         coilDefrostStep(run, design, work);
 
-    // S12: the water the coil takes from the air, and the frost.
+    // The water the coil takes from the air, and the frost.
     run.MCondensed += (run.Wstore - run.WeAirOff) * run.EvapAirMassOff * SubStep;
     run.FrostMass = std::max(0.0, run.FrostMass + SubStep * (run.FrostRate - run.MeltRate));
 
-    // S13: the new state, and the cut-outs.
+    // The new state, and the cut-outs.
     run.TeSat = work.TeSatNew;
     run.TcSat = work.TcSatNew;
     if (run.TeSat <= design.EvapLoCutOut) {
@@ -279,7 +279,7 @@ bool subStep(ModelState& state, const RefrigerantCoeffs& refrigerant, PlantWork&
     run.TtevIn = work.TtevInNew;
     run.TcondIn = work.TcondInNew;
 
-    // S14: energy.
+    // The electric energy.
     run.TotPwr = run.CompPwr + run.EvapFanPwr + run.CondFanPwr + run.DefrostPwr +
                  state.Store.ElecLoadCont + run.StoreElecLoad;
     run.kWhrs = run.kWhrs + SubStep * run.TotPwr / 3600;

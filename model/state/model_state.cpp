@@ -20,6 +20,19 @@ ModelState freshSession() {
     return state;
 }
 
+void clearSessionFlags(ModelState& state) {
+    state.Settings.TermMode = 1;
+    state.Run.SaveOn = 0;
+    state.Weather.WeatherMode = 0;
+    state.Store.ColdStoreSet = 0;
+    state.Food.FoodDataSet = 0;
+    state.Design.DesignDone = 0;
+    state.Run.GainProduct = 0;
+    state.Run.CompRunning = 0;
+    state.Run.DefrostOn = 0;
+    state.Settings.RunSettingsLoaded = 0;
+}
+
 void selectRefrigerant(ModelState& state) {
     const Value& selection = state.Design.RefrigerantId;
     const auto id = selection.isEmpty() ? std::optional(RefrigerantId::R404A)

@@ -28,6 +28,11 @@ struct ModelState {
 // loaded from a file. Everything else is empty.
 ModelState freshSession();
 
+// The flags of a session whose run-time screen has just opened: no record set yet, nothing
+// recording, running or defrosting, the run to end at its end time, no run settings waiting to
+// be taken from a set-up file.
+void clearSessionFlags(ModelState& state);
+
 // Makes the selected refrigerant's coefficients the active row for the property calculations.
 // An unset selection means R404A; a reserved refrigerant makes an empty row active, for which
 // every state calculation fails.

@@ -11,17 +11,10 @@
 
 namespace tarrow {
 
-// Number of quantities the run-time graph can plot: 1 evaporator saturation temperature,
-// 2 condenser saturation temperature, 3 product core temperature, 4 store air temperature.
-inline constexpr std::size_t kGraphQuantityCount = 4;
-
-// One value per graph quantity, indexed by its code 1..kGraphQuantityCount; entry 0 is not used.
-using GraphQuantityValues = std::array<Value, kGraphQuantityCount + 1>;
-
 // The dynamic state of a run: the model clock, the store air, the heat gains, the product, the
-// refrigeration plant, its controllers, the recording of the output data file and the graph.
-// It survives the end of a run until the next run starts; some totals (energy, frost, recording
-// counters, graph settings) carry on across runs.
+// refrigeration plant, its controllers and the recording of the output data file. It survives
+// the end of a run until the next run starts; some totals (energy, frost, recording counters)
+// carry on across runs.
 //
 // Quantities that are shown on the run-time screen or written to a file are Values, so that a
 // quantity never given a value shows and writes as empty. Working values of the calculation are
@@ -94,8 +87,6 @@ struct RunState {
     Value COP;     // -; coefficient of performance of the compressor
     Value COSP;    // -; coefficient of performance of the system (compressor and fans)
     Value Carbon;  // kg; carbon dioxide emitted for the energy used
-
-    Value CarbonShown;  // kg or 10^6 kg; Carbon as shown and recorded (10^6 kg above 10^6 kg)
 
     // --- Plant: saturation states ---
     Value TeSat;         // degC; evaporator saturation temperature
@@ -229,25 +220,6 @@ struct RunState {
     std::string OutputFileName;  // name of the output data file as typed, without ".xls"
     Value RecTick;               // steps counted since the last record
     Value RecCount;              // records written, shown as the data counter
-
-    // --- Run-time graph (kept between runs) ---
-    Value GraphVar;     // code; plotted quantity: 1 evaporator saturation temperature,
-                        // 2 condenser saturation temperature, 3 product core temperature,
-                        // 4 store air temperature (empty until one is chosen)
-    Value GraphWidthS;  // s; time span of the plot width: 6000 or 600 (empty until chosen)
-    Value GraphColour;  // code; trace colour, by colour square: 0 black, 1 blue, 2 green,
-                        // 3 yellow, 4 red
-    Value GraphYTop;    // degC; value at the top edge of the plot
-    Value GraphYBot;    // degC; value at the bottom edge of the plot
-    // K; per quantity, added above its reference for the top edge; grows by 10 K on each
-    // rescale upwards
-    GraphQuantityValues GraphTopOffset{Value(), 0.0, 30.0, 5.0, 20.0};
-    // K; per quantity, subtracted below its lower reference for the bottom edge; grows by 10 K
-    // on each rescale downwards
-    GraphQuantityValues GraphBotOffset{Value(), 5.0, 20.0, 20.0, 20.0};
-    GraphQuantityValues GraphRef;  // degC; per quantity, its reference value taken at the start
-    double GraphXS = 0.0;          // s; time since the trace last started at the left edge
-    int GraphTick = 0;             // steps 0..4, to plot on every fifth step
 };
 
 }  // namespace tarrow

@@ -215,7 +215,7 @@ const char* firstNonFinite(const ModelState& state) {
                     {"COP", r.COP},
                     {"COSP", r.COSP},
                     {"Qevap", r.Qevap},
-                    {"Carbon", r.CarbonShown},
+                    {"Carbon", r.Carbon},
                     {"EvapAirFlo", r.EvapAirFlo},
                     {"CondAirFlo", r.CondAirFlo},
                     {"EvapRefFlo", r.EvapRefFlo},

@@ -13,6 +13,12 @@
 #include "tests/model/default_design.h"
 
 namespace tarrow {
+
+// Parametrised tests show the refrigerant by its name.
+void PrintTo(RefrigerantId id, std::ostream* out) {
+    *out << refrigerantName(id);
+}
+
 namespace {
 
 using test::defaultDesignState;

@@ -36,6 +36,11 @@ struct Step {
     std::optional<ScreenId> opens;
 };
 
+// A route shows as the captions it clicks.
+void PrintTo(const Step& step, std::ostream* out) {
+    *out << '"' << step.caption << '"';
+}
+
 class WindowNavigation : public testing::TestWithParam<std::vector<Step>> {
 protected:
     WindowNavigation() {

@@ -17,10 +17,10 @@ protected:
         r.TcSat = 30.0;
         r.TprodMean[1] = 10.0;
         r.ElapsedSec = 0.0;
-        r.GraphVar = 4;
-        r.GraphWidthS = 6000;
-        r.GraphColour = 4;
         state.Design.Controls.ThermoLower = -2.0;
+        graph.chooseQuantity(state, 4, false);
+        graph.chooseTimeScale(state, 6000, false);
+        graph.chooseColour(4);
         graph.startRun(state);
     }
 
@@ -39,8 +39,8 @@ protected:
 };
 
 TEST_F(StoreTrace, StartsWithTheFirstAxisThenTheOffsets) {
-    EXPECT_EQ(state.Run.GraphYTop.number(), 25);   // 5 + 20
-    EXPECT_EQ(state.Run.GraphYBot.number(), -12);  // -2 - 10
+    EXPECT_EQ(graph.top(), 25);      // 5 + 20
+    EXPECT_EQ(graph.bottom(), -12);  // -2 - 10
     EXPECT_EQ(graph.title, "Store temperature");
     EXPECT_EQ(graph.RightTime.caption, "100");
     EXPECT_EQ(graph.LeftTime.caption, "0");
@@ -49,7 +49,7 @@ TEST_F(StoreTrace, StartsWithTheFirstAxisThenTheOffsets) {
     EXPECT_TRUE(graph.segments.empty());
     steps(1);  // the step counter reaches 4: the first of every fifth step
     ASSERT_EQ(graph.segments.size(), 1u);
-    EXPECT_EQ(state.Run.GraphYBot.number(), -22);  // -2 - 20 from the first update on
+    EXPECT_EQ(graph.bottom(), -22);  // -2 - 20 from the first update on
     EXPECT_DOUBLE_EQ(graph.segments[0].to.across, 4.0 / 6000);
     steps(4);
     EXPECT_EQ(graph.segments.size(), 1u);
@@ -62,8 +62,8 @@ TEST_F(StoreTrace, LeavingAtTheBottomMovesTheBottomDownByTenKelvin) {
     steps(5);
     state.Run.Tstore = -23.0;  // below the bottom at -22
     EXPECT_TRUE(steps(5));
-    EXPECT_EQ(state.Run.GraphBotOffset[4].number(), 30);
-    EXPECT_EQ(state.Run.GraphYBot.number(), -32);
+    EXPECT_EQ(graph.bottomOffset(4), 30);
+    EXPECT_EQ(graph.bottom(), -32);
     EXPECT_TRUE(graph.segments.empty()) << "the plot was cleared";
     steps(5);
     ASSERT_EQ(graph.segments.size(), 1u);
@@ -73,7 +73,7 @@ TEST_F(StoreTrace, LeavingAtTheBottomMovesTheBottomDownByTenKelvin) {
 TEST_F(StoreTrace, TenMinuteScaleDuringARunRestartsTheTraceAtTheLeftEdge) {
     steps(125 * 60);  // past the first sweep, into minute 125
     graph.chooseTimeScale(state, 600, true);
-    EXPECT_EQ(state.Run.GraphXS, 0);
+    EXPECT_EQ(graph.sweepSeconds(), 0);
     EXPECT_TRUE(graph.segments.empty());
     EXPECT_EQ(graph.LeftTime.caption, "125");
     EXPECT_EQ(graph.RightTime.caption, "135");
@@ -92,11 +92,11 @@ TEST_F(StoreTrace, ASweepEndsAtTheRightEdgeAndStartsAgain) {
 // The trace as a picture takes it: minutes of run time across, degC up, each point where the
 // plot updates, on the second sweep counted from the run time at its left edge.
 TEST_F(StoreTrace, TheTraceIsInMinutesAndDegrees) {
-    EXPECT_TRUE(graph.trace(state).empty());
+    EXPECT_TRUE(graph.trace().empty());
     steps(5);  // update at 4 s
     state.Run.Tstore = -1.5;
     steps(5);  // update at 9 s
-    auto points = graph.trace(state);
+    auto points = graph.trace();
     ASSERT_EQ(points.size(), 2u);
     EXPECT_NEAR(points[0].minutes, 4.0 / 60, 1e-12);
     EXPECT_NEAR(points[0].value, 5.0, 1e-9);
@@ -106,7 +106,7 @@ TEST_F(StoreTrace, TheTraceIsInMinutesAndDegrees) {
     steps(6000 - 10);
     state.Run.Tstore = 2.0;
     steps(5);  // the update at 6004 s begins the second sweep
-    points = graph.trace(state);
+    points = graph.trace();
     ASSERT_EQ(points.size(), 1u);
     EXPECT_NEAR(points[0].minutes, 6004.0 / 60, 1e-9);
     EXPECT_NEAR(points[0].value, 2.0, 1e-9);

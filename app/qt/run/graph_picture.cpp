@@ -17,9 +17,9 @@ const QString kSvgFilter = QStringLiteral("SVG picture (*.svg)");
 
 }  // namespace
 
-plot::PlotData graphPlot(const screens::RunGraph& graph, const ModelState& state) {
+plot::PlotData graphPlot(const screens::RunGraph& graph) {
     plot::Series trace{.label = graph.title, .x = {}, .y = {}};
-    for (const screens::RunGraph::TracePoint& point : graph.trace(state)) {
+    for (const screens::RunGraph::TracePoint& point : graph.trace()) {
         trace.x.push_back(point.minutes);
         trace.y.push_back(point.value);
     }
@@ -52,7 +52,7 @@ void saveGraphPicture(QWidget* parent, Host& host, const screens::RunGraph& grap
                                                 screens::Buttons::YesNo) != screens::Answer::Yes)
         return;
     try {
-        plot::savePlotPicture(graphPlot(graph, host.model()), file.toStdString());
+        plot::savePlotPicture(graphPlot(graph), file.toStdString());
     } catch (const std::runtime_error& error) {
         messages.show(std::string("The picture was not saved: ") + error.what());
     }

@@ -15,7 +15,7 @@ class Host;
 
 // The trace of the run-time graph's current sweep as a plot: run time in minutes across, the
 // plotted temperature up, titled with the quantity plotted.
-plot::PlotData graphPlot(const screens::RunGraph& graph, const ModelState& state);
+plot::PlotData graphPlot(const screens::RunGraph& graph);
 
 // "Save graph as picture...": asks for a PNG or SVG file and writes the picture of the graph
 // to it; a file that cannot be written is reported in a message.

@@ -18,18 +18,6 @@
 namespace tarrow::screens {
 namespace {
 
-constexpr std::string_view MissingRunData = "Set-up data missing from run-time form: Check data";
-constexpr std::string_view EndBeforeStart = "Check End Time > Start Time";
-constexpr std::string_view FoodVolumeTooLarge =
-    " Volume of food product exceeds 50% of the store volume: Check data";
-constexpr std::string_view WeatherNotEntered = "Weather data not entered";
-constexpr std::string_view SavingFinished = "Saving of output data has finished";
-// Refusals of inputs that the run cannot compute with.
-constexpr std::string_view LoadTimeNotPositive =
-    "Time to load must be greater than 0 min: Check data";
-constexpr std::string_view StartOutsideWeatherDay =
-    "Start time must lie within the weather day (00:00 to 24:00): Check data";
-
 constexpr std::string_view EndTimeTermination = "Simulation will terminate at ' End time'";
 constexpr std::string_view FoodTerminations[3] = {
     "Run-time will terminate at selected food surface temperature",
@@ -39,8 +27,6 @@ constexpr std::string_view FoodTerminations[3] = {
 // The symbol-font tick of a chosen option.
 constexpr std::string_view Tick = "P";
 constexpr std::string_view Cross = "O";
-
-constexpr int kLastQuarterHour = 96;
 
 void select(Button& button, bool selected) {
     button.caption = selected ? std::string(Tick) : std::string();
@@ -57,13 +43,8 @@ std::string mark(bool set) {
 
 }  // namespace
 
-double startQuarterHour(double hour, double minute) {
-    // nearbyint rounds halves to the even number in the default rounding mode.
-    return std::nearbyint(4 * hour + std::floor(minute) / 15);
-}
-
 ColdStoreModelFrm::ColdStoreModelFrm(ScreenContext context, FoodLibrary& food)
-    : ctx_(context), food_(food) {}
+    : ctx_(context), session_(context.model, food) {}
 
 void ColdStoreModelFrm::open() {
     ModelState& m = ctx_.model;
@@ -77,7 +58,7 @@ void ColdStoreModelFrm::open() {
                               Colour::Red};
     for (std::size_t i = 0; i < Label71.size(); ++i)
         Label71[i].back = squares[i];
-    m.Run.GraphColour = 4;  // red
+    Graph.chooseColour(4);  // red
     AxisMessage.visible = false;
 
     // The list of output data files exists from the start, so that reading it never fails. A
@@ -89,15 +70,7 @@ void ColdStoreModelFrm::open() {
         select(button, false);
     showThermostatStatus(false);
 
-    m.Settings.TermMode = 1;
-    m.Run.SaveOn = 0;
-    m.Weather.WeatherMode = 0;
-    m.Store.ColdStoreSet = 0;
-    m.Food.FoodDataSet = 0;
-    m.Design.DesignDone = 0;
-    m.Run.GainProduct = 0;
-    m.Run.CompRunning = 0;
-    m.Run.DefrostOn = 0;
+    clearSessionFlags(m);
 
     Label50Caption.enabled = false;
     RunMenu.enabled = false;
@@ -112,7 +85,6 @@ void ColdStoreModelFrm::open() {
 
     showWeatherMenus();
 
-    m.Settings.RunSettingsLoaded = 0;
     for (TextBox* field : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text11, &Text12,
                            &Text21, &Text31, &Text36, &Text41, &Text8})
         field->text.clear();
@@ -232,21 +204,20 @@ void ColdStoreModelFrm::statusTick() {
     ThermoLowerValue.caption = designDone ? m.Design.Controls.ThermoLower.text() : std::string();
 
     if (isOne(m.Settings.RunSettingsLoaded)) {
-        const RunSettings& s = m.Settings;
-        Text1.text = s.StartHour.text();
-        Text2.text = s.StartMin.text();
-        Text3.text = s.EndDay.text();
-        Text4.text = s.EndHour.text();
-        Text5.text = s.EndMin.text();
-        Text21.text = s.LoadDay[1].text();
-        Text12.text = s.LoadHour[1].text();
-        Text11.text = s.LoadMinute[1].text();
-        Text36.text = s.LoadTime[1].text();
-        Text41.text = s.DoorOpenTime[1].text();
-        Text31.text = s.LoadMass[1].text();
-        Text6.text = s.TstoreStart.text();
-        Text7.text =
-            s.RHstoreStart.isEmpty() ? std::string() : formatNumber(s.RHstoreStart.number() * 100);
+        const RunInputs loaded = runInputsFromSettings(m.Settings);
+        Text1.text = loaded.StartHour.text();
+        Text2.text = loaded.StartMin.text();
+        Text3.text = loaded.EndDay.text();
+        Text4.text = loaded.EndHour.text();
+        Text5.text = loaded.EndMin.text();
+        Text21.text = loaded.LoadDay.text();
+        Text12.text = loaded.LoadHour.text();
+        Text11.text = loaded.LoadMinute.text();
+        Text36.text = loaded.LoadTime.text();
+        Text41.text = loaded.DoorOpenTime.text();
+        Text31.text = loaded.LoadMass.text();
+        Text6.text = loaded.TstoreStart.text();
+        Text7.text = loaded.RHstoreStartPercent.text();
         WeatherStatus.caption = "Weather data:";
         WeatherMark.caption = mark(false);
         showWeatherMenus();
@@ -259,17 +230,11 @@ void ColdStoreModelFrm::statusTick() {
 }
 
 void ColdStoreModelFrm::prepareStartConditions() {
-    WeatherData& w = ctx_.model.Weather;
-    const double mode = w.WeatherMode.number();
-    if (Text1.isEmpty() || Text2.isEmpty() || (mode != 1 && mode != 2))
+    const std::optional<double> TcAirOn =
+        startConditions(ctx_.model.Weather, Value::typed(Text1.text), Value::typed(Text2.text));
+    if (!TcAirOn)
         return;
-    const double n = startQuarterHour(Text1.value(), Text2.value());
-    // A start time outside the weather day has no outdoor state; "Run" refuses it.
-    if (!(n >= 0 && n <= kLastQuarterHour))
-        return;
-    const auto i = static_cast<std::size_t>(n);
-    w.OATw = MoistAirState(w.OATdbProfile[i], w.OATrhProfile[i]).W;
-    Label50.caption = formatNumber(floorTo(w.OATdbProfile[i], 1));
+    Label50.caption = formatNumber(*TcAirOn);
     Label50.enabled = true;
     Label50Caption.enabled = true;
 }
@@ -282,44 +247,51 @@ void ColdStoreModelFrm::enableRunDisplay(bool enabled) {
     Display.CarbonCaption.enabled = enabled;  // its own record, for its changing unit
 }
 
-void ColdStoreModelFrm::startRun() {
-    ModelState& m = ctx_.model;
-    RunSettings& s = m.Settings;
+RunInputs ColdStoreModelFrm::runInputs() const {
+    RunInputs in;
+    in.StartHour = Value::typed(Text1.text);
+    in.StartMin = Value::typed(Text2.text);
+    in.EndDay = Value::typed(Text3.text);
+    in.EndHour = Value::typed(Text4.text);
+    in.EndMin = Value::typed(Text5.text);
+    in.LoadDay = Value::typed(Text21.text);
+    in.LoadHour = Value::typed(Text12.text);
+    in.LoadMinute = Value::typed(Text11.text);
+    in.LoadTime = Value::typed(Text36.text);
+    in.DoorOpenTime = Value::typed(Text41.text);
+    in.LoadMass = Value::typed(Text31.text);
+    in.TstoreStart = Value::typed(Text6.text);
+    in.RHstoreStartPercent = Value::typed(Text7.text);
+    in.RecInterval = Value::typed(Text10.text);
+    in.Termination = static_cast<RunTermination>(ctx_.model.Settings.TermMode.number());
+    in.TermTemp = Value::typed(Text8.text);
+    in.TcAirOn = leadingNumber(Label50.caption);
+    return in;
+}
 
+void ColdStoreModelFrm::startRun() {
     Wizard.hide();
-    for (const TextBox* field : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7})
-        if (field->isEmpty())
-            return ctx_.messages.show(MissingRunData);
-    for (const TextBox* field : {&Text31, &Text21, &Text12, &Text11, &Text36, &Text41})
-        if (field->isEmpty())
-            return ctx_.messages.show(MissingRunData);
-    // Loading over no time would put the whole load in at an infinite rate, and a start time
-    // outside the weather day has no outdoor air: both are refused before anything changes.
-    if (!(Text36.value() > 0))
-        return ctx_.messages.show(LoadTimeNotPositive);
-    const double quarterHour = startQuarterHour(Text1.value(), Text2.value());
-    if (!(quarterHour >= 0 && quarterHour <= kLastQuarterHour))
-        return ctx_.messages.show(StartOutsideWeatherDay);
+    presentStart(session_.start(runInputs()));
+}
+
+// The menus, fields and display of a start as far as it got, and the message of a start that
+// was refused.
+void ColdStoreModelFrm::presentStart(const RunStart& start) {
+    ModelState& m = ctx_.model;
+    const RunSettings& s = m.Settings;
+    if (start.stage == RunStartStage::Refused)
+        return ctx_.messages.show(start.message);
 
     Graph.clear();
     LoadSaveMenu.enabled = false;
     enableRunDisplay(true);
-
-    if (s.TermMode.number() > 1) {
-        s.TermTemp = Text8.value();
-        if (Text8.isEmpty())
-            return;
-    }
+    if (start.stage == RunStartStage::NoTerminationTemperature)
+        return;
 
     BreakMenu.enabled = true;
     EndMenu.enabled = true;
     SaveOutputMenu.enabled = false;
-
-    double interval = std::floor(Text10.value());
-    if (interval < 0)
-        interval = 60;
-    s.RecInterval = interval;
-    Text10.setNumber(interval);
+    Text10.setNumber(s.RecInterval);
 
     if (isOne(m.Run.SaveOn)) {
         const double fanControl = m.Design.Controls.EvapFanCtl.number();
@@ -336,119 +308,72 @@ void ColdStoreModelFrm::startRun() {
     EndSessionMenu.enabled = false;
     FileMenu.enabled = false;
 
-    s.StartHour = Value::typed(Text1.text);
-    s.StartMin = Value::typed(Text2.text);
-    s.EndDay = Value::typed(Text3.text);
-    s.EndHour = Value::typed(Text4.text);
-    s.EndMin = Value::typed(Text5.text);
     Display.PresentDay.caption = "0";
     Display.PresentHour.caption = s.StartHour.text();
     Display.PresentMin.caption = s.StartMin.text();
-
-    prepareRunStart(m, {.Tstore = Text6.value(),
-                        .RHstore = Text7.value() / 100,
-                        .TcAirOn = leadingNumber(Label50.caption)});
     Display.StoreTemp.caption = formatNumber(m.Run.Tstore);
     Display.StoreRH.caption = formatNumber(m.Run.RHstore.number() * 100);
     Display.StoreHumidityRatio.caption =
         formatNumber(std::trunc(m.Run.Wstore.number() * 1e6) / 1000);
+    if (start.stage == RunStartStage::FoodTooLarge)
+        return ctx_.messages.show(start.message);
+    if (!start.message.empty())
+        ctx_.messages.show(start.message);
 
-    s.RunDuration = runDurationMinutes(s);
-    bool startLoop = false;
-    if (s.RunDuration.number() < 0) {
-        ctx_.messages.show(EndBeforeStart);
-    } else {
-        s.LoadDay[1] = Value::typed(Text21.text);
-        s.LoadHour[1] = Value::typed(Text12.text);
-        s.LoadMinute[1] = Value::typed(Text11.text);
-        s.LoadTime[1] = Value::typed(Text36.text);
-        s.DoorOpenTime[1] = Value::typed(Text41.text);
-        s.LoadMass[1] = Value::typed(Text31.text);
-        if (foodVolumeExceedsHalfStore(m))
-            return ctx_.messages.show(FoodVolumeTooLarge);
-        computeLoadStartMinutes(s);
-        if (weatherProfileMissing(m.Weather))
-            ctx_.messages.show(WeatherNotEntered);
-        // A product to cool needs the food model library: a run that could not simulate it is
-        // not started, and the message names every place the library was looked for.
-        else if (m.Food.FoodDataSet == 1 && !food_.load())
-            ctx_.messages.show(food_.loadMessage());
-        else
-            startLoop = true;
-    }
-
-    setControlStartValues(m);
-    if (m.Run.GraphVar.isEmpty())
-        m.Run.GraphVar = 1;
-    if (m.Run.GraphWidthS.isEmpty())
-        m.Run.GraphWidthS = 6000;
     Graph.startRun(m);
     RunMenu.enabled = false;
     WeatherMenu.enabled = false;
 
-    if (startLoop) {
-        runFailure_.reset();
+    if (start.started()) {
         Timer1.enabled = true;
         Timer2.enabled = false;
     }
 }
 
 void ColdStoreModelFrm::loopTick() {
-    if (Timer1.enabled)
-        RunStep(ctx_.model, food_, output_, *this);
+    if (!Timer1.enabled)
+        return;
+    const StepReport step = session_.step();
+    if (step.terminated) {
+        Label68.caption = session_.statusMessage();
+        Timer1.enabled = false;
+    }
+    showStep();
+    plotStep();
+    if (step.ending) {
+        // The user reads the message beside the display it explains.
+        showDisplayNow();
+        presentEnding(*step.ending, false);
+        // The end of the run clears the present time; the step's display shows it again.
+        showStep();
+    }
 }
 
 void ColdStoreModelFrm::pauseResume() {
     if (BreakMenu.caption == "Break") {
         BreakMenu.caption = "Continue";
+        session_.pause();
         Timer1.enabled = false;
     } else {
         BreakMenu.caption = "Break";
+        session_.resume();
         Timer1.enabled = true;
     }
 }
 
 void ColdStoreModelFrm::endRunFromMenu() {
-    endRunCommon(true);
-}
-
-void ColdStoreModelFrm::terminated(std::string_view termination) {
-    Label68.caption = termination;
-    Timer1.enabled = false;
-}
-
-void ColdStoreModelFrm::endRun(std::string_view message, RunEnd why) {
-    showDisplayNow();  // the user reads the message beside the display it explains
-    if (why != RunEnd::Result)
-        noteFailure(why, message);
-    if (!message.empty())
-        ctx_.messages.show(message);
-    endRunCommon(false);
-}
-
-void ColdStoreModelFrm::noteFailure(RunEnd kind, std::string_view message) {
-    // The first failure is the one that ended the run; what follows from it is not news.
-    if (!runFailure_)
-        runFailure_ = RunFailure{kind, std::string(message)};
-}
-
-void ColdStoreModelFrm::endRunCommon(bool fromMenu) {
     // The last step is shown before the end of the run clears the present time.
     showDisplayNow();
+    presentEnding(session_.end(), true);
+}
+
+// The messages of an ended run and the menus and display of the time between runs.
+void ColdStoreModelFrm::presentEnding(const RunEnding& ending, bool fromMenu) {
     if (fromMenu)
         LoadSaveMenu.enabled = true;
     EndSessionMenu.enabled = true;
-    const RunEndOutcome outcome = finishRun(ctx_.model, food_, output_);
-    if (outcome.savingFinished)
-        ctx_.messages.show(SavingFinished);
-    if (!outcome.savingMessage.empty()) {
-        noteFailure(RunEnd::FileFailure, outcome.savingMessage);
-        ctx_.messages.show(outcome.savingMessage);
-    }
-    if (!outcome.foodMessage.empty()) {
-        noteFailure(RunEnd::ModelFailure, outcome.foodMessage);
-        ctx_.messages.show(outcome.foodMessage);
-    }
+    for (const std::string& message : endMessages(ending))
+        ctx_.messages.show(message);
     WeatherMenu.enabled = true;
     SaveOutputMenu.enabled = true;
     Timer1.enabled = false;
@@ -503,7 +428,7 @@ void ColdStoreModelFrm::chooseTimeScale(double widthS) {
 }
 
 void ColdStoreModelFrm::chooseColour(int colour) {
-    ctx_.model.Run.GraphColour = colour;
+    Graph.chooseColour(colour);
 }
 
 void ColdStoreModelFrm::raiseCondenserFan() {
@@ -526,23 +451,7 @@ void ColdStoreModelFrm::lowerCompressor() {
 }
 
 void ColdStoreModelFrm::CaptureRunSettings(SaveInputDataFrm& setupScreen) {
-    RunSettings& s = ctx_.model.Settings;
-    s.StartHour = Value::typed(Text1.text);
-    s.StartMin = Value::typed(Text2.text);
-    s.EndDay = Value::typed(Text3.text);
-    s.EndHour = Value::typed(Text4.text);
-    s.EndMin = Value::typed(Text5.text);
-    s.LoadDay[1] = Value::typed(Text21.text);
-    s.LoadHour[1] = Value::typed(Text12.text);
-    s.LoadMinute[1] = Value::typed(Text11.text);
-    s.LoadTime[1] = Value::typed(Text36.text);
-    s.DoorOpenTime[1] = Value::typed(Text41.text);
-    s.LoadMass[1] = Value::typed(Text31.text);
-    s.TstoreStart = Value::typed(Text6.text);
-    if (Text7.isEmpty())
-        s.RHstoreStart = Value();
-    else
-        s.RHstoreStart = Text7.value() / 100;
+    storeRunInputs(runInputs(), ctx_.model.Settings);
     setupScreen.open(ScreenId::ColdStoreModel);
 }
 
@@ -579,7 +488,7 @@ void ColdStoreModelFrm::EndSession() {
     Display.StoreRH.caption.clear();
     ctx_.model.Design.Controls.CompCtl = 0;
     ctx_.model.Design.Controls.EvapFanCtl = 0;
-    output_.close();
+    session_.outputFile().close();
     ctx_.model.Run.SaveOn = 0;
     Timer1.enabled = false;
     Timer2.enabled = false;

@@ -11,8 +11,8 @@
 #include "app/screens/run/run_wizard.h"
 #include "app/screens/screen_context.h"
 #include "model/food/food_library.h"
-#include "model/run/output_data_file.h"
-#include "model/run/run_events.h"
+#include "model/run/run_inputs.h"
+#include "model/run/run_session.h"
 
 namespace tarrow::screens {
 
@@ -22,10 +22,11 @@ class SaveReportFrm;
 class SaveInputDataFrm;
 
 // The run-time screen, the program's main window: the inputs of a run, its termination choice,
-// the menus that open every other screen, and the run itself (start, step, pause, end). The
-// loop timer's tick is one step of one second of model time; whoever drives the screen (the
-// GUI's timer, the command line, a test) calls loopTick() while Timer1 is enabled.
-class ColdStoreModelFrm : private RunEvents {
+// the menus that open every other screen, and the presentation of the run session (start,
+// step, pause, end) in its menus, captions, live display and graph. The loop timer's tick is
+// one step of one second of model time; whoever drives the screen (the GUI's timer, a test)
+// calls loopTick() while Timer1 is enabled.
+class ColdStoreModelFrm {
 public:
     explicit ColdStoreModelFrm(ScreenContext context, FoodLibrary& food = programFoodLibrary());
 
@@ -37,7 +38,7 @@ public:
     // start conditions at the start time, and the run settings of a set-up file just loaded.
     void statusTick();
 
-    // "Run": checks the run inputs, puts the model into its start state and starts the loop.
+    // "Run": the run session starts a run from the screen's fields; the loop starts with it.
     void startRun();
 
     // The loop timer: one step of the run.
@@ -69,7 +70,13 @@ public:
     void CaptureRunSettings(SaveInputDataFrm& setupScreen);
 
     // The output data file that "Save project output data" opens and the run writes.
-    OutputDataFile& outputFile() { return output_; }
+    OutputDataFile& outputFile() { return session_.outputFile(); }
+
+    // The run this screen presents.
+    const RunSession& session() const { return session_; }
+
+    // The run inputs as the fields hold them.
+    RunInputs runInputs() const;
 
     // "Save project output data" and "Save project report": the screen opens and this screen
     // waits disabled until it closes. The output-data screen works on outputFile().
@@ -94,11 +101,7 @@ public:
     // food model) or its output data file could not be written, with the message that said so.
     // Empty while the run goes on or when it ended as a result: by its termination condition, a
     // cut-out or the overload test. A new run starts without one.
-    struct RunFailure {
-        RunEnd kind = RunEnd::ModelFailure;
-        std::string message;
-    };
-    const std::optional<RunFailure>& runFailure() const { return runFailure_; }
+    const std::optional<RunFailure>& runFailure() const { return session_.failure(); }
 
     // "End session": the output data file closed, the timers stopped, the program ends.
     void EndSession();
@@ -107,7 +110,8 @@ public:
     // chosen, never during a run.
     void closeBox();
 
-    // Whether each step updates the display and the graph (the command line runs without).
+    // Whether each step updates the display and the graph (a benchmark of the model alone runs
+    // without).
     bool displayOn = true;
 
     // Whether each step shows the live display. A driver that shows the screen a frame at a
@@ -224,30 +228,20 @@ public:
     Timer Timer3{.intervalMs = 500};  // axis-message timer
 
 private:
-    // RunEvents: what a step asks of the screen.
-    void terminated(std::string_view termination) override;
-    void endRun(std::string_view message, RunEnd why) override;
-    void showStep() override;
-    void plotStep() override;
-
-    void endRunCommon(bool fromMenu);
+    void showStep();
+    void plotStep();
+    void presentStart(const RunStart& start);
+    void presentEnding(const RunEnding& ending, bool fromMenu);
     void showThermostatStatus(bool forStatusTick);
     void showWeatherMenus();
     void prepareStartConditions();
     void enableRunDisplay(bool enabled);
     void chooseEndTime();
-    void noteFailure(RunEnd kind, std::string_view message);
 
     ScreenContext ctx_;
     bool stepNotShown_ = false;
     int axisMessageTicks_ = 0;
-    FoodLibrary& food_;
-    OutputDataFile output_;
-    std::optional<RunFailure> runFailure_;
+    RunSession session_;
 };
-
-// The quarter-hour of the weather profile at a start time: 4 h + floor(min) / 15, rounded to
-// the nearest whole number with halves to the even one. May lie outside the profile.
-double startQuarterHour(double hour, double minute);
 
 }  // namespace tarrow::screens

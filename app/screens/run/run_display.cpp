@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/run/carbon.h"
 #include "model/state/number_text.h"
 
 namespace tarrow::screens {
@@ -87,10 +88,9 @@ void showRunStep(const ModelState& state, RunDisplay& d) {
         formatNumber(floorTo(state.Store.ElecLoadCont.number() + r.StoreElecLoad, 3));
     showTotalPower(r.TotPwr, d.TotalPower);
     d.TotalEnergy.caption = shown(r.kWhrs, 2);
-    const double carbon = r.Carbon.number();
-    const bool millions = carbon > 1000000;
-    d.Carbon.caption = formatNumber(std::floor(millions ? carbon / 1000000 : carbon));
-    d.CarbonCaption.caption = millions ? "UK Carbon (kg x10^6)" : "UK Carbon (kg)";
+    const ShownCarbon carbon = shownCarbon(r.Carbon);
+    d.Carbon.caption = formatNumber(std::floor(carbon.amount));
+    d.CarbonCaption.caption = carbon.millions ? "UK Carbon (kg x10^6)" : "UK Carbon (kg)";
 
     const bool running = r.CompRunning.number() == 1;
     d.Refrigerator.caption = running ? "RUNNING" : "STANDBY";

@@ -15,27 +15,28 @@ constexpr const char* Titles[kGraphQuantityCount + 1] = {
     "", "Evaporator temperature", "Condenser temperature", "Product core temperature",
     "Store temperature"};
 
-std::size_t quantity(const RunState& run) {
-    const double v = run.GraphVar.number();
-    return v >= 1 && v <= kGraphQuantityCount ? static_cast<std::size_t>(v) : 1;
+}  // namespace
+
+std::size_t RunGraph::quantity() const {
+    return GraphVar >= 1 && GraphVar <= static_cast<int>(kGraphQuantityCount)
+               ? static_cast<std::size_t>(GraphVar)
+               : 1;
 }
 
 // The reference below which the bottom offset counts: the thermostat's lower set-point for
 // the temperatures around the store, the condensing temperature at the start for the
 // condenser.
-double lowerReference(const ModelState& state, std::size_t v) {
-    return v == 2 ? state.Run.GraphRef[2].number() : state.Design.Controls.ThermoLower.number();
+double RunGraph::lowerReference(const ModelState& state, std::size_t v) const {
+    return v == 2 ? GraphRef[2] : state.Design.Controls.ThermoLower.number();
 }
 
-double upOf(const RunState& run, double value) {
-    return (value - run.GraphYBot.number()) / (run.GraphYTop.number() - run.GraphYBot.number());
+double RunGraph::upOf(double value) const {
+    return (value - GraphYBot) / (GraphYTop - GraphYBot);
 }
-
-}  // namespace
 
 double RunGraph::plottedValue(const ModelState& state) const {
     const RunState& r = state.Run;
-    switch (quantity(r)) {
+    switch (quantity()) {
         case 2:
             return r.TcSat;
         case 3:
@@ -47,91 +48,86 @@ double RunGraph::plottedValue(const ModelState& state) const {
     }
 }
 
-void RunGraph::showScale(ModelState& state) {
-    RunState& r = state.Run;
-    const std::size_t v = quantity(r);
-    r.GraphYTop = std::floor(r.GraphRef[v].number() + r.GraphTopOffset[v].number());
-    r.GraphYBot = std::floor(lowerReference(state, v) - r.GraphBotOffset[v].number());
-    TopValue.caption = formatNumber(r.GraphYTop);
-    BottomValue.caption = formatNumber(r.GraphYBot);
+void RunGraph::showScale(const ModelState& state) {
+    const std::size_t v = quantity();
+    GraphYTop = std::floor(GraphRef[v] + GraphTopOffset[v]);
+    GraphYBot = std::floor(lowerReference(state, v) - GraphBotOffset[v]);
+    TopValue.caption = formatNumber(GraphYTop);
+    BottomValue.caption = formatNumber(GraphYBot);
 }
 
 void RunGraph::restartSweep(const ModelState& state) {
-    const RunState& r = state.Run;
-    const double elapsedMin = r.ElapsedSec.number() / 60;
+    const double elapsedMin = state.Run.ElapsedSec.number() / 60;
     clear();
     sweepStartMin_ = elapsedMin;
-    RightTime.caption = formatNumber(std::floor(r.GraphWidthS.number() / 60 + elapsedMin));
+    RightTime.caption = formatNumber(std::floor(GraphWidthS / 60 + elapsedMin));
     LeftTime.caption = formatNumber(std::floor(elapsedMin));
 }
 
-void RunGraph::startRun(ModelState& state) {
-    RunState& r = state.Run;
-    r.GraphRef[1] = r.TeSat.number();
-    r.GraphRef[2] = r.TcSat.number();
-    r.GraphRef[3] = r.TprodMean[1].number();
-    r.GraphRef[4] = r.Tstore.number();
+void RunGraph::startRun(const ModelState& state) {
+    const RunState& r = state.Run;
+    GraphRef[1] = r.TeSat.number();
+    GraphRef[2] = r.TcSat.number();
+    GraphRef[3] = r.TprodMean[1].number();
+    GraphRef[4] = r.Tstore.number();
 
     // The first axis of a run; the offsets take over from the first plot update on.
-    const std::size_t v = quantity(r);
+    const std::size_t v = quantity();
     constexpr double firstTop[] = {0, 0, 30, 5, 20};
     const double thermoLower = state.Design.Controls.ThermoLower.number();
     const double firstBottom[] = {0, thermoLower - 5, r.TcSat.number() - 20, thermoLower - 5,
                                   thermoLower - 10};
-    r.GraphYTop = std::floor(r.GraphRef[v].number() + firstTop[v]);
-    r.GraphYBot = firstBottom[v];
-    TopValue.caption = formatNumber(r.GraphYTop);
-    BottomValue.caption = formatNumber(r.GraphYBot);
+    GraphYTop = std::floor(GraphRef[v] + firstTop[v]);
+    GraphYBot = firstBottom[v];
+    TopValue.caption = formatNumber(GraphYTop);
+    BottomValue.caption = formatNumber(GraphYBot);
 
     title = Titles[v];
-    r.GraphXS = 0;
+    GraphXS = 0;
     restartSweep(state);
-    last_ = {0, upOf(r, plottedValue(state))};
+    last_ = {0, upOf(plottedValue(state))};
 }
 
-bool RunGraph::step(ModelState& state) {
-    RunState& r = state.Run;
-    r.GraphXS += r.TimeStep;
-    if (++r.GraphTick > 4)
-        r.GraphTick = 0;
-    if (r.GraphTick <= 3)
+bool RunGraph::step(const ModelState& state) {
+    GraphXS += state.Run.TimeStep;
+    if (++GraphTick > 4)
+        GraphTick = 0;
+    if (GraphTick <= 3)
         return false;
 
-    const bool newSweep = r.GraphXS > r.GraphWidthS.number();
+    const bool newSweep = GraphXS > GraphWidthS;
     if (newSweep) {
         restartSweep(state);
-        r.GraphXS = 0;
+        GraphXS = 0;
     }
     const double value = plottedValue(state);
     showScale(state);
-    const PlotPoint point{r.GraphXS / r.GraphWidthS.number(), upOf(r, value)};
+    const PlotPoint point{GraphXS / GraphWidthS, upOf(value)};
     if (newSweep)
         last_ = point;
 
     const bool above = point.up > kTopOfScale;
     const bool below = point.up < 0;
-    segments.push_back({last_, point, static_cast<int>(r.GraphColour.number()), !above && !below});
+    segments.push_back({last_, point, GraphColour, !above && !below});
     last_ = point;
     if (!above && !below)
         return false;
 
     // Off the scale: widen it by 10 K on that side and go on from the same place.
-    const std::size_t v = quantity(r);
+    const std::size_t v = quantity();
     clear();
     if (above)
-        r.GraphTopOffset[v] = r.GraphTopOffset[v].number() + 10;
+        GraphTopOffset[v] += 10;
     else
-        r.GraphBotOffset[v] = r.GraphBotOffset[v].number() + 10;
+        GraphBotOffset[v] += 10;
     showScale(state);
-    last_ = {point.across, upOf(r, value)};
+    last_ = {point.across, upOf(value)};
     return true;
 }
 
-std::vector<RunGraph::TracePoint> RunGraph::trace(const ModelState& state) const {
-    const RunState& r = state.Run;
-    const double widthMin = r.GraphWidthS.number() / 60;
-    const double bottom = r.GraphYBot.number();
-    const double span = r.GraphYTop.number() - bottom;
+std::vector<RunGraph::TracePoint> RunGraph::trace() const {
+    const double widthMin = GraphWidthS / 60;
+    const double span = GraphYTop - GraphYBot;
     // Each segment ends at a plot update; a segment's start is the update before it, or, for
     // the first one of a sweep, the value when the sweep began, which may lie on an earlier
     // scale, so the trace is made of the ends alone.
@@ -140,31 +136,27 @@ std::vector<RunGraph::TracePoint> RunGraph::trace(const ModelState& state) const
     for (const PlotSegment& segment : segments)
         if (segment.visible)
             points.push_back(
-                {sweepStartMin_ + segment.to.across * widthMin, bottom + segment.to.up * span});
+                {sweepStartMin_ + segment.to.across * widthMin, GraphYBot + segment.to.up * span});
     return points;
 }
 
-void RunGraph::chooseQuantity(ModelState& state, int graphVar, bool stepping) {
-    RunState& r = state.Run;
-    r.GraphVar = graphVar;
-    title = Titles[quantity(r)];
-    if (!stepping && r.GraphWidthS.isEmpty())
-        r.GraphWidthS = 6000;
+void RunGraph::chooseQuantity(const ModelState& state, int graphVar, bool stepping) {
+    GraphVar = graphVar;
+    title = Titles[quantity()];
     restartSweep(state);
     if (stepping) {
-        r.GraphXS = 0;
+        GraphXS = 0;
         showScale(state);
-        last_ = {0, upOf(r, plottedValue(state))};
+        last_ = {0, upOf(plottedValue(state))};
     }
 }
 
-void RunGraph::chooseTimeScale(ModelState& state, double widthS, bool stepping) {
-    RunState& r = state.Run;
-    r.GraphWidthS = widthS;
+void RunGraph::chooseTimeScale(const ModelState& state, double widthS, bool stepping) {
+    GraphWidthS = widthS;
     restartSweep(state);
     if (stepping) {
-        r.GraphXS = 0;
-        last_ = {0, upOf(r, plottedValue(state))};
+        GraphXS = 0;
+        last_ = {0, upOf(plottedValue(state))};
     }
 }
 

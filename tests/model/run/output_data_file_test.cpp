@@ -93,7 +93,7 @@ TEST_F(OutputDataFileTest, HeaderThenRecordsOfTwentyThreeValues) {
     r.COP = 2.5;
     r.COSP = 2;
     r.Qevap = 7.5;
-    r.CarbonShown = 0.41 / 3;
+    r.Carbon = 0.41 / 3;
     r.EvapAirFlo = 0.9;
     r.CondAirFlo = 1.2;
     r.EvapRefFlo = 0.05;
@@ -293,10 +293,8 @@ TEST_F(OutputDataFileTest, LargeCarbonIsRecordedInMillions) {
     RunStep(run, food, file, events);
     EXPECT_GT(run.Run.Carbon.number(), 1000000);
     EXPECT_EQ(run.Run.Carbon.number(), run.Run.kWhrs.number() * 0.41);
-    EXPECT_EQ(run.Run.CarbonShown.number(), run.Run.Carbon.number() / 1000000);
     run.Run.kWhrs = 1000;
     RunStep(run, food, file, events);
-    EXPECT_EQ(run.Run.CarbonShown.number(), run.Run.Carbon.number());
     file.close();
     const std::vector<std::string> lines = linesOf(readFile("run.xls"));
     ASSERT_EQ(lines.size(), 3u);

@@ -31,15 +31,11 @@ public:
         endKinds.push_back(why);
         lastEnd = finishRun(state_, food_, output_);
     }
-    void showStep() override { ++shown; }
-    void plotStep() override { ++plotted; }
 
     std::vector<std::string> terminations;
     std::vector<std::string> ends;
     std::vector<RunEnd> endKinds;
     RunEndOutcome lastEnd;
-    int shown = 0;
-    int plotted = 0;
 
 private:
     ModelState& state_;

@@ -12,8 +12,6 @@ class QuietEvents final : public RunEvents {
 public:
     void terminated(std::string_view) override { ++terminations; }
     void endRun(std::string_view, RunEnd) override { ++ends; }
-    void showStep() override {}
-    void plotStep() override {}
     int terminations = 0;
     int ends = 0;
 };

@@ -52,8 +52,6 @@ TEST_F(RunStepTest, ClockRollsOverAtMidnight) {
     EXPECT_EQ(run.ClockSec.number(), 0);
     EXPECT_EQ(run.HourOfDay, 0);
     EXPECT_EQ(run.ElapsedSec.number(), 60);
-    EXPECT_EQ(events.shown, 60);
-    EXPECT_EQ(events.plotted, 60);
     EXPECT_TRUE(events.terminations.empty());
     EXPECT_TRUE(events.ends.empty());
 }
@@ -152,7 +150,6 @@ TEST_F(RunStepTest, EndTimeTermination) {
     step();
     EXPECT_EQ(events.terminations, std::vector<std::string>{"Run-time terminated on 'End-time'"});
     EXPECT_EQ(run.SubStepCount, 10);
-    EXPECT_EQ(events.shown, 1);
 
     state.Settings.EndMin = 10;
     start();
@@ -306,7 +303,7 @@ TEST_F(RunStepTest, OverloadOnlyOnceTheFoodModelIsCalled) {
     run.Tstore = 35.0;
     step();
     EXPECT_EQ(events.ends, std::vector<std::string>{kOverload});
-    EXPECT_EQ(events.endKinds, std::vector<RunEnd>{RunEnd::Result});  // not a failure
+    EXPECT_EQ(events.endKinds, std::vector<RunEnd>{RunEnd::Overload});  // not a failure
 }
 
 // Several causes in one step end the run once, with the first of them.
@@ -325,7 +322,7 @@ TEST_F(RunStepTest, ARunEndsOncePerStep) {
     start();
     step();
     EXPECT_EQ(events.ends, std::vector<std::string>{kEvapCutOut});
-    EXPECT_EQ(events.endKinds, std::vector<RunEnd>{RunEnd::Result});  // not a failure
+    EXPECT_EQ(events.endKinds, std::vector<RunEnd>{RunEnd::CutOut});  // not a failure
 }
 
 // A food calculation that fails ends the run with its message; the product keeps its

@@ -18,9 +18,9 @@ using test::example;
 
 // A session driven as a user drives it: the run-time screen open, the default example loaded,
 // a short run started, paused, continued after its end and ended.
-class RunSession : public test::InWorkingFolder {
+class RunScreenSession : public test::InWorkingFolder {
 protected:
-    RunSession() {
+    RunScreenSession() {
         nav.openTopLevel(ScreenId::ColdStoreModel);
         screen.open();
     }
@@ -41,7 +41,7 @@ protected:
     ColdStoreModelFrm screen{context};
 };
 
-TEST_F(RunSession, LoadRunPauseContinueAndEnd) {
+TEST_F(RunScreenSession, LoadRunPauseContinueAndEnd) {
     ASSERT_TRUE(loadSetupFile(context, example("default.txt")));
     screen.statusTick();
     EXPECT_EQ(screen.Text1.text, "8");
@@ -97,7 +97,7 @@ TEST_F(RunSession, LoadRunPauseContinueAndEnd) {
     EXPECT_EQ(model.Run.ElapsedSec.number(), 1);
 }
 
-TEST_F(RunSession, AProductWithoutItsFoodLibraryDoesNotStart) {
+TEST_F(RunScreenSession, AProductWithoutItsFoodLibraryDoesNotStart) {
     ModelState session = freshSession();
     Navigator navigator;
     const ScreenContext own{session, messages, navigator};
@@ -118,7 +118,7 @@ TEST_F(RunSession, AProductWithoutItsFoodLibraryDoesNotStart) {
         << messages.last();
 }
 
-TEST_F(RunSession, TheCloseBoxEndsTheSessionOnlyOutsideARun) {
+TEST_F(RunScreenSession, TheCloseBoxEndsTheSessionOnlyOutsideARun) {
     ASSERT_TRUE(loadSetupFile(context, example("default.txt")));
     screen.statusTick();
     screen.startRun();
@@ -130,7 +130,7 @@ TEST_F(RunSession, TheCloseBoxEndsTheSessionOnlyOutsideARun) {
     EXPECT_TRUE(screen.sessionEnded);
 }
 
-TEST_F(RunSession, AStagedPlantStartsEveryRunOnOneStage) {
+TEST_F(RunScreenSession, AStagedPlantStartsEveryRunOnOneStage) {
     ASSERT_TRUE(loadSetupFile(context, example("fixed_r134a_staged.txt")));
     ASSERT_EQ(model.Design.Controls.NumComps.number(), 3);
     screen.statusTick();
@@ -158,7 +158,7 @@ TEST_F(RunSession, AStagedPlantStartsEveryRunOnOneStage) {
     EXPECT_NEAR(firstStepPower(), fresh, 1e-4);
 }
 
-TEST_F(RunSession, RecordsIntoTheOutputFileUntilTheRunEnds) {
+TEST_F(RunScreenSession, RecordsIntoTheOutputFileUntilTheRunEnds) {
     ASSERT_TRUE(loadSetupFile(context, example("default.txt")));
     screen.statusTick();
     screen.Text4.text = "8";
@@ -178,7 +178,7 @@ TEST_F(RunSession, RecordsIntoTheOutputFileUntilTheRunEnds) {
 // A run tells a failure of its model from a result: a run that ends by its termination
 // condition has no failure, one whose cold store cannot be computed has one, and the next run
 // starts without one.
-TEST_F(RunSession, TellsAFailedRunFromAResult) {
+TEST_F(RunScreenSession, TellsAFailedRunFromAResult) {
     ASSERT_TRUE(loadSetupFile(context, example("default.txt")));
     screen.statusTick();
     screen.Text3.text = "0";
@@ -210,7 +210,7 @@ TEST_F(RunSession, TellsAFailedRunFromAResult) {
 
 // An output data file that the disk cannot take ends the run as a failure, and saving is not
 // reported as finished.
-TEST_F(RunSession, OutputFileThatCannotBeWrittenFailsTheRun) {
+TEST_F(RunScreenSession, OutputFileThatCannotBeWrittenFailsTheRun) {
     ASSERT_TRUE(loadSetupFile(context, example("default.txt")));
     screen.statusTick();
     screen.Text3.text = "0";
