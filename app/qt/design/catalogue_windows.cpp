@@ -7,12 +7,10 @@
 
 #include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
-#include "app/qt/design/form_parts.h"
 #include "app/screens/design/refrigerator_design_frm.h"
 
 namespace tarrow::qt {
 
-using namespace design_parts;
 using screens::ScreenId;
 
 QGroupBox* CatalogueWindow::inputs(QGroupBox* box, const Inputs& rows) {

@@ -171,17 +171,14 @@ QGroupBox* RunWindow::buildInputs() {
         g->addWidget(new QLabel(tr("min")), at, 3, Qt::AlignHCenter);
     };
     const auto field = [this, g](screens::TextBox& control, int at, int column) {
-        QLineEdit* edit = numberBox(48);
+        QLineEdit* edit = inputBox(binder(), control, 48);
         g->addWidget(edit, at, column);
-        binder().textBox(edit, control);
         return edit;
     };
     heading(row++);
     g->addWidget(new QLabel(tr("Start time")), row, 0);
-    auto* startDay = resultBox();
-    startDay->setMinimumWidth(48);
+    QLabel* startDay = resultBox(binder(), r.Label199, 48);
     g->addWidget(startDay, row, 1);
-    binder().label(startDay, r.Label199);
     std::vector<QWidget*> times{startDay, field(r.Text1, row, 2), field(r.Text2, row, 3)};
     ++row;
     g->addWidget(new QLabel(tr("End time")), row, 0);
@@ -225,39 +222,27 @@ QGroupBox* RunWindow::buildTermination() {
     QGridLayout* g = gridOf(box);
     const auto choice = [this, g](const QString& caption, screens::Button& control, int row,
                                   Binder::Command command) {
-        auto* button = new QPushButton;
-        button->setFixedSize(28, 24);
         g->addWidget(new QLabel(caption), row, 0);
-        g->addWidget(button, row, 1);
-        binder().button(button, control, std::move(command), markGlyph);
+        g->addWidget(smallButton(binder(), control, std::move(command), markGlyph), row, 1);
     };
     choice(tr("Time"), r.Command5[0], 0, [&r] { r.clickTerminationKind(0); });
     choice(tr("Food temperature"), r.Command5[1], 1, [&r] { r.clickTerminationKind(1); });
-    auto* chosen = new QLabel;
-    chosen->setWordWrap(true);
-    chosen->setFixedWidth(260);
-    g->addWidget(chosen, 2, 0, 1, 2);
-    binder().label(chosen, r.Label65);
+    g->addWidget(paragraph(binder(), r.Label65, 260), 2, 0, 1, 2);
 
     QGroupBox* options = groupBox(QString());
     binder().frame(options, r.Frame2);
     QGridLayout* o = gridOf(options);
     const char* foods[] = {"Surface temperature", "Core temperature", "Mean temperature"};
     for (int i = 0; i < 3; ++i) {
-        auto* button = new QPushButton;
-        button->setFixedSize(28, 24);
         o->addWidget(new QLabel(tr(foods[i])), i, 0);
-        o->addWidget(button, i, 1);
-        binder().button(
-            button, r.Command10[i], [&r, i] { r.clickFoodTemperature(i); }, markGlyph);
+        o->addWidget(
+            smallButton(
+                binder(), r.Command10[i], [&r, i] { r.clickFoodTemperature(i); }, markGlyph),
+            i, 1);
     }
     o->addWidget(new QLabel(tr("Input desired temperature")), 3, 0);
-    QLineEdit* temperature = numberBox(48);
-    o->addWidget(temperature, 3, 1);
-    binder().textBox(temperature, r.Text8);
-    auto* close = new QPushButton;
-    o->addWidget(close, 4, 1);
-    binder().button(close, r.Command11, [&r] { r.closeTerminationOptions(); });
+    o->addWidget(inputBox(binder(), r.Text8, 48), 3, 1);
+    o->addWidget(pushButton(binder(), r.Command11, [&r] { r.closeTerminationOptions(); }), 4, 1);
     g->addWidget(options, 3, 0, 1, 2);
     wizardAreas_[WizardTarget::Termination] = {box};
     return box;
@@ -269,32 +254,22 @@ QGroupBox* RunWindow::buildStatus() {
     QGridLayout* g = gridOf(box);
     int row = 0;
     const auto line = [this, g, &row](QLabel* caption, const screens::Label& markControl) {
-        auto* mark = new QLabel;
+        QLabel* mark = textLabel(binder(), markControl, markGlyph);
         mark->setFixedWidth(24);
         mark->setAlignment(Qt::AlignCenter);
         g->addWidget(caption, row, 0);
         g->addWidget(mark, row++, 1);
-        binder().label(mark, markControl, markGlyph);
     };
-    auto* weatherCaption = new QLabel;
-    binder().label(weatherCaption, r.WeatherStatus);
-    line(weatherCaption, r.WeatherMark);
+    line(textLabel(binder(), r.WeatherStatus), r.WeatherMark);
     line(new QLabel(tr("Cold store data:")), r.ColdStoreMark);
     line(new QLabel(tr("Food data:")), r.FoodMark);
     line(new QLabel(tr("Refrigerator data:")), r.RefrigeratorMark);
-    auto* thermostat = new QLabel;
-    g->addWidget(thermostat, row++, 0, 1, 2);
-    binder().label(thermostat, r.Label68);
+    g->addWidget(textLabel(binder(), r.Label68), row++, 0, 1, 2);
     for (auto [caption, value] : {std::pair{&r.ThermoUpperCaption, &r.ThermoUpperValue},
                                   {&r.ThermoLowerCaption, &r.ThermoLowerValue},
                                   {&r.Label50Caption, &r.Label50}}) {
-        auto* captionLabel = new QLabel;
-        QLabel* valueLabel = resultBox();
-        valueLabel->setMinimumWidth(48);
-        g->addWidget(captionLabel, row, 0);
-        g->addWidget(valueLabel, row++, 1);
-        binder().label(captionLabel, *caption);
-        binder().label(valueLabel, *value);
+        g->addWidget(textLabel(binder(), *caption), row, 0);
+        g->addWidget(resultBox(binder(), *value, 48), row++, 1);
     }
     wizardAreas_[WizardTarget::ModelStatus] = {box};
     return box;
@@ -321,10 +296,8 @@ QWidget* RunWindow::buildDisplay() {
         int at = 0;
         for (const Row& row : rows) {
             auto* caption = new QLabel(tr(row.caption));
-            QLabel* value = resultBox();
             g->addWidget(caption, at, 0);
-            g->addWidget(value, at++, 1);
-            binder().label(value, *row.value);
+            g->addWidget(resultBox(binder(), *row.value), at++, 1);
             (own ? own : &captions)->push_back(caption);
         }
         column->addWidget(box);
@@ -343,11 +316,8 @@ QWidget* RunWindow::buildDisplay() {
         const screens::Label* parts[] = {&d.PresentDay, &d.PresentHour, &d.PresentMin};
         for (int i = 0; i < 3; ++i) {
             auto* unit = new QLabel(tr(units[i]));
-            QLabel* value = resultBox();
-            value->setMinimumWidth(40);
             g->addWidget(unit, 1, i, Qt::AlignHCenter);
-            g->addWidget(value, 2, i);
-            binder().label(value, *parts[i]);
+            g->addWidget(resultBox(binder(), *parts[i], 40), 2, i);
             captions.push_back(unit);
         }
         column->addWidget(box);
@@ -404,12 +374,10 @@ QWidget* RunWindow::buildDisplay() {
                                                       {"Total power (kW)", &d.TotalPower},
                                                       {"Total energy (kWh)", &d.TotalEnergy}});
         auto* carbonCaption = new QLabel;
-        QLabel* carbon = resultBox();
         const int at = g->rowCount();
         g->addWidget(carbonCaption, at, 0);
-        g->addWidget(carbon, at, 1);
+        g->addWidget(resultBox(binder(), d.Carbon), at, 1);
         binder().label(carbonCaption, d.CarbonCaption);
-        binder().label(carbon, d.Carbon);
     }
     column->addStretch();
 
@@ -477,11 +445,11 @@ QGroupBox* RunWindow::buildGraph() {
     });
     QGridLayout* g = gridOf(box);
     graph_ = new RunGraphWidget(graph);
-    auto* top = new QLabel;
-    auto* bottomValue = new QLabel;
-    auto* leftTime = new QLabel;
-    auto* rightTime = new QLabel;
-    auto* axis = new QLabel;
+    QLabel* top = textLabel(binder(), graph.TopValue);
+    QLabel* bottomValue = textLabel(binder(), graph.BottomValue);
+    QLabel* leftTime = textLabel(binder(), graph.LeftTime);
+    QLabel* rightTime = textLabel(binder(), graph.RightTime);
+    QLabel* axis = textLabel(binder(), r.AxisMessage);
     top->setAlignment(Qt::AlignRight | Qt::AlignTop);
     bottomValue->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     rightTime->setAlignment(Qt::AlignRight);
@@ -491,11 +459,6 @@ QGroupBox* RunWindow::buildGraph() {
     g->addWidget(leftTime, 1, 1);
     g->addWidget(rightTime, 1, 2);
     g->addWidget(axis, 2, 1, 1, 2);
-    binder().label(top, graph.TopValue);
-    binder().label(bottomValue, graph.BottomValue);
-    binder().label(leftTime, graph.LeftTime);
-    binder().label(rightTime, graph.RightTime);
-    binder().label(axis, r.AxisMessage);
     auto* squares = new QHBoxLayout;
     squares->addWidget(new QLabel(tr("Trace colour:")));
     for (std::size_t i = 0; i < r.Label71.size(); ++i) {
@@ -518,22 +481,15 @@ QGroupBox* RunWindow::buildWizard() {
     screens::RunWizard& w = run_.Wizard;
     wizardPanel_ = groupBox(tr("Wizard"));
     QGridLayout* g = gridOf(wizardPanel_);
-    auto* title = new QLabel;
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    auto* text = new QLabel;
-    text->setWordWrap(true);
-    text->setFixedWidth(280);
+    QLabel* title = bold(new QLabel);
+    QLabel* text = paragraph(280);
     text->setMinimumHeight(120);
     text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     auto* next = new QPushButton(QString(QChar(0x279C)));
     next->setToolTip(tr("Next step"));
     next->setFixedSize(36, 28);
-    auto* showMe = new QPushButton;
-    auto* hint = new QLabel;
-    hint->setWordWrap(true);
-    hint->setFixedWidth(280);
+    QPushButton* showMe = pushButton(binder(), w.Command13, [&w] { w.toggleShowMeWhere(); });
+    QLabel* hint = paragraph(binder(), w.Hint, 280);
     g->addWidget(title, 0, 0);
     g->addWidget(next, 0, 1);
     g->addWidget(text, 1, 0, 1, 2);
@@ -541,8 +497,6 @@ QGroupBox* RunWindow::buildWizard() {
     g->addWidget(hint, 3, 0, 1, 2);
     connect(next, &QPushButton::clicked, this,
             [this] { host().dispatch([this] { run_.Wizard.clickIcon(); }); });
-    binder().button(showMe, w.Command13, [&w] { w.toggleShowMeWhere(); });
-    binder().label(hint, w.Hint);
     binder().onRefresh([&w, title, text, next] {
         const std::size_t step = w.visibleStep();
         const bool shown = step < screens::kWizardSteps;
