@@ -275,164 +275,175 @@ QGroupBox* RunWindow::buildStatus() {
     return box;
 }
 
+// The live display in three columns: the product and the evaporator; the compressor, the
+// condenser and the system as a whole; the plant's state, the store, the outdoor air and the
+// controls. A value is one line of its group's table.
 QWidget* RunWindow::buildDisplay() {
-    screens::ColdStoreModelFrm& r = run_;
-    screens::RunDisplay& d = r.Display;
     auto* display = new QWidget;
     auto* columns = new QHBoxLayout(display);
     columns->setContentsMargins(0, 0, 0, 0);
-    QVBoxLayout* column = nullptr;
-    std::vector<QLabel*> captions;
-    std::vector<QLabel*> productCaptions;
-    struct Row {
-        const char* caption;
-        const screens::Label* value;
-    };
-    const auto group = [this, &column, &captions](const char* title,
-                                                  std::initializer_list<Row> rows,
-                                                  std::vector<QLabel*>* own = nullptr) {
-        QGroupBox* box = groupBox(tr(title));
-        QGridLayout* g = gridOf(box);
-        int at = 0;
-        for (const Row& row : rows) {
-            auto* caption = new QLabel(tr(row.caption));
-            g->addWidget(caption, at, 0);
-            g->addWidget(resultBox(binder(), *row.value), at++, 1);
-            (own ? own : &captions)->push_back(caption);
-        }
-        column->addWidget(box);
-        return g;
-    };
-
-    column = new QVBoxLayout;
-    columns->addLayout(column);
-    {
-        QGroupBox* box = groupBox(tr("Run-time data "));
-        QGridLayout* g = gridOf(box);
-        auto* present = new QLabel;
-        g->addWidget(present, 0, 0, 1, 3);
-        binder().label(present, r.PresentTimeCaption);
-        const char* units[] = {"day", "hour", "min"};
-        const screens::Label* parts[] = {&d.PresentDay, &d.PresentHour, &d.PresentMin};
-        for (int i = 0; i < 3; ++i) {
-            auto* unit = new QLabel(tr(units[i]));
-            g->addWidget(unit, 1, i, Qt::AlignHCenter);
-            g->addWidget(resultBox(binder(), *parts[i], 40), 2, i);
-            captions.push_back(unit);
-        }
-        column->addWidget(box);
-    }
-    {
-        QGridLayout* g = group("Product data",
-                               {{"Cooling air temp (degC)", &d.ProdAirTemp},
-                                {"Air velocity (m/s)", &d.ProdAirVelocity},
-                                {"Surface temp (degC)", &d.ProdSurfaceTemp},
-                                {"Mean temp (degC)", &d.ProdMeanTemp},
-                                {"Core temp (degC)", &d.ProdCoreTemp}},
-                               &productCaptions);
-        auto* name = new QLabel;
-        g->addWidget(name, g->rowCount(), 0, 1, 2);
-        binder().label(name, r.ProductName);
-        for (const screens::Label* mark : {&d.LoadingStarted, &d.LoadingCompleted, &d.DoorStatus}) {
-            auto* label = new QLabel;
-            g->addWidget(label, g->rowCount(), 0, 1, 2);
-            binder().label(label, *mark);
-        }
-    }
-    group("Refrigerator evaporator data", {{"Heat rate (kW)", &d.EvapHeatRate},
-                                           {"Tsat (degC)", &d.EvapTsat},
-                                           {"Psat (kPa)", &d.EvapPsat},
-                                           {"T(air-on) (degC)", &d.EvapAirOnTemp},
-                                           {"T(air-off) (degC)", &d.EvapAirOffTemp},
-                                           {"Air flow (kg/s)", &d.EvapAirFlow},
-                                           {"Air velocity (m/s)", &d.EvapAirVelocity},
-                                           {"Off-coil HR (g/kg)", &d.OffCoilHumidityRatio},
-                                           {"Coil ice-blockage (%)", &d.CoilIceBlockage},
-                                           {"Condensate flow (g/s)", &d.CondensateFlow}});
-    column->addStretch();
-
-    column = new QVBoxLayout;
-    columns->addLayout(column);
-    group("Compressor Data", {{"Power (kW)", &d.CompPower},
-                              {"Overall efficiency(%)", &d.CompOverallEfficiency},
-                              {"Pressure ratio (-)", &d.PressureRatio},
-                              {"Flow (kg/s)", &d.CompFlow},
-                              {"TEV flow (kg/s)", &d.TevFlow}});
-    group("Condenser data", {{"Heat rate (kW)", &d.CondHeatRate},
-                             {"T(sat) (degC)", &d.CondTsat},
-                             {"T (air-on) (degC)", &d.CondAirOnTemp},
-                             {"Air flow (kg/s)", &d.CondAirFlow}});
-    group("SLHX data", {{"Heat rate (kW)", &d.SlhxHeatRate}});
-    {
-        QGridLayout* g = group("System performance", {{"COP", &d.Cop},
-                                                      {"COSP", &d.Cosp},
-                                                      {"Comp motor power (kW)", &d.CompMotorPower},
-                                                      {"Evap fan power (kW)", &d.EvapFanPower},
-                                                      {"Cond fan power (kW)", &d.CondFanPower},
-                                                      {"Defrost power (kW)", &d.DefrostPower},
-                                                      {"Store power (kW)", &d.StorePower},
-                                                      {"Total power (kW)", &d.TotalPower},
-                                                      {"Total energy (kWh)", &d.TotalEnergy}});
-        auto* carbonCaption = new QLabel;
-        const int at = g->rowCount();
-        g->addWidget(carbonCaption, at, 0);
-        g->addWidget(resultBox(binder(), d.Carbon), at, 1);
-        binder().label(carbonCaption, d.CarbonCaption);
-    }
-    column->addStretch();
-
-    column = new QVBoxLayout;
-    columns->addLayout(column);
-    group("Refrigerator state", {{"Refrigerator", &d.Refrigerator},
-                                 {"Compressor", &d.Compressor},
-                                 {"Compressor running", &d.CompressorsRunning},
-                                 {"Condenser fan", &d.CondenserFan},
-                                 {"Evaporator fan", &d.EvaporatorFan},
-                                 {"Defrost cycle", &d.DefrostCycle},
-                                 {"Defrost heater", &d.DefrostHeater},
-                                 {"Defrost countdown (min)", &d.DefrostCountdown}});
-    group("Cold store run-time data", {{"Store air temperature  (degC)", &d.StoreTemp},
-                                       {"Relative humidty (%)", &d.StoreRH},
-                                       {"Humidity ratio (g/kg)", &d.StoreHumidityRatio},
-                                       {"Total heat gain (kW)", &d.TotalHeatGain},
-                                       {"Product heat rate (kW)", &d.ProductHeatRate}});
-    group("Outdoor conditions", {{"Dry-bulb temperature ( degC)", &d.OutdoorTemp},
-                                 {"Relative humidity (%)", &d.OutdoorRH}});
-    {
-        QGridLayout* g = group("Interactive controls", {{"Cond fan speed (%)", &d.CondFanSpeed},
-                                                        {"Evap fan speed (%)", &d.EvapFanSpeed},
-                                                        {"Comp speed (%)", &d.CompSpeed}});
-        const auto pair = [this, g](int row, screens::Button& up, Binder::Command raise,
-                                    screens::Button& down, Binder::Command lower) {
-            auto* raiseButton = new QPushButton;
-            auto* lowerButton = new QPushButton;
-            for (QPushButton* button : {raiseButton, lowerButton})
-                button->setFixedSize(28, 22);
-            g->addWidget(raiseButton, row, 2);
-            g->addWidget(lowerButton, row, 3);
-            binder().button(raiseButton, up, std::move(raise), arrowUp);
-            binder().button(lowerButton, down, std::move(lower), arrowDown);
-        };
-        pair(
-            0, r.Command7, [&r] { r.raiseCondenserFan(); }, r.Command2,
-            [&r] { r.lowerCondenserFan(); });
-        pair(
-            1, r.Command8, [&r] { r.raiseEvaporatorFan(); }, r.Command9,
-            [&r] { r.lowerEvaporatorFan(); });
-        pair(
-            2, r.Command3, [&r] { r.raiseCompressor(); }, r.Command6,
-            [&r] { r.lowerCompressor(); });
-    }
-    group("Data recorder controls", {{"Data counter:", &d.DataCounter}});
-    column->addStretch();
-
-    binder().onRefresh([&r, captions, productCaptions] {
-        for (QLabel* caption : captions)
-            caption->setEnabled(r.displayCaptionsEnabled);
-        for (QLabel* caption : productCaptions)
-            caption->setEnabled(r.productCaptionsEnabled);
-    });
+    columns->addLayout(buildProductColumn());
+    columns->addLayout(buildPlantColumn());
+    columns->addLayout(buildStateColumn());
     return display;
+}
+
+QGroupBox* RunWindow::valueGroup(const char* title, std::initializer_list<DisplayValue> values) {
+    return valueGroup(title, values, run_.displayCaptionsEnabled);
+}
+
+QGroupBox* RunWindow::valueGroup(const char* title, std::initializer_list<DisplayValue> values,
+                                 const bool& captionsEnabled) {
+    QGroupBox* box = groupBox(tr(title));
+    QGridLayout* g = gridOf(box);
+    std::vector<QLabel*> captions;
+    int row = 0;
+    for (const DisplayValue& value : values) {
+        auto* caption = new QLabel(tr(value.caption));
+        g->addWidget(caption, row, 0);
+        g->addWidget(resultBox(binder(), *value.value), row++, 1);
+        captions.push_back(caption);
+    }
+    greyCaptions(std::move(captions), captionsEnabled);
+    return box;
+}
+
+void RunWindow::greyCaptions(std::vector<QLabel*> captions, const bool& enabled) {
+    binder().onRefresh([captions = std::move(captions), &enabled] {
+        for (QLabel* caption : captions)
+            caption->setEnabled(enabled);
+    });
+}
+
+QVBoxLayout* RunWindow::buildProductColumn() {
+    const screens::RunDisplay& d = run_.Display;
+    return topColumn({buildPresentTime(), buildProductData(),
+                      valueGroup("Refrigerator evaporator data",
+                                 {{"Heat rate (kW)", &d.EvapHeatRate},
+                                  {"Tsat (degC)", &d.EvapTsat},
+                                  {"Psat (kPa)", &d.EvapPsat},
+                                  {"T(air-on) (degC)", &d.EvapAirOnTemp},
+                                  {"T(air-off) (degC)", &d.EvapAirOffTemp},
+                                  {"Air flow (kg/s)", &d.EvapAirFlow},
+                                  {"Air velocity (m/s)", &d.EvapAirVelocity},
+                                  {"Off-coil HR (g/kg)", &d.OffCoilHumidityRatio},
+                                  {"Coil ice-blockage (%)", &d.CoilIceBlockage},
+                                  {"Condensate flow (g/s)", &d.CondensateFlow}})});
+}
+
+QVBoxLayout* RunWindow::buildPlantColumn() {
+    const screens::RunDisplay& d = run_.Display;
+    return topColumn(
+        {valueGroup("Compressor Data", {{"Power (kW)", &d.CompPower},
+                                        {"Overall efficiency(%)", &d.CompOverallEfficiency},
+                                        {"Pressure ratio (-)", &d.PressureRatio},
+                                        {"Flow (kg/s)", &d.CompFlow},
+                                        {"TEV flow (kg/s)", &d.TevFlow}}),
+         valueGroup("Condenser data", {{"Heat rate (kW)", &d.CondHeatRate},
+                                       {"T(sat) (degC)", &d.CondTsat},
+                                       {"T (air-on) (degC)", &d.CondAirOnTemp},
+                                       {"Air flow (kg/s)", &d.CondAirFlow}}),
+         valueGroup("SLHX data", {{"Heat rate (kW)", &d.SlhxHeatRate}}), buildSystemPerformance()});
+}
+
+QVBoxLayout* RunWindow::buildStateColumn() {
+    const screens::RunDisplay& d = run_.Display;
+    return topColumn(
+        {valueGroup("Refrigerator state", {{"Refrigerator", &d.Refrigerator},
+                                           {"Compressor", &d.Compressor},
+                                           {"Compressor running", &d.CompressorsRunning},
+                                           {"Condenser fan", &d.CondenserFan},
+                                           {"Evaporator fan", &d.EvaporatorFan},
+                                           {"Defrost cycle", &d.DefrostCycle},
+                                           {"Defrost heater", &d.DefrostHeater},
+                                           {"Defrost countdown (min)", &d.DefrostCountdown}}),
+         valueGroup("Cold store run-time data", {{"Store air temperature  (degC)", &d.StoreTemp},
+                                                 {"Relative humidty (%)", &d.StoreRH},
+                                                 {"Humidity ratio (g/kg)", &d.StoreHumidityRatio},
+                                                 {"Total heat gain (kW)", &d.TotalHeatGain},
+                                                 {"Product heat rate (kW)", &d.ProductHeatRate}}),
+         valueGroup("Outdoor conditions", {{"Dry-bulb temperature ( degC)", &d.OutdoorTemp},
+                                           {"Relative humidity (%)", &d.OutdoorRH}}),
+         buildInteractiveControls(),
+         valueGroup("Data recorder controls", {{"Data counter:", &d.DataCounter}})});
+}
+
+// The model's present time as day, hour and minute.
+QGroupBox* RunWindow::buildPresentTime() {
+    const screens::RunDisplay& d = run_.Display;
+    QGroupBox* box = groupBox(tr("Run-time data "));
+    QGridLayout* g = gridOf(box);
+    g->addWidget(textLabel(binder(), run_.PresentTimeCaption), 0, 0, 1, 3);
+    const char* units[] = {"day", "hour", "min"};
+    const screens::Label* parts[] = {&d.PresentDay, &d.PresentHour, &d.PresentMin};
+    std::vector<QLabel*> captions;
+    for (int i = 0; i < 3; ++i) {
+        auto* unit = new QLabel(tr(units[i]));
+        g->addWidget(unit, 1, i, Qt::AlignHCenter);
+        g->addWidget(resultBox(binder(), *parts[i], 40), 2, i);
+        captions.push_back(unit);
+    }
+    greyCaptions(std::move(captions), run_.displayCaptionsEnabled);
+    return box;
+}
+
+// The product's temperatures and air, under them its name, the loading and the door.
+QGroupBox* RunWindow::buildProductData() {
+    const screens::RunDisplay& d = run_.Display;
+    QGroupBox* box = valueGroup("Product data",
+                                {{"Cooling air temp (degC)", &d.ProdAirTemp},
+                                 {"Air velocity (m/s)", &d.ProdAirVelocity},
+                                 {"Surface temp (degC)", &d.ProdSurfaceTemp},
+                                 {"Mean temp (degC)", &d.ProdMeanTemp},
+                                 {"Core temp (degC)", &d.ProdCoreTemp}},
+                                run_.productCaptionsEnabled);
+    QGridLayout* g = gridOf(box);
+    const screens::ColdStoreModelFrm& r = run_;
+    for (const screens::Label* line :
+         {&r.ProductName, &d.LoadingStarted, &d.LoadingCompleted, &d.DoorStatus})
+        g->addWidget(textLabel(binder(), *line), g->rowCount(), 0, 1, 2);
+    return box;
+}
+
+// The powers, energy and efficiency of the system, and the carbon its energy stands for.
+QGroupBox* RunWindow::buildSystemPerformance() {
+    const screens::RunDisplay& d = run_.Display;
+    QGroupBox* box = valueGroup("System performance", {{"COP", &d.Cop},
+                                                       {"COSP", &d.Cosp},
+                                                       {"Comp motor power (kW)", &d.CompMotorPower},
+                                                       {"Evap fan power (kW)", &d.EvapFanPower},
+                                                       {"Cond fan power (kW)", &d.CondFanPower},
+                                                       {"Defrost power (kW)", &d.DefrostPower},
+                                                       {"Store power (kW)", &d.StorePower},
+                                                       {"Total power (kW)", &d.TotalPower},
+                                                       {"Total energy (kWh)", &d.TotalEnergy}});
+    resultRow(binder(), gridOf(box), gridOf(box)->rowCount(), d.CarbonCaption, d.Carbon);
+    return box;
+}
+
+// The fan and compressor speeds, each with its buttons to raise and lower it.
+QGroupBox* RunWindow::buildInteractiveControls() {
+    screens::ColdStoreModelFrm& r = run_;
+    const screens::RunDisplay& d = r.Display;
+    QGroupBox* box = valueGroup("Interactive controls", {{"Cond fan speed (%)", &d.CondFanSpeed},
+                                                         {"Evap fan speed (%)", &d.EvapFanSpeed},
+                                                         {"Comp speed (%)", &d.CompSpeed}});
+    QGridLayout* g = gridOf(box);
+    const auto steppers = [this, g](int row, screens::Button& up, Binder::Command raise,
+                                    screens::Button& down, Binder::Command lower) {
+        const QSize size(28, 22);
+        g->addWidget(smallButton(binder(), up, std::move(raise), arrowUp, size), row, 2);
+        g->addWidget(smallButton(binder(), down, std::move(lower), arrowDown, size), row, 3);
+    };
+    steppers(
+        0, r.Command7, [&r] { r.raiseCondenserFan(); }, r.Command2,
+        [&r] { r.lowerCondenserFan(); });
+    steppers(
+        1, r.Command8, [&r] { r.raiseEvaporatorFan(); }, r.Command9,
+        [&r] { r.lowerEvaporatorFan(); });
+    steppers(
+        2, r.Command3, [&r] { r.raiseCompressor(); }, r.Command6, [&r] { r.lowerCompressor(); });
+    return box;
 }
 
 QGroupBox* RunWindow::buildGraph() {
