@@ -11,8 +11,6 @@
 
 namespace tarrow::qt {
 
-using screens::ScreenId;
-
 QGroupBox* CatalogueWindow::inputs(QGroupBox* box, const Inputs& rows) {
     int row = 0;
     for (auto [caption, field] : rows)
@@ -40,7 +38,7 @@ void CatalogueWindow::addLastItems(Screen& s) {
     screens::ScreenSet& set = host().screens();
     addItem(nullptr, s.SetData, [&s] { s.setData(); });
     addItem(nullptr, s.ReDo, [&s] { s.redo(); });
-    addItem(nullptr, s.HelpMenu, opening(ScreenId::Help, [&s, &set] { s.help(set.help()); }));
+    addItem(nullptr, s.HelpMenu, [&s, &set] { s.help(set.help()); });
     setCloseCommand([&s] { s.close(); });
 }
 

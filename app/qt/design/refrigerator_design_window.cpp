@@ -23,8 +23,6 @@
 
 namespace tarrow::qt {
 
-using screens::ScreenId;
-
 namespace {
 
 QString optionCaption(const std::string& caption) {
@@ -91,12 +89,9 @@ void RefrigeratorDesignWindow::buildMenus() {
     addItem(source, d.DefaultMenu, [&d] { d.chooseDefault(); });
     addItem(source, d.UserDefinedMenu, [&d] { d.chooseUserDefined(); });
     QMenu* catalogue = addMenu(d.CatalogueMenu, source);
-    addItem(catalogue, d.CompressorMenu,
-            opening(ScreenId::CompData, [&d] { d.openCompressorCatalogue(); }));
-    addItem(catalogue, d.CondenserMenu,
-            opening(ScreenId::CondData, [&d] { d.openCondenserCatalogue(); }));
-    addItem(catalogue, d.EvaporatorMenu,
-            opening(ScreenId::EvapData, [&d] { d.openEvaporatorCatalogue(); }));
+    addItem(catalogue, d.CompressorMenu, [&d] { d.openCompressorCatalogue(); });
+    addItem(catalogue, d.CondenserMenu, [&d] { d.openCondenserCatalogue(); });
+    addItem(catalogue, d.EvaporatorMenu, [&d] { d.openEvaporatorCatalogue(); });
 
     addItem(nullptr, d.SetDataMenu, [&d] { d.setData(); });
 
@@ -106,7 +101,7 @@ void RefrigeratorDesignWindow::buildMenus() {
         addItem(refrigerant, *items[n - 1], [&d, n] { d.clickRefrigerantItem(n); });
 
     addItem(nullptr, d.ReDoData, [&d] { d.redo(); });
-    addItem(nullptr, d.HelpMenu, opening(ScreenId::Help, [&d, &s] { d.help(s.help()); }));
+    addItem(nullptr, d.HelpMenu, [&d, &s] { d.help(s.help()); });
 }
 
 QPushButton* RefrigeratorDesignWindow::optionButton(screens::Button& control,

@@ -18,8 +18,6 @@
 namespace tarrow::qt {
 namespace {
 
-using screens::ScreenId;
-
 constexpr int kTooltipIntervalMs = 100;
 
 // A mark button (a tick when chosen) with its name beside it, on `row` of `grid`.
@@ -38,8 +36,7 @@ FoodWindow::FoodWindow(Host& host) : FormWindow(host, host.screens().food().capt
     screens::MorvenmodelFrm& s = host.screens().food();
     addItem(nullptr, s.MenuSetData, [&s] { s.setData(); });
     addItem(nullptr, s.MenuClose, [&s] { s.close(); });
-    addItem(nullptr, s.MenuHelp,
-            opening(ScreenId::Help, [&s, &host] { s.help(host.screens().help()); }));
+    addItem(nullptr, s.MenuHelp, [&s, &host] { s.help(host.screens().help()); });
     setCloseCommand([&s] { s.close(); });
     tooltipTimer_.intervalMs = std::max(s.Timer1.intervalMs, kTooltipIntervalMs);
     binder().onRefresh([this, &s] { tooltipTimer_.enabled = s.Timer1.enabled; });

@@ -20,7 +20,6 @@ namespace tarrow::qt {
 namespace {
 
 using screens::HelpPageId;
-using screens::ScreenId;
 
 // The page area: wide enough for a table line of the pipe-line page, tall enough for most
 // pages without scrolling.
@@ -99,9 +98,7 @@ HelpWindow::HelpWindow(Host& host) : FormWindow(host, host.screens().help().capt
                 buttons.emplace_back(&h.Page41Cmd, [&h] { h.clickPage41(); });
                 break;
             case HelpPageId::SystemModel:
-                buttons.emplace_back(&h.SchematicCmd,
-                                     opening(ScreenId::FoodCoolerDiagram,
-                                             [&h, &s] { h.showSchematic(s.schematic()); }));
+                buttons.emplace_back(&h.SchematicCmd, [&h, &s] { h.showSchematic(s.schematic()); });
                 break;
             default:
                 break;

@@ -25,7 +25,6 @@
 namespace tarrow::qt {
 namespace {
 
-using screens::ScreenId;
 using screens::WizardTarget;
 
 // A label that runs a command when clicked (the colour squares).
@@ -102,31 +101,23 @@ RunWindow::~RunWindow() {
 void RunWindow::buildMenus() {
     screens::ColdStoreModelFrm& r = run_;
     screens::ScreenSet& s = host().screens();
-    const auto opens = &FormWindow::opening;
 
     QMenu* file = addMenu(r.FileMenu);
     wizardMenus_[WizardTarget::FileMenu] = file->menuAction();
-    addItem(file, r.LoadSaveMenu,
-            opens(ScreenId::SaveInputData, [&r, &s] { r.CaptureRunSettings(s.setup()); }));
-    addItem(file, r.SaveReportMenu,
-            opens(ScreenId::SaveReport, [&r, &s] { r.saveProjectReport(s.report()); }));
-    addItem(file, r.SaveOutputMenu,
-            opens(ScreenId::SaveOutputData, [&r, &s] { r.saveProjectOutputData(s.outputData()); }));
+    addItem(file, r.LoadSaveMenu, [&r, &s] { r.CaptureRunSettings(s.setup()); });
+    addItem(file, r.SaveReportMenu, [&r, &s] { r.saveProjectReport(s.report()); });
+    addItem(file, r.SaveOutputMenu, [&r, &s] { r.saveProjectOutputData(s.outputData()); });
     addItem(file, r.EndSessionMenu, [&r] { r.EndSession(); });
 
     QMenu* weather = addMenu(r.WeatherMenu);
     wizardMenus_[WizardTarget::WeatherMenu] = weather->menuAction();
-    addItem(weather, r.FixedWeatherMenu,
-            opens(ScreenId::OATambientFixed, [&s] { s.fixedWeather().open(); }));
-    addItem(weather, r.VariableWeatherMenu,
-            opens(ScreenId::OATambient, [&s] { s.variableWeather().open(); }));
-    wizardMenus_[WizardTarget::ColdStoreMenu] = addItem(
-        nullptr, r.ColdStoreMenu, opens(ScreenId::ColdStore, [&s] { s.coldStore().open(); }));
-    wizardMenus_[WizardTarget::FoodMenu] =
-        addItem(nullptr, r.FoodMenu, opens(ScreenId::FoodModel, [&s] { s.food().open(); }));
+    addItem(weather, r.FixedWeatherMenu, [&s] { s.fixedWeather().open(); });
+    addItem(weather, r.VariableWeatherMenu, [&s] { s.variableWeather().open(); });
+    wizardMenus_[WizardTarget::ColdStoreMenu] =
+        addItem(nullptr, r.ColdStoreMenu, [&s] { s.coldStore().open(); });
+    wizardMenus_[WizardTarget::FoodMenu] = addItem(nullptr, r.FoodMenu, [&s] { s.food().open(); });
     wizardMenus_[WizardTarget::RefrigeratorMenu] =
-        addItem(nullptr, r.RefrigeratorMenu,
-                opens(ScreenId::RefrigeratorDesign, [&s] { s.design().open(); }));
+        addItem(nullptr, r.RefrigeratorMenu, [&s] { s.design().open(); });
     wizardMenus_[WizardTarget::RunMenu] = addItem(nullptr, r.RunMenu, [&r] { r.startRun(); });
     addItem(nullptr, r.BreakMenu, [&r] { r.pauseResume(); });
     addItem(nullptr, r.EndMenu, [&r] { r.endRunFromMenu(); });
@@ -146,7 +137,7 @@ void RunWindow::buildMenus() {
     addItem(graph, savePictureMenu_, [this] { saveGraphPicture(this, host(), run_.Graph); });
 
     addItem(nullptr, r.WizardMenu, [&r] { r.showWizard(); });
-    addItem(nullptr, r.HelpMenu, opens(ScreenId::Help, [&r, &s] { r.help(s.help()); }));
+    addItem(nullptr, r.HelpMenu, [&r, &s] { r.help(s.help()); });
 
     // The pace of the run: a setting of this window, not of the model.
     QMenu* pace = menuBar()->addMenu(tr("Pace"));

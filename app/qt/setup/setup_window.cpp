@@ -20,8 +20,6 @@
 namespace tarrow::qt {
 namespace {
 
-using screens::ScreenId;
-
 constexpr int kNumberWidth = 72;
 constexpr int kTextWidth = 132;
 
@@ -78,8 +76,7 @@ SetupWindow::SetupWindow(Host& host)
     addItem(file, s.MenuSave, [&s] { s.showSaveFrame(); });
     addItem(file, s.MenuLoad, [&s] { s.showLoadFrame(); });
     addItem(file, s.MenuClose, [&s] { s.close(); });
-    addItem(nullptr, s.MenuHelp,
-            opening(ScreenId::Help, [&s, &host] { s.help(host.screens().help()); }));
+    addItem(nullptr, s.MenuHelp, [&s, &host] { s.help(host.screens().help()); });
     setCloseCommand([&s] { s.close(); });
 
     auto* frames = new QHBoxLayout;

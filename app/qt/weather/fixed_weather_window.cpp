@@ -10,15 +10,12 @@
 
 namespace tarrow::qt {
 
-using screens::ScreenId;
-
 FixedWeatherWindow::FixedWeatherWindow(Host& host)
     : FormWindow(host, host.screens().fixedWeather().caption) {
     screens::OATambientfixedFrm& s = host.screens().fixedWeather();
     addItem(nullptr, s.MenuSetData, [&s] { s.setData(); });
     addItem(nullptr, s.MenuClose, [&s] { s.close(); });
-    addItem(nullptr, s.MenuHelp,
-            opening(ScreenId::Help, [&s, &host] { s.help(host.screens().help()); }));
+    addItem(nullptr, s.MenuHelp, [&s, &host] { s.help(host.screens().help()); });
     setCloseCommand([&s] { s.close(); });
 
     int row = 0;

@@ -17,8 +17,6 @@
 namespace tarrow::qt {
 namespace {
 
-using screens::ScreenId;
-
 // A row of labels set close together, read as one line of text.
 QHBoxLayout* textLine(Binder& binder, std::initializer_list<const screens::Label*> parts,
                       int spacing = 4) {
