@@ -272,7 +272,14 @@ nlohmann::json row(const ModelState& state, double time) {
             {"heatRemoved", run.FoodArgs.heatRemoved}};
 }
 
-void runChill(const ChillOptions& options) {
+// How many food model calls a chill makes, and every how many calls it records a row.
+struct ChillSchedule {
+    long long calls;
+    long long callsPerRow;
+};
+
+// The schedule of the options, once they are checked: a refused option throws UsageError.
+ChillSchedule chillSchedule(const ChillOptions& options) {
     if (!isFinite(options.airTemp))
         throw UsageError("--air-temp must be a temperature in degC");
     if (!(options.rh >= 0 && options.rh <= 100))
@@ -296,8 +303,12 @@ void runChill(const ChillOptions& options) {
     const double perRow = std::round(options.interval * 60 / options.step);
     if (perRow < 1 || std::abs(perRow * options.step - options.interval * 60) > 1e-9 * perRow)
         throw UsageError("--interval must be a whole number of --step seconds");
+    return {static_cast<long long>(calls), static_cast<long long>(perRow)};
+}
 
-    ModelState state = freshSession();
+// The product of the options, typed into the food screen, in the air the options give: its
+// temperature and humidity, and its surface coefficient or the velocity it comes from.
+void placeProductInAir(ModelState& state, const ChillOptions& options) {
     const std::optional<std::string> velocity =
         options.velocityOption->count() > 0 ? std::optional(options.velocity) : std::nullopt;
     describeProduct(state, options.product, velocity);
@@ -312,7 +323,19 @@ void runChill(const ChillOptions& options) {
     } else {
         run.ProdHTC = options.htc;
     }
+}
 
+// What a chill recorded: its rows, and what ended it ("duration" or the product temperature
+// that reached its stop).
+struct ChillRecord {
+    nlohmann::json rows = nlohmann::json::array();
+    std::string stoppedBy = "duration";
+};
+
+// The product temperatures the options stop the chill at: the field of the temperature that
+// has fallen to its stop, or null.
+const char* reachedStop(const ModelState& state, const ChillOptions& options) {
+    const RunState& run = state.Run;
     struct Stop {
         const char* field;
         const CLI::Option* option;
@@ -324,40 +347,46 @@ void runChill(const ChillOptions& options) {
         {"TprodMean", options.untilMeanOption, options.untilMean, run.TprodMean[1]},
         {"TprodSurface", options.untilSurfaceOption, options.untilSurface, run.TprodSurface[1]},
     };
+    for (const Stop& s : stops)
+        if (s.option->count() > 0 && s.value.number() <= s.temperature)
+            return s.field;
+    return nullptr;
+}
 
-    nlohmann::json rows = nlohmann::json::array();
-    std::string stoppedBy = "duration";
-    {
-        FolderLock lock;
-        lockWorkingFolder(lock, "food");
-        LibraryConsoleToStderr console;
-        FoodLibrary& library = programFoodLibrary();
-        startFoodSimulation(run.FoodArgs);
-        presetFoodCallOutputs(state);
-        rows.push_back(row(state, 0));
-        const auto total = static_cast<long long>(calls);
-        const auto every = static_cast<long long>(perRow);
-        for (long long call = 1; call <= total; ++call) {
-            check(callFoodModel(state, library));
-            takeFoodCallOutputs(state);
-            // The program's clock: one call per step. (The library's own model time
-            // accumulates its steps and may end a call one of its steps late.)
-            const double time = static_cast<double>(call) * options.step;
-            bool stop = false;
-            for (const Stop& s : stops)
-                if (s.option->count() > 0 && s.value.number() <= s.temperature) {
-                    stoppedBy = s.field;
-                    stop = true;
-                    break;
-                }
-            if (stop || call % every == 0 || call == total)
-                rows.push_back(row(state, time));
-            if (stop)
-                break;
-        }
-        check(endFoodSimulation(state, library));
+// Calls the food model once a step in the working folder, as the run does, until the schedule
+// ends or a product temperature reaches its stop; a row at the start, every callsPerRow calls,
+// at the last call and at the stop.
+ChillRecord simulateChill(ModelState& state, const ChillOptions& options,
+                          const ChillSchedule& schedule) {
+    ChillRecord record;
+    FolderLock lock;
+    lockWorkingFolder(lock, "food");
+    LibraryConsoleToStderr console;
+    FoodLibrary& library = programFoodLibrary();
+    startFoodSimulation(state.Run.FoodArgs);
+    presetFoodCallOutputs(state);
+    record.rows.push_back(row(state, 0));
+    for (long long call = 1; call <= schedule.calls; ++call) {
+        check(callFoodModel(state, library));
+        takeFoodCallOutputs(state);
+        // The program's clock: one call per step. (The library's own model time
+        // accumulates its steps and may end a call one of its steps late.)
+        const double time = static_cast<double>(call) * options.step;
+        const char* stop = reachedStop(state, options);
+        if (stop)
+            record.stoppedBy = stop;
+        if (stop || call % schedule.callsPerRow == 0 || call == schedule.calls)
+            record.rows.push_back(row(state, time));
+        if (stop)
+            break;
     }
+    check(endFoodSimulation(state, library));
+    return record;
+}
 
+// The chill as the command prints it: the product, the air, the step and the record.
+nlohmann::json chillResult(const ModelState& state, const ChillRecord& record) {
+    const RunState& run = state.Run;
     nlohmann::json out;
     out["FoodData"] = toJson(state.Food);
     out["ProdAirT"] = toJson(run.ProdAirT);
@@ -365,9 +394,17 @@ void runChill(const ChillOptions& options) {
     out["ProdAirVel"] = toJson(run.ProdAirVel);
     out["ProdHTC"] = run.ProdHTC;
     out["TimeStep"] = run.TimeStep;
-    out["stoppedBy"] = stoppedBy;
-    out["rows"] = rows;
-    printJson(out);
+    out["stoppedBy"] = record.stoppedBy;
+    out["rows"] = record.rows;
+    return out;
+}
+
+void runChill(const ChillOptions& options) {
+    const ChillSchedule schedule = chillSchedule(options);
+    ModelState state = freshSession();
+    placeProductInAir(state, options);
+    const ChillRecord record = simulateChill(state, options, schedule);
+    printJson(chillResult(state, record));
 }
 
 }  // namespace

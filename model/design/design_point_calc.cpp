@@ -242,6 +242,14 @@ private:
     bool evaporatorPass();
     bool compressorEnergyBalance();
     bool componentParameters();
+    void cycleFigures();
+    void evaporatorAirSide();
+    void evaporatorFan();
+    void frostCapacity();
+    void condenserFan();
+    void evaporatorZones();
+    void condenserZones();
+    bool expansionValve();
 
     DesignData& d_;
     DesignPoint& p_;
@@ -254,17 +262,18 @@ private:
     RefrigerantState e_{};  // at the evaporator saturation temperature
 
     // Working values of the cycle that are not kept in the design point.
-    double dTmotor_ = 0;   // K, motor heat into the suction gas, fixed by the first pass
-    double TevapOut_ = 0;  // degC
-    double hEvapOut_ = 0;  // kJ/kg
-    double PtevIn_ = 0;    // kPa
-    double hCondIn_ = 0;   // kJ/kg
-    double QhotGas_ = 0;   // kW, heat gained by the hot-gas line
-    double hSuc_ = 0;      // kJ/kg, compressor suction
-    double T2s_ = 0;       // degC, isentropic discharge
-    double PR_ = 0;        // -, pressure ratio
-    double ns_ = 0;        // -, isentropic exponent
-    double np_ = 0;        // -, polytropic exponent
+    double dTmotor_ = 0;      // K, motor heat into the suction gas, fixed by the first pass
+    double TevapOut_ = 0;     // degC
+    double hEvapOut_ = 0;     // kJ/kg
+    double PtevIn_ = 0;       // kPa
+    double hCondIn_ = 0;      // kJ/kg
+    double QhotGas_ = 0;      // kW, heat gained by the hot-gas line
+    double hSuc_ = 0;         // kJ/kg, compressor suction
+    double T2s_ = 0;          // degC, isentropic discharge
+    double PR_ = 0;           // -, pressure ratio
+    double ns_ = 0;           // -, isentropic exponent
+    double np_ = 0;           // -, polytropic exponent
+    double evapAirFlow_ = 0;  // kg/s, the evaporator's design air flow
 };
 
 bool DesignPointSolver::stateAt(double Tsat, std::string_view where, RefrigerantState& s) {
@@ -539,77 +548,108 @@ bool DesignPointSolver::compressorEnergyBalance() {
 
 // The parameters of the components that the run's models need, from the solved cycle.
 bool DesignPointSolver::componentParameters() {
-    const double Tc = d_.TcSatDesign;
-    const double Te = d_.TeSatDesign;
-    const double mRef = p_.RefFlo;
-    const double duty = d_.EvapDuty;
+    cycleFigures();
+    evaporatorAirSide();
+    evaporatorFan();
+    frostCapacity();
+    condenserFan();
+    if (!designIsFinite(d_))
+        return fail(kNotANumber);
+    if (d_.Superheat / (d_.EvapAirOnT - d_.TeSatDesign) > 0.9) {
+        superheatStop_ = true;
+        return fail(kSuperheatTooHigh);
+    }
+    evaporatorZones();
+    condenserZones();
+    if (!expansionValve())
+        return false;
 
+    p_.SuperheatDesign = d_.Superheat.number();
+    // The run starts its evaporator charge from two thirds of the coil.
+    p_.EvapVol2ph = 2.0 / 3.0 * d_.EvapDryVol;
+    if (!designIsFinite(d_))
+        return fail(kNotANumber);
+    return true;
+}
+
+// The refrigerant pressure-loss coefficients of the two heat exchangers, the COP and the
+// evaporator's thermal capacity.
+void DesignPointSolver::cycleFigures() {
+    const double mRef = p_.RefFlo;
     p_.RefDPCoef[RefDPEvaporator] =
         ((e_.RhoVap + e_.RhoLiq) / 2) * (p_.PevapIn - p_.PevapOut) / (mRef * mRef);
     p_.RefDPCoef[RefDPCondenser] =
         ((c_.RhoVap + c_.RhoLiq) / 2) * (p_.PcondIn - p_.PcondOut) / (mRef * mRef);
-    p_.COP = duty / p_.CompPwr;
+    p_.COP = d_.EvapDuty / p_.CompPwr;
     p_.EvapHeatCap = d_.EvapDryMass * kEvapHeatCapPerMass;
+}
 
-    // Evaporator air side and fan.
+// The air that the evaporator must cool to take its duty, and the coil face it flows through.
+void DesignPointSolver::evaporatorAirSide() {
     const double airOn = d_.EvapAirOnT;
     const double rhoAir = airDensity(airOn);
-    p_.EvapAirVolFlo = duty / ((airOn - Te) * d_.EvapEff * kCpAir * rhoAir);
+    p_.EvapAirVolFlo = d_.EvapDuty / ((airOn - d_.TeSatDesign) * d_.EvapEff * kCpAir * rhoAir);
     p_.EvapFaceArea = p_.EvapAirVolFlo / d_.EvapFaceVel;
     p_.EvapFaceWidth = p_.EvapFaceArea / d_.EvapFaceHeight;
-    const double mAir = p_.EvapFaceArea * d_.EvapFaceVel * rhoAir;
+    evapAirFlow_ = p_.EvapFaceArea * d_.EvapFaceVel * rhoAir;
     const double V = p_.EvapAirVolFlo;
     p_.EvapAirLossCoef = d_.EvapAirDP / (V * V * rhoAir);
-    {
-        const double dp = d_.EvapAirDP;
-        const double Vmax = V / d_.EvapFanPctFlow;
-        const double pmax = dp / d_.EvapFanPctPressure;
-        p_.EvapFanVmax = Vmax;
-        const FanCurveCoefficients curve = fanCurveThrough(V, dp, Vmax, pmax);
-        const double shaft = dp * V / fanAeroEfficiency(d_.EvapFanAeroEffMax, V, Vmax);
-        p_.EvapFanMotorRating = d_.EvapFanMotorLF * shaft;
-        p_.EvapFanPwr = FanModel(d_.EvapFanAeroEffMax, V, Vmax, curve.a, curve.b, pmax,
-                                 p_.EvapFanMotorRating, d_.EvapFanMotorEffMax)
-                            .ElecPwr;
-        p_.EvapFanPwrMax = d_.EvapFanMotorLF * p_.EvapFanPwr;
-    }
+}
 
-    // The ice that fills the free volume of the coil between its fins.
+// The evaporator fan: its curve through the design point, its motor and its electrical power.
+void DesignPointSolver::evaporatorFan() {
+    const double V = p_.EvapAirVolFlo;
+    const double dp = d_.EvapAirDP;
+    const double Vmax = V / d_.EvapFanPctFlow;
+    const double pmax = dp / d_.EvapFanPctPressure;
+    p_.EvapFanVmax = Vmax;
+    const FanCurveCoefficients curve = fanCurveThrough(V, dp, Vmax, pmax);
+    const double shaft = dp * V / fanAeroEfficiency(d_.EvapFanAeroEffMax, V, Vmax);
+    p_.EvapFanMotorRating = d_.EvapFanMotorLF * shaft;
+    p_.EvapFanPwr = FanModel(d_.EvapFanAeroEffMax, V, Vmax, curve.a, curve.b, pmax,
+                             p_.EvapFanMotorRating, d_.EvapFanMotorEffMax)
+                        .ElecPwr;
+    p_.EvapFanPwrMax = d_.EvapFanMotorLF * p_.EvapFanPwr;
+}
+
+// The ice that fills the free volume of the coil between its fins.
+void DesignPointSolver::frostCapacity() {
     const double coilVolume = d_.EvapCoilDepth * p_.EvapFaceArea;
     const double fins = d_.EvapFinsPerM * p_.EvapFaceWidth;
     const double finVolume = kFinThickness * d_.EvapCoilDepth * d_.EvapFaceHeight * fins;
     p_.FrostMassMax = (coilVolume - finVolume) / kIceSpecificVolume;
+}
 
-    // Condenser fan: its shaft power at the fan's best efficiency.
-    {
-        const double Vc = p_.CondAirVolFlo;
-        const double dp = d_.CondAirDP;
-        const double rhoAirC = airDensity(d_.CondAirOnT);
-        const double Vmax = Vc / d_.CondFanPctFlow;
-        const double pmax = dp / d_.CondFanPctPressure;
-        p_.CondFanVmax = Vmax;
-        const FanCurveCoefficients curve = fanCurveThrough(Vc, dp, Vmax, pmax);
-        p_.CondFanCurve.pmax = pmax;
-        p_.CondFanCurve.a = curve.a;
-        p_.CondFanCurve.b = curve.b;
-        p_.CondFaceArea = Vc / d_.CondFaceVel;
-        const double shaft = (p_.CondAirFlo / rhoAirC) * dp / d_.CondFanAeroEffMax;
-        p_.CondFanMotorRating = d_.CondFanMotorLF * shaft;
-        const double motorEff =
-            fanMotorEfficiency(d_.CondFanMotorEffMax, shaft / p_.CondFanMotorRating);
-        p_.CondFanPwr = shaft / motorEff;
-        p_.CondAirLossCoef = dp / (Vc * Vc * rhoAirC);
-        p_.CondFanPwrMax = p_.CondFanPwr * d_.CondFanMotorLF;
-    }
+// The condenser fan: its shaft power at the fan's best efficiency.
+void DesignPointSolver::condenserFan() {
+    const double Vc = p_.CondAirVolFlo;
+    const double dp = d_.CondAirDP;
+    const double rhoAirC = airDensity(d_.CondAirOnT);
+    const double Vmax = Vc / d_.CondFanPctFlow;
+    const double pmax = dp / d_.CondFanPctPressure;
+    p_.CondFanVmax = Vmax;
+    const FanCurveCoefficients curve = fanCurveThrough(Vc, dp, Vmax, pmax);
+    p_.CondFanCurve.pmax = pmax;
+    p_.CondFanCurve.a = curve.a;
+    p_.CondFanCurve.b = curve.b;
+    p_.CondFaceArea = Vc / d_.CondFaceVel;
+    const double shaft = (p_.CondAirFlo / rhoAirC) * dp / d_.CondFanAeroEffMax;
+    p_.CondFanMotorRating = d_.CondFanMotorLF * shaft;
+    const double motorEff =
+        fanMotorEfficiency(d_.CondFanMotorEffMax, shaft / p_.CondFanMotorRating);
+    p_.CondFanPwr = shaft / motorEff;
+    p_.CondAirLossCoef = dp / (Vc * Vc * rhoAirC);
+    p_.CondFanPwrMax = p_.CondFanPwr * d_.CondFanMotorLF;
+}
 
-    if (!designIsFinite(d_))
-        return fail(kNotANumber);
-    if (d_.Superheat / (airOn - Te) > 0.9) {
-        superheatStop_ = true;
-        return fail(kSuperheatTooHigh);
-    }
-
-    // Evaporator zones: the two-phase zone takes the share of the coil that its duty takes.
+// The evaporator's zones: the two-phase zone takes the share of the coil that its duty takes,
+// the superheating zone the rest; the conductance of each, and of the coil for melting frost.
+void DesignPointSolver::evaporatorZones() {
+    const double Te = d_.TeSatDesign;
+    const double airOn = d_.EvapAirOnT;
+    const double duty = d_.EvapDuty;
+    const double mRef = p_.RefFlo;
+    const double mAir = evapAirFlow_;
     const double dryVol = d_.EvapDryVol;
     const double faceVel08 = std::pow(d_.EvapFaceVel.number(), 0.8);
     const double Q2ph = (e_.hVap - p_.hEvapIn) * mRef;
@@ -635,8 +675,13 @@ bool DesignPointSolver::componentParameters() {
     constexpr double Tx = 0;
     p_.EvapUA = duty / (((Tx - Te) + (airOn - Te)) / 2);
     p_.EvapShFactor = dryVol / ((airOn - Te) * kCpAir * epsSh * mAir);
+}
 
-    // Condenser zones: desuperheating and condensing, then subcooling (none with a receiver).
+// The condenser's zones: desuperheating and condensing, then subcooling (none with a receiver);
+// the conductance and the refrigerant mass of each.
+void DesignPointSolver::condenserZones() {
+    const double Tc = d_.TcSatDesign;
+    const double mRef = p_.RefFlo;
     const double condDryVol = d_.CondDryVol;
     const double condFaceVel08 = std::pow(d_.CondFaceVel.number(), 0.8);
     const double Qcd = (hCondIn_ - c_.hLiq) * mRef;
@@ -653,21 +698,24 @@ bool DesignPointSolver::componentParameters() {
     p_.CondUACond = kCpAir * p_.CondAirFlo * (-std::log(1 - epsCd)) / (condDryVol * condFaceVel08);
     p_.CondMassLiq = c_.RhoLiq * p_.CondVolSub;
     p_.CondMassVap = c_.RhoVap * p_.CondVolCond;
-    if (!receiver) {
-        const double epsSub = p_.SubcoolEff;
-        const double CairSub = kCpAir * (p_.CondVolSub / condDryVol) * p_.CondAirFlo;
-        const double Cliq = c_.CpLiq * mRef;
-        if (CairSub < Cliq)
-            p_.CondUASub =
-                kCpAir * p_.CondAirFlo * (-std::log(1 - epsSub)) / (condDryVol * condFaceVel08);
-        else if (CairSub > Cliq)
-            p_.CondUASub = Cliq * (-std::log(1 - epsSub)) / (p_.CondVolSub * condFaceVel08);
-        else
-            p_.CondUASub = Cliq * (1 / epsSub - 1) / (p_.CondVolSub * condFaceVel08);
-    }
+    if (receiver)
+        return;
+    const double epsSub = p_.SubcoolEff;
+    const double CairSub = kCpAir * (p_.CondVolSub / condDryVol) * p_.CondAirFlo;
+    const double Cliq = c_.CpLiq * mRef;
+    if (CairSub < Cliq)
+        p_.CondUASub =
+            kCpAir * p_.CondAirFlo * (-std::log(1 - epsSub)) / (condDryVol * condFaceVel08);
+    else if (CairSub > Cliq)
+        p_.CondUASub = Cliq * (-std::log(1 - epsSub)) / (p_.CondVolSub * condFaceVel08);
+    else
+        p_.CondUASub = Cliq * (1 / epsSub - 1) / (p_.CondVolSub * condFaceVel08);
+}
 
-    // Expansion valve: sized so that the bulb at the design superheat, less a static setting
-    // of one kelvin of saturation pressure, passes the design flow.
+// The expansion valve: sized so that the bulb at the design superheat, less a static setting
+// of one kelvin of saturation pressure, passes the design flow.
+bool DesignPointSolver::expansionValve() {
+    const double Te = d_.TeSatDesign;
     RefrigerantState s{};
     if (!stateAt(Te + 1, "evaporator saturation temperature plus 1 K", s))
         return false;
@@ -677,14 +725,8 @@ bool DesignPointSolver::componentParameters() {
     const double Pbulb = s.Psat;
     const double flowTerm = std::sqrt(2 * c_.RhoLiq * (PtevIn_ - p_.PevapIn));
     const double opening = (Pbulb - p_.PevapIn) - p_.dPdTe;
-    p_.TevK = mRef / (flowTerm * opening);
+    p_.TevK = p_.RefFlo / (flowTerm * opening);
     p_.TEVRefFlo = p_.TevK * flowTerm * opening;
-
-    p_.SuperheatDesign = d_.Superheat.number();
-    // The run starts its evaporator charge from two thirds of the coil.
-    p_.EvapVol2ph = 2.0 / 3.0 * dryVol;
-    if (!designIsFinite(d_))
-        return fail(kNotANumber);
     return true;
 }
 

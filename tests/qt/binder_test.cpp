@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,7 @@ class BinderTest : public testing::Test {
 protected:
     BinderTest() {
         binder.textBox(&edit, textBox);
+        binder.textArea(&area, areaControl);
         binder.label(&label, labelControl);
         binder.button(
             &button, buttonControl, [this] { ++clicks; }, markGlyph);
@@ -46,6 +48,7 @@ protected:
     }};
 
     screens::TextBox textBox;
+    screens::TextBox areaControl;
     screens::Label labelControl;
     screens::Button buttonControl;
     screens::MenuItem menuItem;
@@ -53,6 +56,7 @@ protected:
     screens::ListBox list;
     screens::Timer timerControl{.intervalMs = 100};
     QLineEdit edit;
+    QPlainTextEdit area;
     QLabel label;
     QPushButton button;
     QAction action{nullptr};
@@ -77,6 +81,14 @@ TEST_F(BinderTest, ARefreshShowsEveryPropertyOfEveryKind) {
          [&] { return edit.toolTip() == "Range"; }},
         {"text box colour", [&] { textBox.back = Colour::Red; },
          [&] { return edit.palette().color(QPalette::Base) == red; }},
+        {"text area text", [&] { areaControl.text = "Line 1\nLine 2"; },
+         [&] { return area.toPlainText() == "Line 1\nLine 2"; }},
+        {"text area enabled", [&] { areaControl.enabled = false; },
+         [&] { return !area.isEnabled(); }},
+        {"text area visible", [&] { areaControl.visible = false; },
+         [&] { return area.isHidden(); }},
+        {"text area tooltip", [&] { areaControl.tooltip = "Notes"; },
+         [&] { return area.toolTip() == "Notes"; }},
         {"label caption", [&] { labelControl.caption = "-18.2"; },
          [&] { return label.text() == "-18.2"; }},
         {"label enabled", [&] { labelControl.enabled = false; },
@@ -142,6 +154,9 @@ TEST_F(BinderTest, InputReachesTheRecordsAndEachCommandRunsOnce) {
     edit.setFocus();
     QTest::keyClicks(&edit, "-5.5");
     EXPECT_EQ(textBox.text, "-5.5");
+    area.setFocus();
+    QTest::keyClicks(&area, "cold");
+    EXPECT_EQ(areaControl.text, "cold");
     binder.refresh();
     EXPECT_EQ(edit.text(), "-5.5");
 

@@ -10,23 +10,12 @@
 #include <utility>
 
 #include "app/qt/cold_store/store_picture.h"
+#include "app/qt/core/caption_forms.h"
 #include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
 #include "app/screens/cold_store/cold_store_frm.h"
 
 namespace tarrow::qt {
-namespace {
-
-using screens::ScreenId;
-QLabel* boldLabel(Binder& binder, const screens::Label& caption) {
-    QLabel* label = captionLabel(binder, caption);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
-
-}  // namespace
 
 ColdStoreWindow::ColdStoreWindow(Host& host)
     : FormWindow(host, host.screens().coldStore().caption) {
@@ -66,10 +55,9 @@ ColdStoreWindow::ColdStoreWindow(Host& host)
 QWidget* ColdStoreWindow::buildPicture() {
     screens::ColdStoreFrm& s = host().screens().coldStore();
     picture_ = new StorePicture;
+    // The picture sizes and places the dimension fields itself.
     const auto dimension = [this](screens::TextBox& control) {
-        auto* field = new QLineEdit;
-        binder().textBox(field, control);
-        return field;
+        return inputBox(binder(), control);
     };
     picture_->placeStoreWidth(dimension(s.Text1));
     picture_->placeStoreLength(dimension(s.Text4));
@@ -84,8 +72,8 @@ QGroupBox* ColdStoreWindow::buildTemperatures() {
     screens::ColdStoreFrm& s = host().screens().coldStore();
     QGroupBox* group = headedGroup(binder(), s.TemperatureHeading);
     auto* grid = new QGridLayout(group);
-    grid->addWidget(boldLabel(binder(), s.MaxHeading), 0, 1, Qt::AlignCenter);
-    grid->addWidget(boldLabel(binder(), s.MinHeading), 0, 2, Qt::AlignCenter);
+    grid->addWidget(headingLabel(binder(), s.MaxHeading, foldedSpaces), 0, 1, Qt::AlignCenter);
+    grid->addWidget(headingLabel(binder(), s.MinHeading, foldedSpaces), 0, 2, Qt::AlignCenter);
     const std::pair<const screens::Label*, StoreSurfaceIndex> surfaces[] = {
         {&s.WallALab, kWallA},
         {&s.WallBLab, kWallB},
@@ -95,14 +83,13 @@ QGroupBox* ColdStoreWindow::buildTemperatures() {
     int row = 1;
     for (auto [caption, surface] : surfaces) {
         inputRow(binder(), grid, row, *caption, s.maxField(surface));
-        QLineEdit* min = numberField();
+        QLineEdit* min = inputBox(binder(), s.minField(surface));
         keepPlaceWhenHidden(min);
-        binder().textBox(min, s.minField(surface));
         grid->addWidget(min, row, 2);
-        auto* mode = new QPushButton;
+        QPushButton* mode =
+            pushButton(binder(), s.modeButton(surface), [&s, surface] { s.clickMode(surface); });
         mode->setMinimumWidth(mode->fontMetrics().horizontalAdvance(QStringLiteral("track OAT")) +
                               24);
-        binder().button(mode, s.modeButton(surface), [&s, surface] { s.clickMode(surface); });
         grid->addWidget(mode, row++, 3);
     }
     inputRow(binder(), grid, row++, s.DesignTempLab, s.Text10);
@@ -118,9 +105,11 @@ QGroupBox* ColdStoreWindow::buildResults() {
     int row = 0;
     for (std::size_t i = 0; i < Frm::kResultRows; ++i) {
         if (i == Frm::kInfiltration)
-            grid->addWidget(boldLabel(binder(), s.ContinuousGainsHeading), row++, 0, 1, 2);
+            grid->addWidget(headingLabel(binder(), s.ContinuousGainsHeading, foldedSpaces), row++,
+                            0, 1, 2);
         else if (i == Frm::kInternalLoading)
-            grid->addWidget(boldLabel(binder(), s.IntermittentGainsHeading), row++, 0, 1, 2);
+            grid->addWidget(headingLabel(binder(), s.IntermittentGainsHeading, foldedSpaces), row++,
+                            0, 1, 2);
         else if (i == Frm::kHeatCapacity)
             grid->setRowMinimumHeight(row++, 8);
         grid->addWidget(captionLabel(binder(), s.ResultCaption[i]), row, 0);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include "app/qt/core/colours.h"
@@ -16,7 +17,7 @@
 namespace tarrow::qt {
 namespace {
 
-QString shown(Binder::Caption caption, const std::string& text) {
+QString shown(const Binder::Caption& caption, const std::string& text) {
     return caption ? caption(text) : toQ(text);
 }
 
@@ -78,8 +79,19 @@ void Binder::output(QLineEdit* widget, const screens::TextBox& control) {
     });
 }
 
+void Binder::textArea(QPlainTextEdit* widget, screens::TextBox& control) {
+    QObject::connect(widget, &QPlainTextEdit::textChanged, widget,
+                     [widget, &control] { control.text = widget->toPlainText().toStdString(); });
+    pulls_.push_back([widget, &control] {
+        // Set only when it differs, so the cursor stays where the user is typing.
+        if (widget->toPlainText() != toQ(control.text))
+            widget->setPlainText(toQ(control.text));
+        setCommon(widget, control.enabled, control.visible, control.tooltip);
+    });
+}
+
 void Binder::label(QLabel* widget, const screens::Label& control, Caption caption) {
-    pulls_.push_back([widget, &control, caption] {
+    pulls_.push_back([widget, &control, caption = std::move(caption)] {
         showText(widget, shown(caption, control.caption));
         setCommon(widget, control.enabled, control.visible, control.tooltip);
         setRole(widget, QPalette::WindowText, control.fore);
@@ -91,7 +103,7 @@ void Binder::button(QAbstractButton* widget, const screens::Button& control, Com
                     Caption caption) {
     QObject::connect(widget, &QAbstractButton::clicked, widget,
                      [this, command = std::move(command)] { run(command); });
-    pulls_.push_back([widget, &control, caption] {
+    pulls_.push_back([widget, &control, caption = std::move(caption)] {
         showText(widget, shown(caption, control.caption));
         setCommon(widget, control.enabled, control.visible, control.tooltip);
         setRole(widget, QPalette::Button, control.back);

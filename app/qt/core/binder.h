@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 class QTimer;
 class QWidget;
 
@@ -27,8 +28,9 @@ class Binder {
 public:
     using Command = std::function<void()>;
     using Dispatch = std::function<void(const Command&)>;
-    // How a caption is shown: as it is, or with the symbol-font marks as glyphs.
-    using Caption = QString (*)(const std::string&);
+    // How a caption is shown: as it is (no form), or in a form such as the symbol-font marks as
+    // glyphs or the runs of spaces folded (caption_forms.h).
+    using Caption = std::function<QString(const std::string&)>;
 
     explicit Binder(Dispatch dispatch) : dispatch_(std::move(dispatch)) {}
 
@@ -36,6 +38,8 @@ public:
     void textBox(QLineEdit* widget, screens::TextBox& control);
     // A text box that only shows a result.
     void output(QLineEdit* widget, const screens::TextBox& control);
+    // A text box of several lines (a comment, notes) that the user types into.
+    void textArea(QPlainTextEdit* widget, screens::TextBox& control);
     void label(QLabel* widget, const screens::Label& control, Caption caption = nullptr);
     void button(QAbstractButton* widget, const screens::Button& control, Command command,
                 Caption caption = nullptr);

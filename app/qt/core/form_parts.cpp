@@ -4,24 +4,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/qt/core/binder.h"
-#include "app/qt/core/symbols.h"
+#include "app/qt/core/caption_forms.h"
 
 namespace tarrow::qt {
-
-QGroupBox* groupBox(const QString& title) {
-    auto* box = new QGroupBox(title);
-    auto* grid = new QGridLayout(box);
-    grid->setVerticalSpacing(2);
-    return box;
-}
-
-QGridLayout* gridOf(QGroupBox* box) {
-    return static_cast<QGridLayout*>(box->layout());
-}
-
 namespace {
 
 // Makes a group's title and visibility follow a heading label.
@@ -36,7 +24,28 @@ QGroupBox* followHeading(Binder& binder, QGroupBox* group, const screens::Label&
     return group;
 }
 
+// A one-line box of the width asked for, or wide enough for a number of nine characters.
+QLineEdit* lineBox(std::optional<int> widthPx) {
+    auto* box = new QLineEdit;
+    box->setFixedWidth(
+        widthPx.value_or(box->fontMetrics().horizontalAdvance(QStringLiteral("000000000"))));
+    return box;
+}
+
 }  // namespace
+
+// --- Groups and columns
+
+QGroupBox* groupBox(const QString& title) {
+    auto* box = new QGroupBox(title);
+    auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(2);
+    return box;
+}
+
+QGridLayout* gridOf(QGroupBox* box) {
+    return static_cast<QGridLayout*>(box->layout());
+}
 
 QGroupBox* headedGroup(Binder& binder, const screens::Label& heading) {
     return followHeading(binder, new QGroupBox, heading);
@@ -44,23 +53,6 @@ QGroupBox* headedGroup(Binder& binder, const screens::Label& heading) {
 
 QGroupBox* headedGridGroup(Binder& binder, const screens::Label& heading) {
     return followHeading(binder, groupBox(QString()), heading);
-}
-
-QLabel* captionLabel(Binder& binder, const screens::Label& caption) {
-    auto* label = new QLabel;
-    binder.label(label, caption, foldedSpaces);
-    return label;
-}
-
-QLineEdit* inputRow(Binder& binder, QGridLayout* grid, int row, const screens::Label& caption,
-                    screens::TextBox& field, int column) {
-    QLabel* label = captionLabel(binder, caption);
-    QLineEdit* edit = numberField();
-    label->setBuddy(edit);
-    grid->addWidget(label, row, column);
-    grid->addWidget(edit, row, column + 1);
-    binder.textBox(edit, field);
-    return edit;
 }
 
 QGroupBox* fieldGroup(Binder& binder, QGroupBox* group, std::initializer_list<FieldRow> rows) {
@@ -79,35 +71,116 @@ QVBoxLayout* topColumn(std::initializer_list<QWidget*> widgets) {
     return column;
 }
 
-QLineEdit* numberBox(int widthPx) {
-    auto* field = new QLineEdit;
-    field->setFixedWidth(widthPx);
-    return field;
-}
-
-QLabel* resultBox(int widthPx) {
-    auto* box = new QLabel;
-    box->setFrameShape(QFrame::Panel);
-    box->setFrameShadow(QFrame::Sunken);
-    box->setMinimumWidth(widthPx);
-    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return box;
-}
-
-QLineEdit* numberField() {
-    auto* edit = new QLineEdit;
-    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000000000")));
-    return edit;
-}
-
 void keepPlaceWhenHidden(QWidget* widget) {
     QSizePolicy policy = widget->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     widget->setSizePolicy(policy);
 }
 
-QString foldedSpaces(const std::string& caption) {
-    return toQ(caption).simplified();
+// --- Labels
+
+QLabel* textLabel(Binder& binder, const screens::Label& text, Binder::Caption shown) {
+    auto* label = new QLabel;
+    binder.label(label, text, std::move(shown));
+    return label;
+}
+
+QLabel* captionLabel(Binder& binder, const screens::Label& caption) {
+    return textLabel(binder, caption, foldedSpaces);
+}
+
+QLabel* headingLabel(Binder& binder, const screens::Label& heading, Binder::Caption shown) {
+    return bold(textLabel(binder, heading, std::move(shown)));
+}
+
+QLabel* paragraph(std::optional<int> widthPx) {
+    auto* label = new QLabel;
+    label->setWordWrap(true);
+    if (widthPx)
+        label->setFixedWidth(*widthPx);
+    return label;
+}
+
+QLabel* paragraph(Binder& binder, const screens::Label& text, std::optional<int> widthPx) {
+    QLabel* label = paragraph(widthPx);
+    binder.label(label, text);
+    return label;
+}
+
+QLabel* resultBox(Binder& binder, const screens::Label& result, int widthPx) {
+    auto* box = new QLabel;
+    box->setFrameShape(QFrame::Panel);
+    box->setFrameShadow(QFrame::Sunken);
+    box->setMinimumWidth(widthPx);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    binder.label(box, result);
+    return box;
+}
+
+QLabel* bold(QLabel* label, double scale) {
+    QFont font = label->font();
+    font.setBold(true);
+    if (scale != 1)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    label->setFont(font);
+    return label;
+}
+
+QLabel* selectable(QLabel* label) {
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+// --- Fields
+
+QLineEdit* inputBox(Binder& binder, screens::TextBox& field, std::optional<int> widthPx) {
+    QLineEdit* box = lineBox(widthPx);
+    binder.textBox(box, field);
+    return box;
+}
+
+QLineEdit* outputBox(Binder& binder, const screens::TextBox& field, std::optional<int> widthPx) {
+    QLineEdit* box = lineBox(widthPx);
+    binder.output(box, field);
+    return box;
+}
+
+// --- Buttons
+
+QPushButton* pushButton(Binder& binder, const screens::Button& control, Binder::Command command,
+                        Binder::Caption shown) {
+    auto* button = new QPushButton;
+    binder.button(button, control, std::move(command), std::move(shown));
+    return button;
+}
+
+QPushButton* smallButton(Binder& binder, const screens::Button& control, Binder::Command command,
+                         Binder::Caption shown, QSize size) {
+    QPushButton* button = pushButton(binder, control, std::move(command), std::move(shown));
+    button->setFixedSize(size);
+    return button;
+}
+
+// --- Rows
+
+QLineEdit* inputRow(Binder& binder, QGridLayout* grid, int row, const screens::Label& caption,
+                    screens::TextBox& field, int column) {
+    QLabel* label = captionLabel(binder, caption);
+    QLineEdit* box = inputBox(binder, field);
+    label->setBuddy(box);
+    grid->addWidget(label, row, column);
+    grid->addWidget(box, row, column + 1);
+    return box;
+}
+
+QLabel* resultRow(Binder& binder, QGridLayout* grid, int row, const screens::Label& caption,
+                  const screens::Label& result, int widthPx) {
+    QLabel* label = textLabel(binder, caption);
+    QLabel* box = resultBox(binder, result, widthPx);
+    label->setBuddy(box);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(box, row, 1);
+    return box;
 }
 
 }  // namespace tarrow::qt

@@ -7,7 +7,6 @@
 
 #include "app/qt/core/host.h"
 #include "app/qt/core/symbols.h"
-#include "app/qt/windows.h"
 
 namespace tarrow::qt {
 
@@ -51,10 +50,6 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (closeCommand_)
         host_.dispatch(closeCommand_);
-}
-
-Binder::Command FormWindow::opening(screens::ScreenId screen, Binder::Command command) {
-    return hasWindow(screen) ? std::move(command) : Binder::Command();
 }
 
 }  // namespace tarrow::qt

@@ -35,19 +35,14 @@ protected:
     // A menu item that runs `command`; on the menu bar itself when `menu` is null.
     QAction* addItem(QMenu* menu, const screens::MenuItem& control, Binder::Command command);
 
-    // `command` when the program has a window for `screen`; otherwise no command, so the menu
-    // item or button that would open it stays disabled.
-    static Binder::Command opening(screens::ScreenId screen, Binder::Command command);
-
     // The menu bar of a data screen whose data are set, redone and closed: "Close", "Set data",
-    // "ReDo" and "Help" (which runs `help` where the program has a help window); the close box
-    // runs "Close".
+    // "ReDo" and "Help" (which runs `help`); the close box runs "Close".
     template <class Screen>
     void addDataMenus(Screen& screen, Binder::Command help) {
         addItem(nullptr, screen.MenuClose, [&screen] { screen.close(); });
         addItem(nullptr, screen.MenuSetData, [&screen] { screen.setData(); });
         addItem(nullptr, screen.MenuReDo, [&screen] { screen.redo(); });
-        addItem(nullptr, screen.MenuHelp, opening(screens::ScreenId::Help, std::move(help)));
+        addItem(nullptr, screen.MenuHelp, std::move(help));
         setCloseCommand([&screen] { screen.close(); });
     }
 

@@ -7,13 +7,9 @@
 
 #include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
-#include "app/qt/design/form_parts.h"
 #include "app/screens/design/refrigerator_design_frm.h"
 
 namespace tarrow::qt {
-
-using namespace design_parts;
-using screens::ScreenId;
 
 QGroupBox* CatalogueWindow::inputs(QGroupBox* box, const Inputs& rows) {
     int row = 0;
@@ -42,7 +38,7 @@ void CatalogueWindow::addLastItems(Screen& s) {
     screens::ScreenSet& set = host().screens();
     addItem(nullptr, s.SetData, [&s] { s.setData(); });
     addItem(nullptr, s.ReDo, [&s] { s.redo(); });
-    addItem(nullptr, s.HelpMenu, opening(ScreenId::Help, [&s, &set] { s.help(set.help()); }));
+    addItem(nullptr, s.HelpMenu, [&s, &set] { s.help(set.help()); });
     setCloseCommand([&s] { s.close(); });
 }
 

@@ -15,21 +15,18 @@
 #include <span>
 #include <utility>
 
+#include "app/qt/core/caption_forms.h"
 #include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
 #include "app/qt/core/symbols.h"
-#include "app/qt/design/form_parts.h"
 #include "app/screens/design/refrigerator_design_frm.h"
 
 namespace tarrow::qt {
 
-using namespace design_parts;
-using screens::ScreenId;
-
 namespace {
 
 QString optionCaption(const std::string& caption) {
-    return lineBroken(caption);
+    return lineBroken(caption, 34);
 }
 
 // Captions broken into lines: a column heading over a narrow field, and a long caption
@@ -40,19 +37,6 @@ QString columnCaption(const std::string& caption) {
 }
 QString groupCaption(const std::string& caption) {
     return lineBroken(caption, 36);
-}
-
-// Piece `index` of a label whose words are placed by runs of spaces, shown and hidden with the
-// label.
-void bindPiece(Binder& binder, QLabel* widget, const screens::Label& control, qsizetype index) {
-    binder.onRefresh([widget, &control, index] {
-        const QStringList parts = pieces(control.caption);
-        const QString text = index < parts.size() ? parts[index] : QString();
-        if (widget->text() != text)
-            widget->setText(text);
-        if (widget->isHidden() == control.visible)
-            widget->setHidden(!control.visible);
-    });
 }
 
 // A heat exchanger's fields under its sub-headings, each heading placed before the field of
@@ -67,19 +51,10 @@ QGroupBox* exchangerGroup(
     for (std::size_t i = 0; i < fields.size(); ++i) {
         for (auto [before, text] : headings)
             if (before == i)
-                g->addWidget(heading(binder, *text), row++, 0, 1, 2);
+                g->addWidget(headingLabel(binder, *text), row++, 0, 1, 2);
         inputRow(binder, g, row++, captions[i], fields[i]);
     }
     return box;
-}
-
-// A column of groups, top-aligned.
-QVBoxLayout* column(std::initializer_list<QWidget*> groups) {
-    auto* layout = new QVBoxLayout;
-    for (QWidget* group : groups)
-        layout->addWidget(group);
-    layout->addStretch(1);
-    return layout;
 }
 
 }  // namespace
@@ -89,10 +64,10 @@ RefrigeratorDesignWindow::RefrigeratorDesignWindow(Host& host)
     screens::RefrigeratorDesignFrm& d = design_;
     buildMenus();
 
-    grid()->addLayout(column({buildEvaporator()}), 0, 0);
-    grid()->addLayout(column({buildCompressor(), buildCondenser()}), 0, 1);
-    grid()->addLayout(column({buildLines(), buildLineItems(), buildValve()}), 0, 2);
-    grid()->addLayout(column({buildControls(), buildResults()}), 0, 3);
+    grid()->addLayout(topColumn({buildEvaporator()}), 0, 0);
+    grid()->addLayout(topColumn({buildCompressor(), buildCondenser()}), 0, 1);
+    grid()->addLayout(topColumn({buildLines(), buildLineItems(), buildValve()}), 0, 2);
+    grid()->addLayout(topColumn({buildControls(), buildResults()}), 0, 3);
 
     binder().timer(new QTimer(this), d.Timer1, [&d] { d.tickTimer1(); });
     binder().timer(new QTimer(this), d.Timer2, [&d] { d.tickTimer2(); });
@@ -114,12 +89,9 @@ void RefrigeratorDesignWindow::buildMenus() {
     addItem(source, d.DefaultMenu, [&d] { d.chooseDefault(); });
     addItem(source, d.UserDefinedMenu, [&d] { d.chooseUserDefined(); });
     QMenu* catalogue = addMenu(d.CatalogueMenu, source);
-    addItem(catalogue, d.CompressorMenu,
-            opening(ScreenId::CompData, [&d] { d.openCompressorCatalogue(); }));
-    addItem(catalogue, d.CondenserMenu,
-            opening(ScreenId::CondData, [&d] { d.openCondenserCatalogue(); }));
-    addItem(catalogue, d.EvaporatorMenu,
-            opening(ScreenId::EvapData, [&d] { d.openEvaporatorCatalogue(); }));
+    addItem(catalogue, d.CompressorMenu, [&d] { d.openCompressorCatalogue(); });
+    addItem(catalogue, d.CondenserMenu, [&d] { d.openCondenserCatalogue(); });
+    addItem(catalogue, d.EvaporatorMenu, [&d] { d.openEvaporatorCatalogue(); });
 
     addItem(nullptr, d.SetDataMenu, [&d] { d.setData(); });
 
@@ -129,22 +101,12 @@ void RefrigeratorDesignWindow::buildMenus() {
         addItem(refrigerant, *items[n - 1], [&d, n] { d.clickRefrigerantItem(n); });
 
     addItem(nullptr, d.ReDoData, [&d] { d.redo(); });
-    addItem(nullptr, d.HelpMenu, opening(ScreenId::Help, [&d, &s] { d.help(s.help()); }));
+    addItem(nullptr, d.HelpMenu, [&d, &s] { d.help(s.help()); });
 }
 
 QPushButton* RefrigeratorDesignWindow::optionButton(screens::Button& control,
                                                     Binder::Command command) {
-    auto* button = new QPushButton;
-    binder().button(button, control, std::move(command), optionCaption);
-    return button;
-}
-
-QPushButton* RefrigeratorDesignWindow::arrowButton(screens::Button& control,
-                                                   Binder::Command command) {
-    auto* button = new QPushButton;
-    button->setFixedSize(28, 24);
-    binder().button(button, control, std::move(command));
-    return button;
+    return pushButton(binder(), control, std::move(command), optionCaption);
 }
 
 QGroupBox* RefrigeratorDesignWindow::buildEvaporator() {
@@ -162,9 +124,9 @@ QGroupBox* RefrigeratorDesignWindow::buildValve() {
                                    const screens::Label& value, screens::Button& up,
                                    Binder::Command upCommand, screens::Button& down,
                                    Binder::Command downCommand) {
-        resultRow(binder(), g, row, caption, value)->setMinimumWidth(48);
-        g->addWidget(arrowButton(up, std::move(upCommand)), row, 2);
-        g->addWidget(arrowButton(down, std::move(downCommand)), row, 3);
+        resultRow(binder(), g, row, caption, value, 48);
+        g->addWidget(smallButton(binder(), up, std::move(upCommand)), row, 2);
+        g->addWidget(smallButton(binder(), down, std::move(downCommand)), row, 3);
     };
     stepper(
         0, d.TevCapLabel, d.Label84, d.Command14, [&d] { d.clickCommand14(); }, d.Command17,
@@ -196,21 +158,16 @@ QGroupBox* RefrigeratorDesignWindow::buildLines() {
     QGroupBox* box = headedGridGroup(binder(), d.LineFrame);
     QGridLayout* g = gridOf(box);
     for (std::size_t column = 0; column < d.LineColumnLabel.size(); ++column) {
-        auto* label = new QLabel;
+        QLabel* label = textLabel(binder(), d.LineColumnLabel[column], columnCaption);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         g->addWidget(label, 0, static_cast<int>(column) + 1);
-        binder().label(label, d.LineColumnLabel[column], columnCaption);
     }
     for (std::size_t line = 0; line < d.LineHeading.size(); ++line) {
         const int row = static_cast<int>(line) + 1;
-        QLabel* label = captionLabel();
-        g->addWidget(label, row, 0);
-        binder().label(label, d.LineHeading[line]);
-        for (std::size_t column = 0; column < 4; ++column) {
-            QLineEdit* field = numberBox(64);
-            g->addWidget(field, row, static_cast<int>(column) + 1);
-            binder().textBox(field, d.LineDatTxt[4 * line + column]);
-        }
+        g->addWidget(textLabel(binder(), d.LineHeading[line]), row, 0);
+        for (std::size_t column = 0; column < 4; ++column)
+            g->addWidget(inputBox(binder(), d.LineDatTxt[4 * line + column], 64), row,
+                         static_cast<int>(column) + 1);
     }
     return box;
 }
@@ -220,14 +177,11 @@ QGroupBox* RefrigeratorDesignWindow::buildLineItems() {
     QGroupBox* box = groupBox(tr("Line components and cut-outs"));
     QGridLayout* g = gridOf(box);
     int row = 0;
-    QLabel* slhx = heading(binder(), d.SlhxFrame);
-    g->addWidget(slhx, row++, 0, 1, 2);
+    g->addWidget(headingLabel(binder(), d.SlhxFrame), row++, 0, 1, 2);
     inputRow(binder(), g, row++, d.SlhxLabel, d.Text16);
 
-    g->addWidget(heading(binder(), d.ReceiverFrame), row++, 0, 1, 2);
-    QLabel* receiver = captionLabel();
-    g->addWidget(receiver, row, 0);
-    binder().label(receiver, d.ReceiverLabel);
+    g->addWidget(headingLabel(binder(), d.ReceiverFrame), row++, 0, 1, 2);
+    g->addWidget(textLabel(binder(), d.ReceiverLabel), row, 0);
     // The answer is a label on the screen that changes with a click: a button here.
     auto* answer = new QPushButton;
     answer->setFixedWidth(64);
@@ -266,16 +220,12 @@ QGroupBox* RefrigeratorDesignWindow::buildResults() {
         int row = g->rowCount();
         g->addWidget(title, row++, 0, 1, 2);
         for (std::size_t i = from; i <= to; ++i)
-            resultRow(binder(), g, row++, d.OutPutCaption[i], d.OutPutLab[i])->setMinimumWidth(56);
+            resultRow(binder(), g, row++, d.OutPutCaption[i], d.OutPutLab[i], 56);
     };
-    section(left, heading(binder(), d.OutCompGroup), 0, 5);
-    auto* system = new QLabel(tr("System:"));
-    QFont bold = system->font();
-    bold.setBold(true);
-    system->setFont(bold);
-    section(left, system, 15, 16);
-    section(right, heading(binder(), d.OutEvapGroup), 6, 9);
-    section(right, heading(binder(), d.OutCondGroup), 10, 14);
+    section(left, headingLabel(binder(), d.OutCompGroup), 0, 5);
+    section(left, bold(new QLabel(tr("System:"))), 15, 16);
+    section(right, headingLabel(binder(), d.OutEvapGroup), 6, 9);
+    section(right, headingLabel(binder(), d.OutCondGroup), 10, 14);
     return box;
 }
 
@@ -290,11 +240,8 @@ QTabWidget* RefrigeratorDesignWindow::buildControls() {
         tabs->addTab(widget, title);
         // The control modes show and hide their schedules; the room stays, so that the window
         // keeps its size and nothing moves under the mouse as a mode is chosen.
-        for (QWidget* child : group->findChildren<QWidget*>()) {
-            QSizePolicy policy = child->sizePolicy();
-            policy.setRetainSizeWhenHidden(true);
-            child->setSizePolicy(policy);
-        }
+        for (QWidget* child : group->findChildren<QWidget*>())
+            keepPlaceWhenHidden(child);
     };
     page(buildThermostat(), tr("Thermostat"));
     page(buildFanSpeed(), tr("Evaporator fan"));
@@ -330,42 +277,30 @@ QGroupBox* RefrigeratorDesignWindow::buildFanSpeed() {
     modes->addWidget(optionButton(d.Command4, [&d] { d.clickCommand4(); }));
     modes->addWidget(optionButton(d.Command5, [&d] { d.clickCommand5(); }));
     g->addLayout(modes, row++, 0, 1, 4);
-    QLabel* mode = heading(binder(), d.Label59);
-    g->addWidget(mode, row++, 0, 1, 4);
-
-    QLabel* controlTemp = captionLabel();
-    binder().label(controlTemp, d.FanCtlTempLabel);
-    g->addWidget(controlTemp, row++, 0, 1, 4);
+    g->addWidget(headingLabel(binder(), d.Label59), row++, 0, 1, 4);
+    g->addWidget(textLabel(binder(), d.FanCtlTempLabel), row++, 0, 1, 4);
     auto* temps = new QHBoxLayout;
     temps->addWidget(optionButton(d.Command6, [&d] { d.clickCommand6(); }));
     temps->addWidget(optionButton(d.Command7, [&d] { d.clickCommand7(); }));
     temps->addWidget(optionButton(d.Command13, [&d] { d.clickCommand13(); }));
     g->addLayout(temps, row++, 0, 1, 4);
-    QLabel* chosenTemp = captionLabel();
-    binder().label(chosenTemp, d.Label61);
-    g->addWidget(chosenTemp, row++, 0, 1, 4);
+    g->addWidget(textLabel(binder(), d.Label61), row++, 0, 1, 4);
 
     // The schedule heading carries the schedule numbers after its title, spaced over the
     // columns of fields: the title goes to the first column and each number over its column.
     for (qsizetype piece = 0; piece < 4; ++piece) {
-        QLabel* label = piece == 0 ? captionLabel() : new QLabel;
+        QLabel* label = textLabel(binder(), d.Label62, pieceOf(piece));
         if (piece > 0)
             label->setAlignment(Qt::AlignHCenter);
-        bindPiece(binder(), label, d.Label62, piece);
         g->addWidget(label, row, static_cast<int>(piece));
     }
     ++row;
     const auto scheduleRow = [this, g, &row](const screens::Label& caption,
                                              std::initializer_list<screens::TextBox*> fields) {
-        QLabel* label = captionLabel();
-        g->addWidget(label, row, 0);
-        binder().label(label, caption);
+        g->addWidget(textLabel(binder(), caption), row, 0);
         int column = 1;
-        for (screens::TextBox* field : fields) {
-            QLineEdit* edit = numberBox(48);
-            g->addWidget(edit, row, column++);
-            binder().textBox(edit, *field);
-        }
+        for (screens::TextBox* field : fields)
+            g->addWidget(inputBox(binder(), *field, 48), row, column++);
         ++row;
     };
     scheduleRow(d.FanSpeedRowLabel, {&d.Text27, &d.Text28, &d.Text29});
@@ -385,52 +320,32 @@ QGroupBox* RefrigeratorDesignWindow::buildCompressorControl() {
     modes->addWidget(optionButton(d.Command11, [&d] { d.clickCommand11(); }));
     modes->addWidget(optionButton(d.Command10, [&d] { d.clickCommand10(); }));
     g->addLayout(modes, row++, 0, 1, kColumns);
-    g->addWidget(heading(binder(), d.Label73), row++, 0, 1, kColumns);
-    QLabel* controlTemp = captionLabel();
-    binder().label(controlTemp, d.Label72, groupCaption);
-    g->addWidget(controlTemp, row++, 0, 1, kColumns);
+    g->addWidget(headingLabel(binder(), d.Label73), row++, 0, 1, kColumns);
+    g->addWidget(textLabel(binder(), d.Label72, groupCaption), row++, 0, 1, kColumns);
 
-    QLabel* schedule = captionLabel();
-    binder().label(schedule, d.CompScheduleLabel);
-    g->addWidget(schedule, row++, 0, 1, kColumns);
+    g->addWidget(textLabel(binder(), d.CompScheduleLabel), row++, 0, 1, kColumns);
     inputRow(binder(), g, row++, d.CompUpperLabel, d.Text31);
     inputRow(binder(), g, row++, d.CompLowerLabel, d.Text30);
 
-    QLabel* restart = captionLabel();
-    binder().label(restart, d.RestartLabel, groupCaption);
-    g->addWidget(restart, row, 0);
-    QLineEdit* restartField = numberBox(48);
-    g->addWidget(restartField, row++, 1);
-    binder().textBox(restartField, d.Text32);
+    g->addWidget(textLabel(binder(), d.RestartLabel, groupCaption), row, 0);
+    g->addWidget(inputBox(binder(), d.Text32, 48), row++, 1);
 
-    QLabel* count = captionLabel();
-    binder().label(count, d.Label69);
-    g->addWidget(count, row, 0);
-    QLabel* number = resultBox(32);
-    binder().label(number, d.Label71);
-    g->addWidget(number, row, 1);
-    g->addWidget(arrowButton(d.Command19, [&d] { d.clickCommand19(); }), row, 2);
-    g->addWidget(arrowButton(d.Command8, [&d] { d.clickCommand8(); }), row++, 3);
+    g->addWidget(textLabel(binder(), d.Label69), row, 0);
+    g->addWidget(resultBox(binder(), d.Label71, 32), row, 1);
+    g->addWidget(smallButton(binder(), d.Command19, [&d] { d.clickCommand19(); }), row, 2);
+    g->addWidget(smallButton(binder(), d.Command8, [&d] { d.clickCommand8(); }), row++, 3);
 
-    QLabel* running = captionLabel();
-    binder().label(running, d.NumberRunningLabel);
-    g->addWidget(running, row, 0);
+    g->addWidget(textLabel(binder(), d.NumberRunningLabel), row, 0);
     for (std::size_t i = 0; i < d.StageColumnLabel.size(); ++i) {
-        auto* label = new QLabel;
+        QLabel* label = textLabel(binder(), d.StageColumnLabel[i]);
         label->setAlignment(Qt::AlignHCenter);
-        binder().label(label, d.StageColumnLabel[i]);
         g->addWidget(label, row, static_cast<int>(i) + 1);
     }
     ++row;
-    QLabel* setPoints = captionLabel();
-    binder().label(setPoints, d.StageRowLabel);
-    g->addWidget(setPoints, row, 0);
+    g->addWidget(textLabel(binder(), d.StageRowLabel), row, 0);
     int column = 1;
-    for (screens::TextBox* field : {&d.Text25, &d.Text23, &d.Text13, &d.Text12, &d.Text10}) {
-        QLineEdit* edit = numberBox(40);
-        g->addWidget(edit, row, column++, Qt::AlignHCenter);
-        binder().textBox(edit, *field);
-    }
+    for (screens::TextBox* field : {&d.Text25, &d.Text23, &d.Text13, &d.Text12, &d.Text10})
+        g->addWidget(inputBox(binder(), *field, 40), row, column++, Qt::AlignHCenter);
     return box;
 }
 
@@ -441,31 +356,20 @@ QGroupBox* RefrigeratorDesignWindow::buildDefrost() {
     int row = 0;
     const auto option = [this, g, &row](const screens::Label& caption, screens::Button& button,
                                         Binder::Command command) {
-        g->addWidget(heading(binder(), caption), row, 0);
+        g->addWidget(headingLabel(binder(), caption), row, 0);
         g->addWidget(optionButton(button, std::move(command)), row++, 1, 1, 2);
     };
 
     option(d.Option1Label, d.Command15, [&d] { d.clickCommand15(); });
     // "Timed to come on every [ ] mins" and "For [ ] mins": the field sits inside the caption.
-    QLabel* every = captionLabel();
-    binder().label(every, d.DefrostIntervalLabel);
-    g->addWidget(every, row, 0);
-    QLineEdit* interval = numberBox(48);
-    binder().textBox(interval, d.Text39);
-    g->addWidget(interval, row, 1);
-    QLabel* unit = captionLabel();
-    binder().label(unit, d.DefrostIntervalUnitLabel);
-    g->addWidget(unit, row++, 2);
-    QLabel* forLabel = captionLabel();
-    bindPiece(binder(), forLabel, d.DefrostDurationLabel, 0);
-    forLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    g->addWidget(forLabel, row, 0);
-    QLineEdit* duration = numberBox(48);
-    binder().textBox(duration, d.Text40);
-    g->addWidget(duration, row, 1);
-    QLabel* durationUnit = captionLabel();
-    bindPiece(binder(), durationUnit, d.DefrostDurationLabel, 1);
-    g->addWidget(durationUnit, row++, 2);
+    g->addWidget(textLabel(binder(), d.DefrostIntervalLabel), row, 0);
+    g->addWidget(inputBox(binder(), d.Text39, 48), row, 1);
+    g->addWidget(textLabel(binder(), d.DefrostIntervalUnitLabel), row++, 2);
+    QLabel* forWord = textLabel(binder(), d.DefrostDurationLabel, pieceOf(0));
+    forWord->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g->addWidget(forWord, row, 0);
+    g->addWidget(inputBox(binder(), d.Text40, 48), row, 1);
+    g->addWidget(textLabel(binder(), d.DefrostDurationLabel, pieceOf(1)), row++, 2);
 
     option(d.Option2Label, d.Command16, [&d] { d.clickCommand16(); });
     for (auto [caption, field] : {std::pair{&d.DefrostATDLabel, &d.Text41},
@@ -476,12 +380,8 @@ QGroupBox* RefrigeratorDesignWindow::buildDefrost() {
     // Heater power and fan speed apply to both options.
     for (auto [caption, field] :
          {std::pair{&d.DefrostHeaterLabel, &d.Text43}, {&d.DefrostFanLabel, &d.Text44}}) {
-        QLabel* label = captionLabel();
-        binder().label(label, *caption, groupCaption);
-        g->addWidget(label, row, 0);
-        QLineEdit* edit = numberBox(48);
-        binder().textBox(edit, *field);
-        g->addWidget(edit, row++, 1);
+        g->addWidget(textLabel(binder(), *caption, groupCaption), row, 0);
+        g->addWidget(inputBox(binder(), *field, 48), row++, 1);
     }
     g->setColumnStretch(3, 1);  // the fields and buttons keep their own width
     return box;

@@ -38,8 +38,6 @@ private:
 
     // A push button bound to an option button of the screen, its caption broken into lines.
     QPushButton* optionButton(screens::Button& control, Binder::Command command);
-    // A small arrow button.
-    QPushButton* arrowButton(screens::Button& control, Binder::Command command);
 
     screens::RefrigeratorDesignFrm& design_;
 };

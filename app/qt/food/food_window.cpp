@@ -18,21 +18,16 @@
 namespace tarrow::qt {
 namespace {
 
-using screens::ScreenId;
-
 constexpr int kTooltipIntervalMs = 100;
 
 // A mark button (a tick when chosen) with its name beside it, on `row` of `grid`.
 void markRow(Binder& binder, QGridLayout* grid, int row, const screens::Button& button,
              const screens::Label& name, Binder::Command press) {
-    auto* mark = new QPushButton;
+    QPushButton* mark = pushButton(binder, button, std::move(press), markGlyph);
     const int side = mark->fontMetrics().height() + 10;
     mark->setFixedSize(side, side);
-    binder.button(mark, button, std::move(press), markGlyph);
-    auto* label = new QLabel;
-    binder.label(label, name);
     grid->addWidget(mark, row, 0);
-    grid->addWidget(label, row, 1);
+    grid->addWidget(textLabel(binder, name), row, 1);
 }
 
 }  // namespace
@@ -41,8 +36,7 @@ FoodWindow::FoodWindow(Host& host) : FormWindow(host, host.screens().food().capt
     screens::MorvenmodelFrm& s = host.screens().food();
     addItem(nullptr, s.MenuSetData, [&s] { s.setData(); });
     addItem(nullptr, s.MenuClose, [&s] { s.close(); });
-    addItem(nullptr, s.MenuHelp,
-            opening(ScreenId::Help, [&s, &host] { s.help(host.screens().help()); }));
+    addItem(nullptr, s.MenuHelp, [&s, &host] { s.help(host.screens().help()); });
     setCloseCommand([&s] { s.close(); });
     tooltipTimer_.intervalMs = std::max(s.Timer1.intervalMs, kTooltipIntervalMs);
     binder().onRefresh([this, &s] { tooltipTimer_.enabled = s.Timer1.enabled; });
@@ -64,12 +58,7 @@ FoodWindow::FoodWindow(Host& host) : FormWindow(host, host.screens().food().capt
                       0, 1);
     grid()->addWidget(buildBelowFold(), 1, 0, 1, 2);
 
-    auto* status = new QLabel;
-    QFont bold = status->font();
-    bold.setBold(true);
-    status->setFont(bold);
-    binder().label(status, s.StatusLab);
-    grid()->addWidget(status, 2, 0, 1, 2);
+    grid()->addWidget(headingLabel(binder(), s.StatusLab), 2, 0, 1, 2);
     fixSize();
 }
 
@@ -84,10 +73,7 @@ QGroupBox* FoodWindow::buildProduct() {
     binder().textBox(name, s.Text1);
     inputRow(binder(), grid, 1, s.LoadTempLab, s.Text2);
     inputRow(binder(), grid, 2, s.AirVelLab, s.Text3);
-    auto* note = new QLabel;
-    note->setWordWrap(true);
-    binder().label(note, s.AirVelNote);
-    grid->addWidget(note, 3, 0, 1, 2);
+    grid->addWidget(paragraph(binder(), s.AirVelNote), 3, 0, 1, 2);
     return group;
 }
 
@@ -116,7 +102,7 @@ QWidget* FoodWindow::buildBelowFold() {
                                       {&s.MTCbottomLab, &s.TextBox5},
                                       {&s.WACtopLab, &s.TextBox6},
                                       {&s.WACbottomLab, &s.TextBox7}});
-    auto* grid = static_cast<QGridLayout*>(transfer->layout());
+    QGridLayout* grid = gridOf(transfer);
     auto* structure = new QGridLayout;
     markRow(binder(), structure, 0, s.Command4, s.HomogeneousLab, [] {});
     markRow(binder(), structure, 1, s.Command5, s.BulkLab, [] {});
@@ -128,11 +114,8 @@ QWidget* FoodWindow::buildBelowFold() {
     scheduleGrid->addWidget(captionLabel(binder(), s.ScheduleLab), 0, 0);
     scheduleGrid->addWidget(captionLabel(binder(), s.Label13), 0, 1);
     int column = 0;
-    for (const screens::Button* step : {&s.PreviousSchedule, &s.NextSchedule}) {
-        auto* button = new QPushButton;
-        binder().button(button, *step, [] {});
-        scheduleGrid->addWidget(button, 1, column++);
-    }
+    for (const screens::Button* step : {&s.PreviousSchedule, &s.NextSchedule})
+        scheduleGrid->addWidget(pushButton(binder(), *step, [] {}), 1, column++);
     layout->addWidget(schedule, 0, Qt::AlignTop);
 
     binder().onRefresh([fold, &s] {

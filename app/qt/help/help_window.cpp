@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
 #include "app/qt/core/symbols.h"
 #include "app/qt/help/help_pictures.h"
@@ -19,7 +20,6 @@ namespace tarrow::qt {
 namespace {
 
 using screens::HelpPageId;
-using screens::ScreenId;
 
 // The page area: wide enough for a table line of the pipe-line page, tall enough for most
 // pages without scrolling.
@@ -54,12 +54,10 @@ QString pageHtml(const std::string& text) {
     return html;
 }
 
-QLabel* wrappedLabel() {
-    auto* label = new QLabel;
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
+// A paragraph of a page, read from its top left, that the reader may select and copy.
+QLabel* pageParagraph(QLabel* paragraph) {
+    paragraph->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    return selectable(paragraph);
 }
 
 }  // namespace
@@ -100,9 +98,7 @@ HelpWindow::HelpWindow(Host& host) : FormWindow(host, host.screens().help().capt
                 buttons.emplace_back(&h.Page41Cmd, [&h] { h.clickPage41(); });
                 break;
             case HelpPageId::SystemModel:
-                buttons.emplace_back(&h.SchematicCmd,
-                                     opening(ScreenId::FoodCoolerDiagram,
-                                             [&h, &s] { h.showSchematic(s.schematic()); }));
+                buttons.emplace_back(&h.SchematicCmd, [&h, &s] { h.showSchematic(s.schematic()); });
                 break;
             default:
                 break;
@@ -114,37 +110,30 @@ HelpWindow::HelpWindow(Host& host) : FormWindow(host, host.screens().help().capt
         auto* page = new QWidget;
         auto* lines = new QVBoxLayout(page);
         lines->setContentsMargins(0, 0, 0, 0);
-        auto* title = new QLabel(toQ(h.Page[i].caption));
-        QFont heading = title->font();
-        heading.setBold(true);
-        heading.setPointSizeF(heading.pointSizeF() * 1.25);
-        title->setFont(heading);
-        title->setWordWrap(true);
+        QLabel* title = bold(paragraph(), 1.25);
+        title->setText(toQ(h.Page[i].caption));
         lines->addWidget(title);
 
         if (static_cast<HelpPageId>(i) == HelpPageId::ColdStore1)
             lines->addWidget(storePlanPicture(), 0, Qt::AlignHCenter);
         if (!h.PagePicture[i].caption.empty()) {
             // What the page's picture shows, in a frame of its own.
-            QLabel* picture = wrappedLabel();
+            QLabel* picture = pageParagraph(paragraph());
             picture->setFrameShape(QFrame::StyledPanel);
             picture->setMargin(8);
             picture->setText(QLatin1String("<i>") + toQ(h.PagePicture[i].caption).toHtmlEscaped() +
                              QLatin1String("</i>"));
             lines->addWidget(picture);
         }
-        QLabel* text = wrappedLabel();
+        QLabel* text = pageParagraph(paragraph());
         text->setTextFormat(Qt::RichText);
         text->setText(pageHtml(h.PageText[i].caption));
         lines->addWidget(text);
 
         auto* row = new QHBoxLayout;
         row->addStretch();
-        for (auto& [button, command] : buttonsOf(static_cast<HelpPageId>(i))) {
-            auto* push = new QPushButton;
-            row->addWidget(push);
-            binder().button(push, *button, command);
-        }
+        for (auto& [button, command] : buttonsOf(static_cast<HelpPageId>(i)))
+            row->addWidget(pushButton(binder(), *button, command));
         lines->addLayout(row);
         binder().frame(page, h.Page[i]);
         column->addWidget(page);
@@ -175,10 +164,7 @@ SchematicWindow::SchematicWindow(Host& host)
 
     QWidget* drawing = schematicPicture();
     grid()->addWidget(drawing, 0, 0);
-    QLabel* caption = wrappedLabel();
-    caption->setFixedWidth(drawing->width());
-    grid()->addWidget(caption, 1, 0);
-    binder().label(caption, d.Picture);
+    grid()->addWidget(pageParagraph(paragraph(binder(), d.Picture, drawing->width())), 1, 0);
     fixSize();
 }
 

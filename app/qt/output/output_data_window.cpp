@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
 #include "app/qt/core/symbols.h"
 #include "app/screens/output/save_output_data_frm.h"
@@ -40,33 +41,22 @@ OutputDataWindow::OutputDataWindow(Host& host)
     });
 
     int row = 0;
-    const auto label = [this](const screens::Label& control) {
-        auto* widget = new QLabel;
-        binder().label(widget, control);
-        return widget;
-    };
-    grid()->addWidget(label(s.Label7), row++, 0, 1, 3);
+    grid()->addWidget(textLabel(binder(), s.Label7), row++, 0, 1, 3);
     const screens::Label* options[] = {&s.Label6, &s.Label2, &s.Label9};
     for (int k = 0; k < 3; ++k) {
-        auto* button = new QPushButton;
-        button->setObjectName(QStringLiteral("Option%1").arg(k));
-        button->setFixedSize(28, 24);
-        grid()->addWidget(button, row, 0);
-        grid()->addWidget(label(*options[k]), row++, 1, 1, 2);
-        binder().button(
-            button, s.Command2[static_cast<std::size_t>(k)], [&s, k] { s.clickOption(k); },
+        QPushButton* button = smallButton(
+            binder(), s.Command2[static_cast<std::size_t>(k)], [&s, k] { s.clickOption(k); },
             optionMark);
+        button->setObjectName(QStringLiteral("Option%1").arg(k));
+        grid()->addWidget(button, row, 0);
+        grid()->addWidget(textLabel(binder(), *options[k]), row++, 1, 1, 2);
     }
 
-    auto* name = new QLineEdit;
+    QLineEdit* name = inputBox(binder(), s.Text1, 240);
     name->setObjectName(QStringLiteral("FileName"));
-    name->setFixedWidth(240);
-    auto* save = new QPushButton;
-    grid()->addWidget(label(s.Label4), row, 0, 1, 2);
+    grid()->addWidget(textLabel(binder(), s.Label4), row, 0, 1, 2);
     grid()->addWidget(name, row, 2);
-    grid()->addWidget(save, row++, 3);
-    binder().textBox(name, s.Text1);
-    binder().button(save, s.Command1, [&s] { s.save(); });
+    grid()->addWidget(pushButton(binder(), s.Command1, [&s] { s.save(); }), row++, 3);
 
     auto* recorded = new QComboBox;
     recorded->setObjectName(QStringLiteral("OutputFilesCombo"));
@@ -80,15 +70,14 @@ OutputDataWindow::OutputDataWindow(Host& host)
             s.tick();
     });
 
-    auto* savedTo = new QLabel;
+    QLabel* savedTo = textLabel(binder(), s.Label1);
     savedTo->setObjectName(QStringLiteral("SavedTo"));
     // The sentence and the name it ends with, on a line of their own under the file name.
     auto* saved = new QHBoxLayout;
-    saved->addWidget(label(s.Label8));
+    saved->addWidget(textLabel(binder(), s.Label8));
     saved->addWidget(savedTo);
     saved->addStretch();
     grid()->addLayout(saved, row++, 0, 1, 4);
-    binder().label(savedTo, s.Label1);
     // The cursor goes into the file name when a name is picked from the list.
     binder().onRefresh([&s, name] {
         if (s.Text1HasFocus) {

@@ -25,7 +25,6 @@
 namespace tarrow::qt {
 namespace {
 
-using screens::ScreenId;
 using screens::WizardTarget;
 
 // A label that runs a command when clicked (the colour squares).
@@ -102,31 +101,23 @@ RunWindow::~RunWindow() {
 void RunWindow::buildMenus() {
     screens::ColdStoreModelFrm& r = run_;
     screens::ScreenSet& s = host().screens();
-    const auto opens = &FormWindow::opening;
 
     QMenu* file = addMenu(r.FileMenu);
     wizardMenus_[WizardTarget::FileMenu] = file->menuAction();
-    addItem(file, r.LoadSaveMenu,
-            opens(ScreenId::SaveInputData, [&r, &s] { r.CaptureRunSettings(s.setup()); }));
-    addItem(file, r.SaveReportMenu,
-            opens(ScreenId::SaveReport, [&r, &s] { r.saveProjectReport(s.report()); }));
-    addItem(file, r.SaveOutputMenu,
-            opens(ScreenId::SaveOutputData, [&r, &s] { r.saveProjectOutputData(s.outputData()); }));
+    addItem(file, r.LoadSaveMenu, [&r, &s] { r.CaptureRunSettings(s.setup()); });
+    addItem(file, r.SaveReportMenu, [&r, &s] { r.saveProjectReport(s.report()); });
+    addItem(file, r.SaveOutputMenu, [&r, &s] { r.saveProjectOutputData(s.outputData()); });
     addItem(file, r.EndSessionMenu, [&r] { r.EndSession(); });
 
     QMenu* weather = addMenu(r.WeatherMenu);
     wizardMenus_[WizardTarget::WeatherMenu] = weather->menuAction();
-    addItem(weather, r.FixedWeatherMenu,
-            opens(ScreenId::OATambientFixed, [&s] { s.fixedWeather().open(); }));
-    addItem(weather, r.VariableWeatherMenu,
-            opens(ScreenId::OATambient, [&s] { s.variableWeather().open(); }));
-    wizardMenus_[WizardTarget::ColdStoreMenu] = addItem(
-        nullptr, r.ColdStoreMenu, opens(ScreenId::ColdStore, [&s] { s.coldStore().open(); }));
-    wizardMenus_[WizardTarget::FoodMenu] =
-        addItem(nullptr, r.FoodMenu, opens(ScreenId::FoodModel, [&s] { s.food().open(); }));
+    addItem(weather, r.FixedWeatherMenu, [&s] { s.fixedWeather().open(); });
+    addItem(weather, r.VariableWeatherMenu, [&s] { s.variableWeather().open(); });
+    wizardMenus_[WizardTarget::ColdStoreMenu] =
+        addItem(nullptr, r.ColdStoreMenu, [&s] { s.coldStore().open(); });
+    wizardMenus_[WizardTarget::FoodMenu] = addItem(nullptr, r.FoodMenu, [&s] { s.food().open(); });
     wizardMenus_[WizardTarget::RefrigeratorMenu] =
-        addItem(nullptr, r.RefrigeratorMenu,
-                opens(ScreenId::RefrigeratorDesign, [&s] { s.design().open(); }));
+        addItem(nullptr, r.RefrigeratorMenu, [&s] { s.design().open(); });
     wizardMenus_[WizardTarget::RunMenu] = addItem(nullptr, r.RunMenu, [&r] { r.startRun(); });
     addItem(nullptr, r.BreakMenu, [&r] { r.pauseResume(); });
     addItem(nullptr, r.EndMenu, [&r] { r.endRunFromMenu(); });
@@ -146,7 +137,7 @@ void RunWindow::buildMenus() {
     addItem(graph, savePictureMenu_, [this] { saveGraphPicture(this, host(), run_.Graph); });
 
     addItem(nullptr, r.WizardMenu, [&r] { r.showWizard(); });
-    addItem(nullptr, r.HelpMenu, opens(ScreenId::Help, [&r, &s] { r.help(s.help()); }));
+    addItem(nullptr, r.HelpMenu, [&r, &s] { r.help(s.help()); });
 
     // The pace of the run: a setting of this window, not of the model.
     QMenu* pace = menuBar()->addMenu(tr("Pace"));
@@ -171,17 +162,14 @@ QGroupBox* RunWindow::buildInputs() {
         g->addWidget(new QLabel(tr("min")), at, 3, Qt::AlignHCenter);
     };
     const auto field = [this, g](screens::TextBox& control, int at, int column) {
-        QLineEdit* edit = numberBox(48);
+        QLineEdit* edit = inputBox(binder(), control, 48);
         g->addWidget(edit, at, column);
-        binder().textBox(edit, control);
         return edit;
     };
     heading(row++);
     g->addWidget(new QLabel(tr("Start time")), row, 0);
-    auto* startDay = resultBox();
-    startDay->setMinimumWidth(48);
+    QLabel* startDay = resultBox(binder(), r.Label199, 48);
     g->addWidget(startDay, row, 1);
-    binder().label(startDay, r.Label199);
     std::vector<QWidget*> times{startDay, field(r.Text1, row, 2), field(r.Text2, row, 3)};
     ++row;
     g->addWidget(new QLabel(tr("End time")), row, 0);
@@ -225,39 +213,27 @@ QGroupBox* RunWindow::buildTermination() {
     QGridLayout* g = gridOf(box);
     const auto choice = [this, g](const QString& caption, screens::Button& control, int row,
                                   Binder::Command command) {
-        auto* button = new QPushButton;
-        button->setFixedSize(28, 24);
         g->addWidget(new QLabel(caption), row, 0);
-        g->addWidget(button, row, 1);
-        binder().button(button, control, std::move(command), markGlyph);
+        g->addWidget(smallButton(binder(), control, std::move(command), markGlyph), row, 1);
     };
     choice(tr("Time"), r.Command5[0], 0, [&r] { r.clickTerminationKind(0); });
     choice(tr("Food temperature"), r.Command5[1], 1, [&r] { r.clickTerminationKind(1); });
-    auto* chosen = new QLabel;
-    chosen->setWordWrap(true);
-    chosen->setFixedWidth(260);
-    g->addWidget(chosen, 2, 0, 1, 2);
-    binder().label(chosen, r.Label65);
+    g->addWidget(paragraph(binder(), r.Label65, 260), 2, 0, 1, 2);
 
     QGroupBox* options = groupBox(QString());
     binder().frame(options, r.Frame2);
     QGridLayout* o = gridOf(options);
     const char* foods[] = {"Surface temperature", "Core temperature", "Mean temperature"};
     for (int i = 0; i < 3; ++i) {
-        auto* button = new QPushButton;
-        button->setFixedSize(28, 24);
         o->addWidget(new QLabel(tr(foods[i])), i, 0);
-        o->addWidget(button, i, 1);
-        binder().button(
-            button, r.Command10[i], [&r, i] { r.clickFoodTemperature(i); }, markGlyph);
+        o->addWidget(
+            smallButton(
+                binder(), r.Command10[i], [&r, i] { r.clickFoodTemperature(i); }, markGlyph),
+            i, 1);
     }
     o->addWidget(new QLabel(tr("Input desired temperature")), 3, 0);
-    QLineEdit* temperature = numberBox(48);
-    o->addWidget(temperature, 3, 1);
-    binder().textBox(temperature, r.Text8);
-    auto* close = new QPushButton;
-    o->addWidget(close, 4, 1);
-    binder().button(close, r.Command11, [&r] { r.closeTerminationOptions(); });
+    o->addWidget(inputBox(binder(), r.Text8, 48), 3, 1);
+    o->addWidget(pushButton(binder(), r.Command11, [&r] { r.closeTerminationOptions(); }), 4, 1);
     g->addWidget(options, 3, 0, 1, 2);
     wizardAreas_[WizardTarget::Termination] = {box};
     return box;
@@ -269,202 +245,196 @@ QGroupBox* RunWindow::buildStatus() {
     QGridLayout* g = gridOf(box);
     int row = 0;
     const auto line = [this, g, &row](QLabel* caption, const screens::Label& markControl) {
-        auto* mark = new QLabel;
+        QLabel* mark = textLabel(binder(), markControl, markGlyph);
         mark->setFixedWidth(24);
         mark->setAlignment(Qt::AlignCenter);
         g->addWidget(caption, row, 0);
         g->addWidget(mark, row++, 1);
-        binder().label(mark, markControl, markGlyph);
     };
-    auto* weatherCaption = new QLabel;
-    binder().label(weatherCaption, r.WeatherStatus);
-    line(weatherCaption, r.WeatherMark);
+    line(textLabel(binder(), r.WeatherStatus), r.WeatherMark);
     line(new QLabel(tr("Cold store data:")), r.ColdStoreMark);
     line(new QLabel(tr("Food data:")), r.FoodMark);
     line(new QLabel(tr("Refrigerator data:")), r.RefrigeratorMark);
-    auto* thermostat = new QLabel;
-    g->addWidget(thermostat, row++, 0, 1, 2);
-    binder().label(thermostat, r.Label68);
+    g->addWidget(textLabel(binder(), r.Label68), row++, 0, 1, 2);
     for (auto [caption, value] : {std::pair{&r.ThermoUpperCaption, &r.ThermoUpperValue},
                                   {&r.ThermoLowerCaption, &r.ThermoLowerValue},
                                   {&r.Label50Caption, &r.Label50}}) {
-        auto* captionLabel = new QLabel;
-        QLabel* valueLabel = resultBox();
-        valueLabel->setMinimumWidth(48);
-        g->addWidget(captionLabel, row, 0);
-        g->addWidget(valueLabel, row++, 1);
-        binder().label(captionLabel, *caption);
-        binder().label(valueLabel, *value);
+        g->addWidget(textLabel(binder(), *caption), row, 0);
+        g->addWidget(resultBox(binder(), *value, 48), row++, 1);
     }
     wizardAreas_[WizardTarget::ModelStatus] = {box};
     return box;
 }
 
+// The live display in three columns: the product and the evaporator; the compressor, the
+// condenser and the system as a whole; the plant's state, the store, the outdoor air and the
+// controls. A value is one line of its group's table.
 QWidget* RunWindow::buildDisplay() {
-    screens::ColdStoreModelFrm& r = run_;
-    screens::RunDisplay& d = r.Display;
     auto* display = new QWidget;
     auto* columns = new QHBoxLayout(display);
     columns->setContentsMargins(0, 0, 0, 0);
-    QVBoxLayout* column = nullptr;
-    std::vector<QLabel*> captions;
-    std::vector<QLabel*> productCaptions;
-    struct Row {
-        const char* caption;
-        const screens::Label* value;
-    };
-    const auto group = [this, &column, &captions](const char* title,
-                                                  std::initializer_list<Row> rows,
-                                                  std::vector<QLabel*>* own = nullptr) {
-        QGroupBox* box = groupBox(tr(title));
-        QGridLayout* g = gridOf(box);
-        int at = 0;
-        for (const Row& row : rows) {
-            auto* caption = new QLabel(tr(row.caption));
-            QLabel* value = resultBox();
-            g->addWidget(caption, at, 0);
-            g->addWidget(value, at++, 1);
-            binder().label(value, *row.value);
-            (own ? own : &captions)->push_back(caption);
-        }
-        column->addWidget(box);
-        return g;
-    };
-
-    column = new QVBoxLayout;
-    columns->addLayout(column);
-    {
-        QGroupBox* box = groupBox(tr("Run-time data "));
-        QGridLayout* g = gridOf(box);
-        auto* present = new QLabel;
-        g->addWidget(present, 0, 0, 1, 3);
-        binder().label(present, r.PresentTimeCaption);
-        const char* units[] = {"day", "hour", "min"};
-        const screens::Label* parts[] = {&d.PresentDay, &d.PresentHour, &d.PresentMin};
-        for (int i = 0; i < 3; ++i) {
-            auto* unit = new QLabel(tr(units[i]));
-            QLabel* value = resultBox();
-            value->setMinimumWidth(40);
-            g->addWidget(unit, 1, i, Qt::AlignHCenter);
-            g->addWidget(value, 2, i);
-            binder().label(value, *parts[i]);
-            captions.push_back(unit);
-        }
-        column->addWidget(box);
-    }
-    {
-        QGridLayout* g = group("Product data",
-                               {{"Cooling air temp (degC)", &d.ProdAirTemp},
-                                {"Air velocity (m/s)", &d.ProdAirVelocity},
-                                {"Surface temp (degC)", &d.ProdSurfaceTemp},
-                                {"Mean temp (degC)", &d.ProdMeanTemp},
-                                {"Core temp (degC)", &d.ProdCoreTemp}},
-                               &productCaptions);
-        auto* name = new QLabel;
-        g->addWidget(name, g->rowCount(), 0, 1, 2);
-        binder().label(name, r.ProductName);
-        for (const screens::Label* mark : {&d.LoadingStarted, &d.LoadingCompleted, &d.DoorStatus}) {
-            auto* label = new QLabel;
-            g->addWidget(label, g->rowCount(), 0, 1, 2);
-            binder().label(label, *mark);
-        }
-    }
-    group("Refrigerator evaporator data", {{"Heat rate (kW)", &d.EvapHeatRate},
-                                           {"Tsat (degC)", &d.EvapTsat},
-                                           {"Psat (kPa)", &d.EvapPsat},
-                                           {"T(air-on) (degC)", &d.EvapAirOnTemp},
-                                           {"T(air-off) (degC)", &d.EvapAirOffTemp},
-                                           {"Air flow (kg/s)", &d.EvapAirFlow},
-                                           {"Air velocity (m/s)", &d.EvapAirVelocity},
-                                           {"Off-coil HR (g/kg)", &d.OffCoilHumidityRatio},
-                                           {"Coil ice-blockage (%)", &d.CoilIceBlockage},
-                                           {"Condensate flow (g/s)", &d.CondensateFlow}});
-    column->addStretch();
-
-    column = new QVBoxLayout;
-    columns->addLayout(column);
-    group("Compressor Data", {{"Power (kW)", &d.CompPower},
-                              {"Overall efficiency(%)", &d.CompOverallEfficiency},
-                              {"Pressure ratio (-)", &d.PressureRatio},
-                              {"Flow (kg/s)", &d.CompFlow},
-                              {"TEV flow (kg/s)", &d.TevFlow}});
-    group("Condenser data", {{"Heat rate (kW)", &d.CondHeatRate},
-                             {"T(sat) (degC)", &d.CondTsat},
-                             {"T (air-on) (degC)", &d.CondAirOnTemp},
-                             {"Air flow (kg/s)", &d.CondAirFlow}});
-    group("SLHX data", {{"Heat rate (kW)", &d.SlhxHeatRate}});
-    {
-        QGridLayout* g = group("System performance", {{"COP", &d.Cop},
-                                                      {"COSP", &d.Cosp},
-                                                      {"Comp motor power (kW)", &d.CompMotorPower},
-                                                      {"Evap fan power (kW)", &d.EvapFanPower},
-                                                      {"Cond fan power (kW)", &d.CondFanPower},
-                                                      {"Defrost power (kW)", &d.DefrostPower},
-                                                      {"Store power (kW)", &d.StorePower},
-                                                      {"Total power (kW)", &d.TotalPower},
-                                                      {"Total energy (kWh)", &d.TotalEnergy}});
-        auto* carbonCaption = new QLabel;
-        QLabel* carbon = resultBox();
-        const int at = g->rowCount();
-        g->addWidget(carbonCaption, at, 0);
-        g->addWidget(carbon, at, 1);
-        binder().label(carbonCaption, d.CarbonCaption);
-        binder().label(carbon, d.Carbon);
-    }
-    column->addStretch();
-
-    column = new QVBoxLayout;
-    columns->addLayout(column);
-    group("Refrigerator state", {{"Refrigerator", &d.Refrigerator},
-                                 {"Compressor", &d.Compressor},
-                                 {"Compressor running", &d.CompressorsRunning},
-                                 {"Condenser fan", &d.CondenserFan},
-                                 {"Evaporator fan", &d.EvaporatorFan},
-                                 {"Defrost cycle", &d.DefrostCycle},
-                                 {"Defrost heater", &d.DefrostHeater},
-                                 {"Defrost countdown (min)", &d.DefrostCountdown}});
-    group("Cold store run-time data", {{"Store air temperature  (degC)", &d.StoreTemp},
-                                       {"Relative humidty (%)", &d.StoreRH},
-                                       {"Humidity ratio (g/kg)", &d.StoreHumidityRatio},
-                                       {"Total heat gain (kW)", &d.TotalHeatGain},
-                                       {"Product heat rate (kW)", &d.ProductHeatRate}});
-    group("Outdoor conditions", {{"Dry-bulb temperature ( degC)", &d.OutdoorTemp},
-                                 {"Relative humidity (%)", &d.OutdoorRH}});
-    {
-        QGridLayout* g = group("Interactive controls", {{"Cond fan speed (%)", &d.CondFanSpeed},
-                                                        {"Evap fan speed (%)", &d.EvapFanSpeed},
-                                                        {"Comp speed (%)", &d.CompSpeed}});
-        const auto pair = [this, g](int row, screens::Button& up, Binder::Command raise,
-                                    screens::Button& down, Binder::Command lower) {
-            auto* raiseButton = new QPushButton;
-            auto* lowerButton = new QPushButton;
-            for (QPushButton* button : {raiseButton, lowerButton})
-                button->setFixedSize(28, 22);
-            g->addWidget(raiseButton, row, 2);
-            g->addWidget(lowerButton, row, 3);
-            binder().button(raiseButton, up, std::move(raise), arrowUp);
-            binder().button(lowerButton, down, std::move(lower), arrowDown);
-        };
-        pair(
-            0, r.Command7, [&r] { r.raiseCondenserFan(); }, r.Command2,
-            [&r] { r.lowerCondenserFan(); });
-        pair(
-            1, r.Command8, [&r] { r.raiseEvaporatorFan(); }, r.Command9,
-            [&r] { r.lowerEvaporatorFan(); });
-        pair(
-            2, r.Command3, [&r] { r.raiseCompressor(); }, r.Command6,
-            [&r] { r.lowerCompressor(); });
-    }
-    group("Data recorder controls", {{"Data counter:", &d.DataCounter}});
-    column->addStretch();
-
-    binder().onRefresh([&r, captions, productCaptions] {
-        for (QLabel* caption : captions)
-            caption->setEnabled(r.displayCaptionsEnabled);
-        for (QLabel* caption : productCaptions)
-            caption->setEnabled(r.productCaptionsEnabled);
-    });
+    columns->addLayout(buildProductColumn());
+    columns->addLayout(buildPlantColumn());
+    columns->addLayout(buildStateColumn());
     return display;
+}
+
+QGroupBox* RunWindow::valueGroup(const char* title, std::initializer_list<DisplayValue> values) {
+    return valueGroup(title, values, run_.displayCaptionsEnabled);
+}
+
+QGroupBox* RunWindow::valueGroup(const char* title, std::initializer_list<DisplayValue> values,
+                                 const bool& captionsEnabled) {
+    QGroupBox* box = groupBox(tr(title));
+    QGridLayout* g = gridOf(box);
+    std::vector<QLabel*> captions;
+    int row = 0;
+    for (const DisplayValue& value : values) {
+        auto* caption = new QLabel(tr(value.caption));
+        g->addWidget(caption, row, 0);
+        g->addWidget(resultBox(binder(), *value.value), row++, 1);
+        captions.push_back(caption);
+    }
+    greyCaptions(std::move(captions), captionsEnabled);
+    return box;
+}
+
+void RunWindow::greyCaptions(std::vector<QLabel*> captions, const bool& enabled) {
+    binder().onRefresh([captions = std::move(captions), &enabled] {
+        for (QLabel* caption : captions)
+            caption->setEnabled(enabled);
+    });
+}
+
+QVBoxLayout* RunWindow::buildProductColumn() {
+    const screens::RunDisplay& d = run_.Display;
+    return topColumn({buildPresentTime(), buildProductData(),
+                      valueGroup("Refrigerator evaporator data",
+                                 {{"Heat rate (kW)", &d.EvapHeatRate},
+                                  {"Tsat (degC)", &d.EvapTsat},
+                                  {"Psat (kPa)", &d.EvapPsat},
+                                  {"T(air-on) (degC)", &d.EvapAirOnTemp},
+                                  {"T(air-off) (degC)", &d.EvapAirOffTemp},
+                                  {"Air flow (kg/s)", &d.EvapAirFlow},
+                                  {"Air velocity (m/s)", &d.EvapAirVelocity},
+                                  {"Off-coil HR (g/kg)", &d.OffCoilHumidityRatio},
+                                  {"Coil ice-blockage (%)", &d.CoilIceBlockage},
+                                  {"Condensate flow (g/s)", &d.CondensateFlow}})});
+}
+
+QVBoxLayout* RunWindow::buildPlantColumn() {
+    const screens::RunDisplay& d = run_.Display;
+    return topColumn(
+        {valueGroup("Compressor Data", {{"Power (kW)", &d.CompPower},
+                                        {"Overall efficiency(%)", &d.CompOverallEfficiency},
+                                        {"Pressure ratio (-)", &d.PressureRatio},
+                                        {"Flow (kg/s)", &d.CompFlow},
+                                        {"TEV flow (kg/s)", &d.TevFlow}}),
+         valueGroup("Condenser data", {{"Heat rate (kW)", &d.CondHeatRate},
+                                       {"T(sat) (degC)", &d.CondTsat},
+                                       {"T (air-on) (degC)", &d.CondAirOnTemp},
+                                       {"Air flow (kg/s)", &d.CondAirFlow}}),
+         valueGroup("SLHX data", {{"Heat rate (kW)", &d.SlhxHeatRate}}), buildSystemPerformance()});
+}
+
+QVBoxLayout* RunWindow::buildStateColumn() {
+    const screens::RunDisplay& d = run_.Display;
+    return topColumn(
+        {valueGroup("Refrigerator state", {{"Refrigerator", &d.Refrigerator},
+                                           {"Compressor", &d.Compressor},
+                                           {"Compressor running", &d.CompressorsRunning},
+                                           {"Condenser fan", &d.CondenserFan},
+                                           {"Evaporator fan", &d.EvaporatorFan},
+                                           {"Defrost cycle", &d.DefrostCycle},
+                                           {"Defrost heater", &d.DefrostHeater},
+                                           {"Defrost countdown (min)", &d.DefrostCountdown}}),
+         valueGroup("Cold store run-time data", {{"Store air temperature  (degC)", &d.StoreTemp},
+                                                 {"Relative humidty (%)", &d.StoreRH},
+                                                 {"Humidity ratio (g/kg)", &d.StoreHumidityRatio},
+                                                 {"Total heat gain (kW)", &d.TotalHeatGain},
+                                                 {"Product heat rate (kW)", &d.ProductHeatRate}}),
+         valueGroup("Outdoor conditions", {{"Dry-bulb temperature ( degC)", &d.OutdoorTemp},
+                                           {"Relative humidity (%)", &d.OutdoorRH}}),
+         buildInteractiveControls(),
+         valueGroup("Data recorder controls", {{"Data counter:", &d.DataCounter}})});
+}
+
+// The model's present time as day, hour and minute.
+QGroupBox* RunWindow::buildPresentTime() {
+    const screens::RunDisplay& d = run_.Display;
+    QGroupBox* box = groupBox(tr("Run-time data "));
+    QGridLayout* g = gridOf(box);
+    g->addWidget(textLabel(binder(), run_.PresentTimeCaption), 0, 0, 1, 3);
+    const char* units[] = {"day", "hour", "min"};
+    const screens::Label* parts[] = {&d.PresentDay, &d.PresentHour, &d.PresentMin};
+    std::vector<QLabel*> captions;
+    for (int i = 0; i < 3; ++i) {
+        auto* unit = new QLabel(tr(units[i]));
+        g->addWidget(unit, 1, i, Qt::AlignHCenter);
+        g->addWidget(resultBox(binder(), *parts[i], 40), 2, i);
+        captions.push_back(unit);
+    }
+    greyCaptions(std::move(captions), run_.displayCaptionsEnabled);
+    return box;
+}
+
+// The product's temperatures and air, under them its name, the loading and the door.
+QGroupBox* RunWindow::buildProductData() {
+    const screens::RunDisplay& d = run_.Display;
+    QGroupBox* box = valueGroup("Product data",
+                                {{"Cooling air temp (degC)", &d.ProdAirTemp},
+                                 {"Air velocity (m/s)", &d.ProdAirVelocity},
+                                 {"Surface temp (degC)", &d.ProdSurfaceTemp},
+                                 {"Mean temp (degC)", &d.ProdMeanTemp},
+                                 {"Core temp (degC)", &d.ProdCoreTemp}},
+                                run_.productCaptionsEnabled);
+    QGridLayout* g = gridOf(box);
+    const screens::ColdStoreModelFrm& r = run_;
+    for (const screens::Label* line :
+         {&r.ProductName, &d.LoadingStarted, &d.LoadingCompleted, &d.DoorStatus})
+        g->addWidget(textLabel(binder(), *line), g->rowCount(), 0, 1, 2);
+    return box;
+}
+
+// The powers, energy and efficiency of the system, and the carbon its energy stands for.
+QGroupBox* RunWindow::buildSystemPerformance() {
+    const screens::RunDisplay& d = run_.Display;
+    QGroupBox* box = valueGroup("System performance", {{"COP", &d.Cop},
+                                                       {"COSP", &d.Cosp},
+                                                       {"Comp motor power (kW)", &d.CompMotorPower},
+                                                       {"Evap fan power (kW)", &d.EvapFanPower},
+                                                       {"Cond fan power (kW)", &d.CondFanPower},
+                                                       {"Defrost power (kW)", &d.DefrostPower},
+                                                       {"Store power (kW)", &d.StorePower},
+                                                       {"Total power (kW)", &d.TotalPower},
+                                                       {"Total energy (kWh)", &d.TotalEnergy}});
+    resultRow(binder(), gridOf(box), gridOf(box)->rowCount(), d.CarbonCaption, d.Carbon);
+    return box;
+}
+
+// The fan and compressor speeds, each with its buttons to raise and lower it.
+QGroupBox* RunWindow::buildInteractiveControls() {
+    screens::ColdStoreModelFrm& r = run_;
+    const screens::RunDisplay& d = r.Display;
+    QGroupBox* box = valueGroup("Interactive controls", {{"Cond fan speed (%)", &d.CondFanSpeed},
+                                                         {"Evap fan speed (%)", &d.EvapFanSpeed},
+                                                         {"Comp speed (%)", &d.CompSpeed}});
+    QGridLayout* g = gridOf(box);
+    const auto steppers = [this, g](int row, screens::Button& up, Binder::Command raise,
+                                    screens::Button& down, Binder::Command lower) {
+        const QSize size(28, 22);
+        g->addWidget(smallButton(binder(), up, std::move(raise), arrowUp, size), row, 2);
+        g->addWidget(smallButton(binder(), down, std::move(lower), arrowDown, size), row, 3);
+    };
+    steppers(
+        0, r.Command7, [&r] { r.raiseCondenserFan(); }, r.Command2,
+        [&r] { r.lowerCondenserFan(); });
+    steppers(
+        1, r.Command8, [&r] { r.raiseEvaporatorFan(); }, r.Command9,
+        [&r] { r.lowerEvaporatorFan(); });
+    steppers(
+        2, r.Command3, [&r] { r.raiseCompressor(); }, r.Command6, [&r] { r.lowerCompressor(); });
+    return box;
 }
 
 QGroupBox* RunWindow::buildGraph() {
@@ -477,11 +447,11 @@ QGroupBox* RunWindow::buildGraph() {
     });
     QGridLayout* g = gridOf(box);
     graph_ = new RunGraphWidget(graph);
-    auto* top = new QLabel;
-    auto* bottomValue = new QLabel;
-    auto* leftTime = new QLabel;
-    auto* rightTime = new QLabel;
-    auto* axis = new QLabel;
+    QLabel* top = textLabel(binder(), graph.TopValue);
+    QLabel* bottomValue = textLabel(binder(), graph.BottomValue);
+    QLabel* leftTime = textLabel(binder(), graph.LeftTime);
+    QLabel* rightTime = textLabel(binder(), graph.RightTime);
+    QLabel* axis = textLabel(binder(), r.AxisMessage);
     top->setAlignment(Qt::AlignRight | Qt::AlignTop);
     bottomValue->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     rightTime->setAlignment(Qt::AlignRight);
@@ -491,11 +461,6 @@ QGroupBox* RunWindow::buildGraph() {
     g->addWidget(leftTime, 1, 1);
     g->addWidget(rightTime, 1, 2);
     g->addWidget(axis, 2, 1, 1, 2);
-    binder().label(top, graph.TopValue);
-    binder().label(bottomValue, graph.BottomValue);
-    binder().label(leftTime, graph.LeftTime);
-    binder().label(rightTime, graph.RightTime);
-    binder().label(axis, r.AxisMessage);
     auto* squares = new QHBoxLayout;
     squares->addWidget(new QLabel(tr("Trace colour:")));
     for (std::size_t i = 0; i < r.Label71.size(); ++i) {
@@ -518,22 +483,15 @@ QGroupBox* RunWindow::buildWizard() {
     screens::RunWizard& w = run_.Wizard;
     wizardPanel_ = groupBox(tr("Wizard"));
     QGridLayout* g = gridOf(wizardPanel_);
-    auto* title = new QLabel;
-    QFont bold = title->font();
-    bold.setBold(true);
-    title->setFont(bold);
-    auto* text = new QLabel;
-    text->setWordWrap(true);
-    text->setFixedWidth(280);
+    QLabel* title = bold(new QLabel);
+    QLabel* text = paragraph(280);
     text->setMinimumHeight(120);
     text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     auto* next = new QPushButton(QString(QChar(0x279C)));
     next->setToolTip(tr("Next step"));
     next->setFixedSize(36, 28);
-    auto* showMe = new QPushButton;
-    auto* hint = new QLabel;
-    hint->setWordWrap(true);
-    hint->setFixedWidth(280);
+    QPushButton* showMe = pushButton(binder(), w.Command13, [&w] { w.toggleShowMeWhere(); });
+    QLabel* hint = paragraph(binder(), w.Hint, 280);
     g->addWidget(title, 0, 0);
     g->addWidget(next, 0, 1);
     g->addWidget(text, 1, 0, 1, 2);
@@ -541,8 +499,6 @@ QGroupBox* RunWindow::buildWizard() {
     g->addWidget(hint, 3, 0, 1, 2);
     connect(next, &QPushButton::clicked, this,
             [this] { host().dispatch([this] { run_.Wizard.clickIcon(); }); });
-    binder().button(showMe, w.Command13, [&w] { w.toggleShowMeWhere(); });
-    binder().label(hint, w.Hint);
     binder().onRefresh([&w, title, text, next] {
         const std::size_t step = w.visibleStep();
         const bool shown = step < screens::kWizardSteps;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -11,6 +12,7 @@
 class QLabel;
 class QGridLayout;
 class QGroupBox;
+class QVBoxLayout;
 
 namespace tarrow::screens {
 class ColdStoreModelFrm;
@@ -41,9 +43,29 @@ private:
     QGroupBox* buildTermination();
     QGroupBox* buildStatus();
     QWidget* buildDisplay();
+    QVBoxLayout* buildProductColumn();
+    QVBoxLayout* buildPlantColumn();
+    QVBoxLayout* buildStateColumn();
+    QGroupBox* buildPresentTime();
+    QGroupBox* buildProductData();
+    QGroupBox* buildSystemPerformance();
+    QGroupBox* buildInteractiveControls();
     QGroupBox* buildGraph();
     QGroupBox* buildWizard();
     QRect wizardTargetRect() const;
+
+    // A value of the live display: its caption and the label of the run's display that shows it.
+    struct DisplayValue {
+        const char* caption;
+        const screens::Label* value;
+    };
+    // A titled group of the live display, a caption beside each value's box; the captions are
+    // greyed while `captionsEnabled` (by default the screen's flag for the display's captions)
+    // is false.
+    QGroupBox* valueGroup(const char* title, std::initializer_list<DisplayValue> values);
+    QGroupBox* valueGroup(const char* title, std::initializer_list<DisplayValue> values,
+                          const bool& captionsEnabled);
+    void greyCaptions(std::vector<QLabel*> captions, const bool& enabled);
 
     screens::ColdStoreModelFrm& run_;
     std::unique_ptr<RunLoop> loop_;

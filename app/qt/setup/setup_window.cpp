@@ -11,16 +11,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/qt/core/caption_forms.h"
 #include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
 #include "app/qt/core/symbols.h"
-#include "app/qt/core/text_area.h"
 #include "app/screens/setup/save_input_data_frm.h"
 
 namespace tarrow::qt {
 namespace {
-
-using screens::ScreenId;
 
 constexpr int kNumberWidth = 72;
 constexpr int kTextWidth = 132;
@@ -28,19 +26,6 @@ constexpr int kTextWidth = 132;
 // Lines that hold words rather than numbers get a wider field.
 bool isTextLine(std::size_t line) {
     return (line >= 95 && line <= 99) || line == 152 || line == 162 || line == 163;
-}
-
-// A caption whose words stand around the gap left for a field ("min for      mins"): the words
-// before the gap, and those after it.
-QString beforeGap(const std::string& caption) {
-    const QString text = toQ(caption);
-    const int gap = text.indexOf(QLatin1String("  "));
-    return (gap < 0 ? text : text.left(gap)).simplified();
-}
-QString afterGap(const std::string& caption) {
-    const QString text = toQ(caption);
-    const int gap = text.indexOf(QLatin1String("  "));
-    return gap < 0 ? QString() : text.mid(gap).simplified();
 }
 
 // A page of the set-up: columns of groups side by side, each column topped up with space.
@@ -91,8 +76,7 @@ SetupWindow::SetupWindow(Host& host)
     addItem(file, s.MenuSave, [&s] { s.showSaveFrame(); });
     addItem(file, s.MenuLoad, [&s] { s.showLoadFrame(); });
     addItem(file, s.MenuClose, [&s] { s.close(); });
-    addItem(nullptr, s.MenuHelp,
-            opening(ScreenId::Help, [&s, &host] { s.help(host.screens().help()); }));
+    addItem(nullptr, s.MenuHelp, [&s, &host] { s.help(host.screens().help()); });
     setCloseCommand([&s] { s.close(); });
 
     auto* frames = new QHBoxLayout;
@@ -112,24 +96,16 @@ SetupWindow::SetupWindow(Host& host)
 }
 
 QLineEdit* SetupWindow::field(std::size_t line) {
-    auto* edit = new QLineEdit;
+    const int width = isTextLine(line) ? kTextWidth : kNumberWidth;
+    QLineEdit* edit = screens::SaveInputDataFrm::isEditableLine(line)
+                          ? inputBox(binder(), s_.Line[line], width)
+                          : outputBox(binder(), s_.Line[line], width);
     edit->setObjectName(QStringLiteral("Line%1").arg(line));
-    edit->setFixedWidth(isTextLine(line) ? kTextWidth : kNumberWidth);
-    if (screens::SaveInputDataFrm::isEditableLine(line))
-        binder().textBox(edit, s_.Line[line]);
-    else
-        binder().output(edit, s_.Line[line]);
     return edit;
 }
 
 QLabel* SetupWindow::caption(std::size_t line) {
-    return text(s_.LineLab[line]);
-}
-
-QLabel* SetupWindow::text(const screens::Label& control) {
-    auto* label = new QLabel;
-    binder().label(label, control);
-    return label;
+    return textLabel(binder(), s_.LineLab[line]);
 }
 
 void SetupWindow::addLine(QGridLayout* grid, std::size_t line) {
@@ -163,15 +139,11 @@ QGroupBox* SetupWindow::frame(const char* name, const screens::Label& control,
                               const screens::Button& close, Binder::Command closing) {
     QGroupBox* box = groupBox(QString());
     box->setObjectName(QString::fromLatin1(name));
-    auto* actButton = new QPushButton;
-    auto* closeButton = new QPushButton;
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(actButton);
-    buttons->addWidget(closeButton);
+    buttons->addWidget(pushButton(binder(), act, std::move(action)));
+    buttons->addWidget(pushButton(binder(), close, std::move(closing)));
     buttons->addStretch();
     gridOf(box)->addLayout(buttons, 2, 1);
-    binder().button(actButton, act, std::move(action));
-    binder().button(closeButton, close, std::move(closing));
     binder().onRefresh([box, &control] {
         box->setTitle(toQ(control.caption));
         box->setHidden(!control.visible);
@@ -185,18 +157,16 @@ QGroupBox* SetupWindow::buildSaveFrame() {
         "SaveFrame", s.SaveFrame, s.SaveDataCmd, [&s] { s.saveData(); }, s.SaveCloseCmd,
         [&s] { s.closeSaveFrame(); });
     QGridLayout* g = gridOf(box);
-    auto* title = new QLineEdit;
+    QLineEdit* title = inputBox(binder(), s.FileTitle, 220);
     title->setObjectName(QStringLiteral("FileTitle"));
-    title->setFixedWidth(220);
     auto* comment = new QPlainTextEdit;
     comment->setObjectName(QStringLiteral("Comments"));
     comment->setFixedSize(320, 72);
-    g->addWidget(text(s.FileTitleLab), 0, 0);
+    g->addWidget(textLabel(binder(), s.FileTitleLab), 0, 0);
     g->addWidget(title, 0, 1);
-    g->addWidget(text(s.Text1Lab), 1, 0, Qt::AlignTop);
+    g->addWidget(textLabel(binder(), s.Text1Lab), 1, 0, Qt::AlignTop);
     g->addWidget(comment, 1, 1);
-    binder().textBox(title, s.FileTitle);
-    bindTextArea(binder(), comment, s.Text1);
+    binder().textArea(comment, s.Text1);
     // The cursor goes into the file name once, when the frame is shown.
     binder().onRefresh([title, &s] {
         if (s.FileTitleHasFocus && s.SaveFrame.visible) {
@@ -220,7 +190,7 @@ QGroupBox* SetupWindow::buildLoadFrame() {
     auto* comment = new QLineEdit;
     comment->setObjectName(QStringLiteral("LoadedComment"));
     comment->setMinimumWidth(420);
-    g->addWidget(text(s.OutputFilesLab), 0, 0);
+    g->addWidget(textLabel(binder(), s.OutputFilesLab), 0, 0);
     g->addWidget(titles, 0, 1);
     g->addWidget(comment, 1, 1);
     binder().listBox(titles, s.OutputFilesCombo,
@@ -247,7 +217,7 @@ QWidget* SetupWindow::buildRefrigeratorPage() {
         .add(lines(tr("Compressor"), {35, 36, 37, 38, 39, 40, 41, 42}));
 
     QGroupBox* refrigerant = groupBox(tr("Refrigerant"));
-    gridOf(refrigerant)->addWidget(text(s.RefrigerantLab), 0, 0);
+    gridOf(refrigerant)->addWidget(textLabel(binder(), s.RefrigerantLab), 0, 0);
 
     // The valve's two lines have no labels of their own in the set-up.
     QGroupBox* valve = groupBox(tr("Expansion valve"));
@@ -256,7 +226,7 @@ QWidget* SetupWindow::buildRefrigeratorPage() {
     v->addWidget(field(43), 0, 1);
     v->addWidget(new QLabel(tr("Capacity factor (-)")), 1, 0);
     v->addWidget(field(44), 1, 1);
-    v->addWidget(text(s.ValveEqLab), 2, 0, 1, 2);
+    v->addWidget(textLabel(binder(), s.ValveEqLab), 2, 0, 1, 2);
 
     QGroupBox* pipes = groupBox(tr("Pipework"));
     QGridLayout* p = gridOf(pipes);
@@ -268,7 +238,7 @@ QWidget* SetupWindow::buildRefrigeratorPage() {
     QGridLayout* pl = gridOf(plant);
     const int receiverRow = pl->rowCount();
     pl->addWidget(new QLabel(tr("Receiver fitted")), receiverRow, 0);
-    pl->addWidget(text(s.ReceiverLab), receiverRow, 1);
+    pl->addWidget(textLabel(binder(), s.ReceiverLab), receiverRow, 1);
     page.column().add(refrigerant).add(valve).add(pipes).add(plant);
     return page.done();
 }
@@ -281,28 +251,24 @@ QWidget* SetupWindow::buildControlsPage() {
     QGridLayout* t = gridOf(thermostat);
     for (const screens::Label* coded :
          {&s.ThermostatLab, &s.ThermoSensorLab, &s.FanWhenThermoOffLab})
-        t->addWidget(text(*coded), t->rowCount(), 0, 1, 2);
+        t->addWidget(textLabel(binder(), *coded), t->rowCount(), 0, 1, 2);
     for (std::size_t line : {65, 66, 62, 63, 64})
         addLine(t, line);
 
     QGroupBox* defrost = groupBox(tr("Defrost"));
     QGridLayout* d = gridOf(defrost);
-    d->addWidget(text(s.DefrostOptionLab), 0, 0, 1, 2);
+    d->addWidget(textLabel(binder(), s.DefrostOptionLab), 0, 0, 1, 2);
     addLine(d, 68);
     addLine(d, 69);
     // "Called every [interval] min for [duration] mins": one sentence around two fields.
     auto* every = new QHBoxLayout;
     every->setSpacing(6);
-    auto* forWords = new QLabel;
-    auto* minsWord = new QLabel;
     every->addWidget(caption(70));
     every->addWidget(field(70));
-    every->addWidget(forWords);
+    every->addWidget(textLabel(binder(), s.LineLab[71], pieceOf(0)));
     every->addWidget(field(71));
-    every->addWidget(minsWord);
+    every->addWidget(textLabel(binder(), s.LineLab[71], pieceOf(1)));
     every->addStretch();
-    binder().label(forWords, s.LineLab[71], beforeGap);
-    binder().label(minsWord, s.LineLab[71], afterGap);
     d->addLayout(every, d->rowCount(), 0, 1, 2);
     for (std::size_t line : {72, 73, 74})
         addLine(d, line);
@@ -311,18 +277,19 @@ QWidget* SetupWindow::buildControlsPage() {
     // The evaporator fan's schedule: one column per speed step under fractional control.
     QGroupBox* fan = groupBox(tr("Evaporator fan control"));
     QGridLayout* f = gridOf(fan);
-    f->addWidget(text(s.FanCtlLab), 0, 0, 1, 4);
-    f->addWidget(text(s.FanCtlTempLab), 1, 0, 1, 4);
-    f->addWidget(text(s.FanScheduleHeading), 2, 0);
+    f->addWidget(textLabel(binder(), s.FanCtlLab), 0, 0, 1, 4);
+    f->addWidget(textLabel(binder(), s.FanCtlTempLab), 1, 0, 1, 4);
+    f->addWidget(textLabel(binder(), s.FanScheduleHeading), 2, 0);
     for (std::size_t i = 0; i < s.FanScheduleColumn.size(); ++i)
-        f->addWidget(text(s.FanScheduleColumn[i]), 2, static_cast<int>(i) + 1, Qt::AlignHCenter);
+        f->addWidget(textLabel(binder(), s.FanScheduleColumn[i]), 2, static_cast<int>(i) + 1,
+                     Qt::AlignHCenter);
     addTableRow(f, 76, {76, 79, 81});
     addTableRow(f, 77, {77, 80, 82});
     addTableRow(f, 78, {78});
 
     QGroupBox* compressor = groupBox(tr("Compressor control"));
     QGridLayout* c = gridOf(compressor);
-    c->addWidget(text(s.CompCtlLab), 0, 0, 1, 2);
+    c->addWidget(textLabel(binder(), s.CompCtlLab), 0, 0, 1, 2);
     for (std::size_t line : {84, 85, 86, 87})
         addLine(c, line);
     // The set-points at which two, three ... compressors run.
@@ -365,7 +332,8 @@ QWidget* SetupWindow::buildFoodPage() {
         .add(lines(tr("Surfaces"), {137, 138, 139, 140}))
         .add(lines(tr("Property data"), {147, 148, 149, 150}));
     QGroupBox* loading = lines(tr("Loading"), {153, 154, 155, 156, 157, 159});
-    gridOf(loading)->addWidget(text(s.AirVelSourceLab), gridOf(loading)->rowCount(), 0, 1, 2);
+    gridOf(loading)->addWidget(textLabel(binder(), s.AirVelSourceLab), gridOf(loading)->rowCount(),
+                               0, 1, 2);
     page.column().add(loading);
     return page.done();
 }
@@ -374,7 +342,7 @@ QWidget* SetupWindow::buildWeatherAndRunPage() {
     screens::SaveInputDataFrm& s = s_;
     Page page;
     QGroupBox* weather = groupBox(tr("Outdoor weather"));
-    gridOf(weather)->addWidget(text(s.WeatherModeLab), 0, 0, 1, 2);
+    gridOf(weather)->addWidget(textLabel(binder(), s.WeatherModeLab), 0, 0, 1, 2);
     for (std::size_t line : {162, 163, 164, 165, 166, 167})
         addLine(gridOf(weather), line);
 

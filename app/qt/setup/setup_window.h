@@ -45,8 +45,6 @@ private:
     // The field of a line (named "Line<n>") and its label.
     QLineEdit* field(std::size_t line);
     QLabel* caption(std::size_t line);
-    // A label that shows a screen's text (the texts of coded values, the table headings).
-    QLabel* text(const screens::Label& control);
     // A group of lines, one row each: the line's label and its field.
     QGroupBox* lines(const QString& title, std::initializer_list<std::size_t> lineNumbers);
     void addLine(QGridLayout* grid, std::size_t line);

@@ -4,18 +4,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
 
 namespace tarrow::qt {
 namespace {
 
-// A paragraph of text at a readable line length.
-QLabel* paragraph(int widthPx) {
-    auto* label = new QLabel;
-    label->setWordWrap(true);
-    label->setFixedWidth(widthPx);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
+// A paragraph of a screen's text at a readable line length, that the reader may select and copy.
+QLabel* readingParagraph(Binder& binder, const screens::Label& text, int widthPx) {
+    return selectable(paragraph(binder, text, widthPx));
 }
 
 }  // namespace
@@ -28,7 +25,7 @@ FrontWindow::FrontWindow(Host& host) : FormWindow(host, host.screens().front().c
     addItem(nullptr, s.ReadMeMenu, [&s, &host] { s.readMeFirst(host.screens().someMoreAbout()); });
     addItem(nullptr, s.StartMenu, [&s, &host] { s.startSession(host.screens().run()); });
 
-    QLabel* picture = paragraph(560);
+    QLabel* picture = readingParagraph(binder(), s.StartPicture, 560);
     picture->setAlignment(Qt::AlignCenter);
     picture->setMinimumHeight(240);
     QFont big = picture->font();
@@ -37,36 +34,20 @@ FrontWindow::FrontWindow(Host& host) : FormWindow(host, host.screens().front().c
     picture->setFrameShape(QFrame::Box);
     picture->setMargin(24);
     grid()->addWidget(picture, 0, 0);
-    binder().label(picture, s.StartPicture);
     setCloseCommand([&s] { s.closeWindow(); });
     fixSize();
 }
 
 AboutWindow::AboutWindow(Host& host) : FormWindow(host, host.screens().about().caption) {
     screens::FrmAbout& s = host.screens().about();
-    auto* title = new QLabel;
-    QFont bold = title->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.4);
-    title->setFont(bold);
-    auto* version = new QLabel;
-    QLabel* description = paragraph(420);
-    QLabel* disclaimer = paragraph(420);
-    auto* ok = new QPushButton;
-    auto* systemInfo = new QPushButton;
+    QPushButton* ok = pushButton(binder(), s.cmdOK, [&s] { s.ok(); });
     ok->setDefault(true);
-    grid()->addWidget(title, 0, 0, 1, 2);
-    grid()->addWidget(version, 1, 0, 1, 2);
-    grid()->addWidget(description, 2, 0, 1, 2);
-    grid()->addWidget(disclaimer, 3, 0, 1, 2);
+    grid()->addWidget(bold(textLabel(binder(), s.lblTitle), 1.4), 0, 0, 1, 2);
+    grid()->addWidget(textLabel(binder(), s.lblVersion), 1, 0, 1, 2);
+    grid()->addWidget(readingParagraph(binder(), s.lblDescription, 420), 2, 0, 1, 2);
+    grid()->addWidget(readingParagraph(binder(), s.lblDisclaimer, 420), 3, 0, 1, 2);
     grid()->addWidget(ok, 4, 1);
-    grid()->addWidget(systemInfo, 5, 1);
-    binder().label(title, s.lblTitle);
-    binder().label(version, s.lblVersion);
-    binder().label(description, s.lblDescription);
-    binder().label(disclaimer, s.lblDisclaimer);
-    binder().button(ok, s.cmdOK, [&s] { s.ok(); });
-    binder().button(systemInfo, s.cmdSysInfo, [&s] { s.systemInfo(); });
+    grid()->addWidget(pushButton(binder(), s.cmdSysInfo, [&s] { s.systemInfo(); }), 5, 1);
     setCloseCommand([&s] { s.ok(); });
     fixSize();
 }
@@ -75,9 +56,7 @@ AuthorDetailsWindow::AuthorDetailsWindow(Host& host)
     : FormWindow(host, host.screens().authorDetails().caption) {
     screens::AuthorDetailsFrm& s = host.screens().authorDetails();
     addItem(nullptr, s.CloseMenu, [&s] { s.close(); });
-    QLabel* text = paragraph(420);
-    grid()->addWidget(text, 0, 0);
-    binder().label(text, s.Label1);
+    grid()->addWidget(readingParagraph(binder(), s.Label1, 420), 0, 0);
     setCloseCommand([&s] { s.close(); });
     fixSize();
 }
@@ -87,12 +66,8 @@ SomeMoreAboutWindow::SomeMoreAboutWindow(Host& host)
     screens::SomeMoreAbout& s = host.screens().someMoreAbout();
     addItem(nullptr, s.CloseMenu, [&s] { s.close(); });
     addItem(nullptr, s.HelpMenu, [&s, &host] { s.help(host.screens().help()); });
-    QLabel* readMe = paragraph(520);
-    QLabel* note = paragraph(520);
-    grid()->addWidget(readMe, 0, 0);
-    grid()->addWidget(note, 1, 0);
-    binder().label(readMe, s.ReadMe);
-    binder().label(note, s.SchematicNote);
+    grid()->addWidget(readingParagraph(binder(), s.ReadMe, 520), 0, 0);
+    grid()->addWidget(readingParagraph(binder(), s.SchematicNote, 520), 1, 0);
     setCloseCommand([&s] { s.close(); });
     fixSize();
 }

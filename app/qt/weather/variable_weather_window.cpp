@@ -17,18 +17,13 @@
 namespace tarrow::qt {
 namespace {
 
-using screens::ScreenId;
-
 // A row of labels set close together, read as one line of text.
 QHBoxLayout* textLine(Binder& binder, std::initializer_list<const screens::Label*> parts,
                       int spacing = 4) {
     auto* line = new QHBoxLayout;
     line->setSpacing(spacing);
-    for (const screens::Label* part : parts) {
-        auto* label = new QLabel;
-        binder.label(label, *part);
-        line->addWidget(label);
-    }
+    for (const screens::Label* part : parts)
+        line->addWidget(textLabel(binder, *part));
     line->addStretch();
     return line;
 }
@@ -71,8 +66,7 @@ QWidget* VariableWeatherWindow::buildChoice() {
     const auto list = [this, lists](int row, const screens::Button& button, Binder::Command click,
                                     const screens::ListBox& control,
                                     std::function<void(const std::string&)> choose) {
-        auto* show = new QPushButton;
-        binder().button(show, button, std::move(click));
+        QPushButton* show = pushButton(binder(), button, std::move(click));
         auto* combo = new QComboBox;
         combo->setMinimumContentsLength(11);
         keepPlaceWhenHidden(combo);
@@ -98,11 +92,8 @@ QWidget* VariableWeatherWindow::buildChoice() {
     auto* commands = new QHBoxLayout;
     for (auto [control, command] : {std::pair<const screens::Button*, Binder::Command>{
                                         &s.RefreshCmd, [&s] { s.calculate(); }},
-                                    {&s.GraphCmd, [&s] { s.toggleGraph(); }}}) {
-        auto* button = new QPushButton;
-        binder().button(button, *control, command);
-        commands->addWidget(button);
-    }
+                                    {&s.GraphCmd, [&s] { s.toggleGraph(); }}})
+        commands->addWidget(pushButton(binder(), *control, command));
     layout->addLayout(commands);
     layout->addStretch();
     return column;
@@ -128,19 +119,13 @@ QWidget* VariableWeatherWindow::buildSummary() {
         grid->setColumnStretch(static_cast<int>(heads.size()), 1);
         grid->setVerticalSpacing(2);
         const int columns = static_cast<int>(heads.size());
-        for (int c = 0; c < columns; ++c) {
-            auto* head = new QLabel;
-            QFont bold = head->font();
-            bold.setBold(true);
-            head->setFont(bold);
-            binder().label(head, *heads[static_cast<std::size_t>(c)]);
-            grid->addWidget(head, 0, c, Qt::AlignRight);
-        }
+        for (int c = 0; c < columns; ++c)
+            grid->addWidget(headingLabel(binder(), *heads[static_cast<std::size_t>(c)]), 0, c,
+                            Qt::AlignRight);
         for (std::size_t i = 0; i < cells.size(); ++i) {
-            auto* cell = new QLabel;
+            QLabel* cell = textLabel(binder(), *cells[i]);
             cell->setMinimumWidth(cell->fontMetrics().horizontalAdvance(QStringLiteral("-00.00")));
             cell->setAlignment(Qt::AlignRight);
-            binder().label(cell, *cells[i]);
             grid->addWidget(cell, static_cast<int>(i) / columns + 1, static_cast<int>(i) % columns);
         }
         return grid;
@@ -164,9 +149,7 @@ QWidget* VariableWeatherWindow::buildSummary() {
     year->addStretch();
     layout->addLayout(year, 0, 1);
 
-    auto* note = new QLabel;
-    binder().label(note, s.NoteLab);
-    layout->addWidget(note, 1, 0, 1, 2);
+    layout->addWidget(textLabel(binder(), s.NoteLab), 1, 0, 1, 2);
     return summary;
 }
 
