@@ -332,6 +332,149 @@ bool startsWithNumber(std::string_view text) {
     return i + 1 < text.size() && text[i] == '.' && isDigit(text[i + 1]);
 }
 
+namespace {
+
+// Reads the values of a set-up file by line, remembering the first line that should hold a
+// number and does not.
+class SetupValueReader {
+public:
+    explicit SetupValueReader(const std::vector<SetupValue>& values) : values_(values) {}
+
+    const SetupValue& at(std::size_t line) const { return values_[line - 1]; }
+
+    // The line as a number: empty when the line is, empty and remembered when it does not
+    // start with a number.
+    Value number(std::size_t line) {
+        const std::string& text = at(line).text;
+        if (text.empty())
+            return Value();
+        if (!startsWithNumber(text)) {
+            if (!notANumber_)
+                notANumber_ = line;
+            return Value();
+        }
+        return Value(leadingNumber(text));
+    }
+
+    // The line as a code or a flag: its number, rounded to a whole number.
+    Value code(std::size_t line) {
+        Value value = number(line);
+        if (!value.isEmpty())
+            value = std::nearbyint(value.number());
+        return value;
+    }
+
+    std::optional<std::size_t> notANumber() const { return notANumber_; }
+
+private:
+    const std::vector<SetupValue>& values_;
+    std::optional<std::size_t> notANumber_;
+};
+
+bool isCatalogueFlagLine(std::size_t line) {
+    return line == setup_line::CompCatSet || line == setup_line::CondCatSet ||
+           line == setup_line::EvapCatSet;
+}
+
+// The catalogue flags first: they decide what line 1 holds, the swept volume of a catalogue
+// compressor or the duty.
+void readCatalogueFlagsAndLineOne(SetupValueReader& reader, DesignData& d) {
+    d.CompCatSet = reader.code(setup_line::CompCatSet);
+    d.CondCatSet = reader.code(setup_line::CondCatSet);
+    d.EvapCatSet = reader.code(setup_line::EvapCatSet);
+    if (d.CompCatSet.number() == 1) {
+        d.CompSweptVol = reader.number(setup_line::DutyOrSweptVol);
+        d.EvapDuty.clear();
+    } else {
+        d.EvapDuty = Value::typed(reader.at(setup_line::DutyOrSweptVol).text);
+        d.CompSweptVol.clear();
+    }
+}
+
+// Every other line into its field, in the line's encoding.
+void readSlotLines(SetupValueReader& reader, const SetupSlots& slots) {
+    for (std::size_t line = 1; line <= kSetupLineCount; ++line) {
+        if (isCatalogueFlagLine(line))
+            continue;
+        const SetupSlot& slot = slots[line];
+        switch (slot.encoding) {
+            case SetupEncoding::DutyOrSweptVol:
+            case SetupEncoding::Constant:
+                break;
+            case SetupEncoding::Text:
+                *slot.text = reader.at(line).text;
+                break;
+            case SetupEncoding::Number:
+                *slot.value = Value::typed(reader.at(line).text);
+                break;
+            case SetupEncoding::CutOut:
+                *slot.value = reader.number(line);
+                break;
+            case SetupEncoding::Integer:
+                *slot.value = reader.code(line);
+                break;
+            case SetupEncoding::Percent:
+            case SetupEncoding::Litres: {
+                Value value = reader.number(line);
+                if (!value.isEmpty())
+                    value = value.number() / (slot.encoding == SetupEncoding::Percent ? 100 : 1000);
+                *slot.value = value;
+                break;
+            }
+        }
+    }
+}
+
+// Why the file is refused for a line that does not hold the number it should; none when every
+// such line does.
+std::optional<std::string> notANumberRefusal(const SetupValueReader& reader,
+                                             std::string_view name) {
+    const std::optional<std::size_t> line = reader.notANumber();
+    if (!line)
+        return std::nullopt;
+    const SetupValue& value = reader.at(*line);
+    return "Set-up file " + inQuotes(name) + ", line " + std::to_string(value.line) + ": " +
+           inQuotes(value.text) + " is not a number: Check data";
+}
+
+// Only the refrigerants with property data can be designed and run: any other code would show
+// as R404A and run on no coefficients, cutting out at the first step.
+std::optional<std::string> refrigerantRefusal(const SetupValueReader& reader, const DesignData& d,
+                                              std::string_view name) {
+    const std::optional<std::string> why = unsupportedRefrigerant(d.RefrigerantId);
+    if (!why)
+        return std::nullopt;
+    const SetupValue& value = reader.at(setup_line::RefrigerantId);
+    return "Set-up file " + inQuotes(name) + ", line " + std::to_string(value.line) + ": " +
+           inQuotes(value.text) + " " + *why + ": Check data";
+}
+
+// The file has no line for a catalogue evaporator's face width and air flow, nor for a
+// catalogue condenser's air flow: the design point would iterate on zero. The set-up loads as
+// if those catalogues had not been used, from the component data the file does hold.
+void setAsideUnkeptCatalogues(DesignData& d, SetupApplyResult& result) {
+    if (d.EvapCatSet.number() == 1) {
+        d.EvapCatSet = 0;
+        result.evaporatorCatalogueDropped = true;
+    }
+    if (d.CondCatSet.number() == 1) {
+        d.CondCatSet = 0;
+        result.condenserCatalogueDropped = true;
+    }
+}
+
+// Every record counts as loaded from a file, and the design point is to be recomputed.
+void markLoadedFromFile(ModelState& loaded) {
+    loaded.Weather.WeatherLoaded = loaded.Weather.WeatherMode.number();
+    loaded.Food.FoodLoaded = 1;
+    loaded.Store.ColdStoreLoaded = 1;
+    loaded.Design.RecalcOnLoad = 1;
+    loaded.Settings.RunSettingsLoaded = 1;
+    selectRefrigerant(loaded);
+}
+
+}  // namespace
+
 SetupApplyResult applySetupValues(ModelState& state, const std::vector<SetupValue>& values,
                                   std::string_view name) {
     SetupApplyResult result;
@@ -343,106 +486,19 @@ SetupApplyResult applySetupValues(ModelState& state, const std::vector<SetupValu
 
     // Everything goes into a copy, which replaces the model state only when every line loaded.
     ModelState loaded = state;
-    SetupSlots slots = setupSlots(loaded);
-    DesignData& d = loaded.Design;
-    auto at = [&](std::size_t line) -> const SetupValue& { return values[line - 1]; };
-
-    std::optional<std::size_t> notANumber;
-    auto number = [&](std::size_t line) -> Value {
-        const std::string& text = at(line).text;
-        if (text.empty())
-            return Value();
-        if (!startsWithNumber(text)) {
-            if (!notANumber)
-                notANumber = line;
-            return Value();
-        }
-        return Value(leadingNumber(text));
-    };
-    auto code = [&](std::size_t line) -> Value {
-        Value value = number(line);
-        if (!value.isEmpty())
-            value = std::nearbyint(value.number());
-        return value;
-    };
-
-    // The catalogue flags first: they decide what line 1 holds.
-    d.CompCatSet = code(setup_line::CompCatSet);
-    d.CondCatSet = code(setup_line::CondCatSet);
-    d.EvapCatSet = code(setup_line::EvapCatSet);
-    if (d.CompCatSet.number() == 1) {
-        d.CompSweptVol = number(setup_line::DutyOrSweptVol);
-        d.EvapDuty.clear();
-    } else {
-        d.EvapDuty = Value::typed(at(setup_line::DutyOrSweptVol).text);
-        d.CompSweptVol.clear();
-    }
-
-    for (std::size_t line = 1; line <= kSetupLineCount; ++line) {
-        const SetupSlot& slot = slots[line];
-        if (line == setup_line::CompCatSet || line == setup_line::CondCatSet ||
-            line == setup_line::EvapCatSet)
-            continue;
-        switch (slot.encoding) {
-            case SetupEncoding::DutyOrSweptVol:
-            case SetupEncoding::Constant:
-                break;
-            case SetupEncoding::Text:
-                *slot.text = at(line).text;
-                break;
-            case SetupEncoding::Number:
-                *slot.value = Value::typed(at(line).text);
-                break;
-            case SetupEncoding::CutOut:
-                *slot.value = number(line);
-                break;
-            case SetupEncoding::Integer:
-                *slot.value = code(line);
-                break;
-            case SetupEncoding::Percent:
-            case SetupEncoding::Litres: {
-                Value value = number(line);
-                if (!value.isEmpty())
-                    value = value.number() / (slot.encoding == SetupEncoding::Percent ? 100 : 1000);
-                *slot.value = value;
-                break;
-            }
-        }
-    }
-    if (notANumber) {
-        result.message = "Set-up file " + inQuotes(name) + ", line " +
-                         std::to_string(at(*notANumber).line) + ": " +
-                         inQuotes(at(*notANumber).text) + " is not a number: Check data";
+    SetupValueReader reader(values);
+    readCatalogueFlagsAndLineOne(reader, loaded.Design);
+    readSlotLines(reader, setupSlots(loaded));
+    if (auto refusal = notANumberRefusal(reader, name)) {
+        result.message = std::move(*refusal);
         return result;
     }
-
-    // Only the refrigerants with property data can be designed and run: any other code would
-    // show as R404A and run on no coefficients, cutting out at the first step.
-    if (const std::optional<std::string> why = unsupportedRefrigerant(d.RefrigerantId)) {
-        result.message = "Set-up file " + inQuotes(name) + ", line " +
-                         std::to_string(at(setup_line::RefrigerantId).line) + ": " +
-                         inQuotes(at(setup_line::RefrigerantId).text) + " " + *why + ": Check data";
+    if (auto refusal = refrigerantRefusal(reader, loaded.Design, name)) {
+        result.message = std::move(*refusal);
         return result;
     }
-
-    // The file has no line for a catalogue evaporator's face width and air flow, nor for a
-    // catalogue condenser's air flow: the design point would iterate on zero. The set-up loads
-    // as if those catalogues had not been used, from the component data the file does hold.
-    if (d.EvapCatSet.number() == 1) {
-        d.EvapCatSet = 0;
-        result.evaporatorCatalogueDropped = true;
-    }
-    if (d.CondCatSet.number() == 1) {
-        d.CondCatSet = 0;
-        result.condenserCatalogueDropped = true;
-    }
-
-    loaded.Weather.WeatherLoaded = loaded.Weather.WeatherMode.number();
-    loaded.Food.FoodLoaded = 1;
-    loaded.Store.ColdStoreLoaded = 1;
-    d.RecalcOnLoad = 1;
-    loaded.Settings.RunSettingsLoaded = 1;
-    selectRefrigerant(loaded);
+    setAsideUnkeptCatalogues(loaded.Design, result);
+    markLoadedFromFile(loaded);
 
     state = std::move(loaded);
     result.ok = true;

@@ -256,4 +256,12 @@ std::optional<std::size_t> setupLineOf(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<std::size_t> setupLineHolding(ModelState& state, const Value& field) {
+    const SetupSlots slots = setupSlots(state);
+    for (std::size_t line = 1; line < slots.size(); ++line)
+        if (slots[line].value == &field)
+            return line;
+    return std::nullopt;
+}
+
 }  // namespace tarrow

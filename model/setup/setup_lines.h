@@ -52,6 +52,9 @@ SetupSlots setupSlots(ModelState& state);
 // The line (1-based) that holds the field of that model name; none when no line holds it.
 std::optional<std::size_t> setupLineOf(std::string_view name);
 
+// The line (1-based) whose slot holds that field of `state`; none when no line holds it.
+std::optional<std::size_t> setupLineHolding(ModelState& state, const Value& field);
+
 // The line numbers that the set-up file gives to a few fields, for those who need them by name.
 namespace setup_line {
 inline constexpr std::size_t DutyOrSweptVol = 1;

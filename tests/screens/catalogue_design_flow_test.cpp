@@ -119,7 +119,7 @@ TEST_F(CatalogueDesignFlow, CompressorCatalogueMakesTheDutyAResult) {
 
 TEST_F(CatalogueDesignFlow, CondenserCatalogueMakesTheCondensingTemperatureAResult) {
     screen.openCondenserCatalogue();
-    screens::CondDataFrm* catalogue = screen.condenserCatalogue();
+    screens::ExchangerCatalogueFrm* catalogue = screen.condenserCatalogue();
     ASSERT_NE(catalogue, nullptr);
     expectCatalogueOpen(ScreenId::CondData);
     catalogue->defaultData();
@@ -157,7 +157,7 @@ TEST_F(CatalogueDesignFlow, CondenserCatalogueMakesTheCondensingTemperatureAResu
 
 TEST_F(CatalogueDesignFlow, EvaporatorCatalogueGivesTheDutyAndTheRatingTemperatures) {
     screen.openEvaporatorCatalogue();
-    screens::EvapDataFrm* catalogue = screen.evaporatorCatalogue();
+    screens::ExchangerCatalogueFrm* catalogue = screen.evaporatorCatalogue();
     ASSERT_NE(catalogue, nullptr);
     expectCatalogueOpen(ScreenId::EvapData);
     catalogue->defaultData();
@@ -228,7 +228,7 @@ TEST_F(CatalogueDesignFlow, EvaporatorAndCompressorCataloguesFindTheEvaporatingT
 
 TEST_F(CatalogueDesignFlow, AnOpenCatalogueScreenIsNotOpenedAgain) {
     screen.openCondenserCatalogue();
-    screens::CondDataFrm* first = screen.condenserCatalogue();
+    screens::ExchangerCatalogueFrm* first = screen.condenserCatalogue();
     first->InputDatTxt[0].text = "20";
     screen.openCondenserCatalogue();
     EXPECT_EQ(screen.condenserCatalogue(), first);

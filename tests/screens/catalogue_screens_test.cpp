@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "app/screens/catalogues/comp_data_frm.h"
-#include "app/screens/catalogues/cond_data_frm.h"
-#include "app/screens/catalogues/evap_data_frm.h"
+#include "app/screens/catalogues/exchanger_catalogue_frm.h"
 #include "app/screens/help/help_frm.h"
 #include "app/screens/recording_messages.h"
 #include "model/design/compressor_efficiency.h"
@@ -21,12 +20,14 @@ public:
     std::array<TextBox, 14> cond;
     std::array<MenuItem, 3> menu{MenuItem{"Compressor"}, MenuItem{"Evaporator"},
                                  MenuItem{"Condenser"}};
-    std::array<Timer, 3> timers{Timer{100}, Timer{100}, Timer{100}};
+    // Whether each catalogue's rating is handed over and held.
+    std::array<bool, 3> held{};
 
     TextBox& evaporatorField(std::size_t i) override { return evap[i]; }
     TextBox& condenserField(std::size_t i) override { return cond[i]; }
     MenuItem& catalogueMenuItem(Catalogue c) override { return menu[static_cast<int>(c)]; }
-    Timer& catalogueTimer(Catalogue c) override { return timers[static_cast<int>(c)]; }
+    void holdCatalogue(Catalogue c) override { held[static_cast<int>(c)] = true; }
+    void releaseCatalogue(Catalogue c) override { held[static_cast<int>(c)] = false; }
 };
 
 class CatalogueScreens : public ::testing::Test {
@@ -72,7 +73,7 @@ TEST_F(CompDataScreen, DefaultDataCalibrateTheCompressor) {
     EXPECT_EQ(d.CatCompSpeed, 1446);
     EXPECT_EQ(d.CatCompClearance, 0.04);
     EXPECT_GT(d.Point.VolEff, 0.8);
-    EXPECT_TRUE(design.timers[0].enabled);
+    EXPECT_TRUE(design.held[0]);
     // Without another catalogue the duty and evaporating temperature stay inputs here.
     EXPECT_EQ(design.evap[0].text, "10");
 }
@@ -85,7 +86,7 @@ TEST_F(CompDataScreen, MissingOrZeroFields) {
     screen.setData();
     EXPECT_EQ(messages.last(), "Insufficient data: CHECK DATA");
     EXPECT_EQ(model.Design.CompCatSet, 0);
-    EXPECT_FALSE(design.timers[0].enabled);
+    EXPECT_FALSE(design.held[0]);
 
     screen.defaultData();
     screen.InputTxt[8].text = "0";
@@ -185,7 +186,7 @@ TEST_F(CompDataScreen, HelpOpensItsPage) {
 using CondDataScreen = CatalogueScreens;
 
 TEST_F(CondDataScreen, DefaultDataCalibrateTheCondenser) {
-    CondDataFrm screen(context, design);
+    ExchangerCatalogueFrm screen(context, design, condenserExchanger());
     screen.open();
     screen.defaultData();
     screen.setData();
@@ -200,7 +201,7 @@ TEST_F(CondDataScreen, DefaultDataCalibrateTheCondenser) {
     EXPECT_NEAR(d.CatCondDryVol, 0.0087, 1e-15);
     EXPECT_EQ(d.CatCondFanPctFlow, 0.3);
     EXPECT_EQ(d.CatCondFanMotorEffMax, 0.95);
-    EXPECT_TRUE(design.timers[2].enabled);
+    EXPECT_TRUE(design.held[2]);
     EXPECT_EQ(design.menu[2].caption, "Condenser cat-data set");
     EXPECT_TRUE(design.cond[2].text.empty());
     EXPECT_EQ(design.cond[2].back, CatalogueResultColour);
@@ -209,7 +210,7 @@ TEST_F(CondDataScreen, DefaultDataCalibrateTheCondenser) {
 }
 
 TEST_F(CondDataScreen, ZeroFieldsTakeTheirValues) {
-    CondDataFrm screen(context, design);
+    ExchangerCatalogueFrm screen(context, design, condenserExchanger());
     screen.open();
     screen.defaultData();
     for (std::size_t i : {9u, 10u, 11u, 12u, 13u, 14u, 15u, 16u})
@@ -224,7 +225,7 @@ TEST_F(CondDataScreen, ZeroFieldsTakeTheirValues) {
 }
 
 TEST_F(CondDataScreen, MissingOrUnusableData) {
-    CondDataFrm screen(context, design);
+    ExchangerCatalogueFrm screen(context, design, condenserExchanger());
     screen.open();
     screen.defaultData();
     screen.InputDatTxt[8].text.clear();
@@ -236,11 +237,11 @@ TEST_F(CondDataScreen, MissingOrUnusableData) {
     EXPECT_EQ(messages.last(),
               "Condenser air flow, face size or fan power out of range: Check data");
     EXPECT_EQ(model.Design.CondCatSet, 0);
-    EXPECT_FALSE(design.timers[2].enabled);
+    EXPECT_FALSE(design.held[2]);
 }
 
 TEST_F(CondDataScreen, WithTheCompressorCatalogueTheDutyBecomesAResultAndReDoRestores) {
-    CondDataFrm screen(context, design);
+    ExchangerCatalogueFrm screen(context, design, condenserExchanger());
     screen.open();
     model.Design.CompCatSet = 1;
     screen.defaultData();
@@ -251,7 +252,7 @@ TEST_F(CondDataScreen, WithTheCompressorCatalogueTheDutyBecomesAResultAndReDoRes
 
     screen.redo();
     EXPECT_EQ(model.Design.CondCatSet, 0);
-    EXPECT_FALSE(design.timers[2].enabled);
+    EXPECT_FALSE(design.held[2]);
     EXPECT_EQ(design.menu[2].caption, "Condenser");
     EXPECT_EQ(design.cond[2].back, DesignInputColour);
     EXPECT_EQ(design.evap[3].text, "-5");
@@ -271,7 +272,7 @@ TEST_F(CondDataScreen, WithTheCompressorCatalogueTheDutyBecomesAResultAndReDoRes
 using EvapDataScreen = CatalogueScreens;
 
 TEST_F(EvapDataScreen, DefaultDataCalibrateTheEvaporator) {
-    EvapDataFrm screen(context, design);
+    ExchangerCatalogueFrm screen(context, design, evaporatorExchanger());
     screen.open();
     screen.defaultData();
     screen.setData();
@@ -284,7 +285,7 @@ TEST_F(EvapDataScreen, DefaultDataCalibrateTheEvaporator) {
     EXPECT_EQ(d.EvapAirOnRH, 50);
     EXPECT_NEAR(d.EvapNTUCoef, -1.0912, 5e-5);
     EXPECT_EQ(d.CatEvapDefrostKW, 4.5);
-    EXPECT_TRUE(design.timers[1].enabled);
+    EXPECT_TRUE(design.held[1]);
     EXPECT_EQ(design.menu[1].caption, "Evaporator cat-data set");
     EXPECT_EQ(design.evap[1].text, "0");
     EXPECT_EQ(design.evap[0].text, "13.43");
@@ -293,7 +294,7 @@ TEST_F(EvapDataScreen, DefaultDataCalibrateTheEvaporator) {
 
     screen.redo();
     EXPECT_EQ(d.EvapCatSet, 0);
-    EXPECT_FALSE(design.timers[1].enabled);
+    EXPECT_FALSE(design.held[1]);
     EXPECT_EQ(design.menu[1].caption, "Evaporator");
     screen.previousData();
     EXPECT_EQ(screen.InputDatTxt[4].text, "9.69");
@@ -314,15 +315,15 @@ TEST_F(EvapDataScreen, RefusedRatingsLeaveTheDesignAlone) {
     for (const auto& c : cases) {
         for (bool setBefore : {false, true}) {
             model.Design.EvapCatSet = setBefore ? 1 : 0;
-            design.timers[1].enabled = false;
-            EvapDataFrm screen(context, design);
+            design.held[1] = false;
+            ExchangerCatalogueFrm screen(context, design, evaporatorExchanger());
             screen.open();
             screen.defaultData();
             screen.InputDatTxt[c.field].text = c.text;
             screen.setData();
             EXPECT_EQ(messages.last(), c.message);
             EXPECT_EQ(model.Design.EvapCatSet, setBefore ? 1 : 0) << c.message;
-            EXPECT_FALSE(design.timers[1].enabled) << c.message;
+            EXPECT_FALSE(design.held[1]) << c.message;
             EXPECT_TRUE(screen.OutputLab[3].caption.empty()) << c.message;
             screen.close();
         }
@@ -331,7 +332,7 @@ TEST_F(EvapDataScreen, RefusedRatingsLeaveTheDesignAlone) {
 
 TEST_F(EvapDataScreen, WithAnotherCatalogueTheDutyBecomesAResult) {
     model.Design.CompCatSet = 1;
-    EvapDataFrm screen(context, design);
+    ExchangerCatalogueFrm screen(context, design, evaporatorExchanger());
     screen.open();
     screen.defaultData();
     screen.InputDatTxt[13].text = "0";

@@ -370,7 +370,7 @@ TEST_F(DesignScreenTest, EvaporatorCatalogueIsCopiedWithItsEffectiveness) {
     const double rho = (101325.0 / 287.0) / 273.15;
     const double airMass = 2.2 * rho;
     const double effectiveness = 13.43 / (1.005 * airMass) / 8;
-    screens::EvapDataFrm* catalogue = screen.evaporatorCatalogue();
+    screens::ExchangerCatalogueFrm* catalogue = screen.evaporatorCatalogue();
     ASSERT_NE(catalogue, nullptr);
     catalogue->defaultData();
     catalogue->setData();
@@ -406,7 +406,7 @@ TEST_F(DesignScreenTest, CondenserCatalogueMakesTheCondensingTemperatureAResult)
     screen.openCondenserCatalogue();
     DesignData& d = state.Design;
     // The default rating with 3 K of subcooling.
-    screens::CondDataFrm* catalogue = screen.condenserCatalogue();
+    screens::ExchangerCatalogueFrm* catalogue = screen.condenserCatalogue();
     ASSERT_NE(catalogue, nullptr);
     catalogue->defaultData();
     catalogue->InputDatTxt[16].text = "3";

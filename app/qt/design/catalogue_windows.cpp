@@ -42,8 +42,8 @@ void CatalogueWindow::addLastItems(Screen& s) {
     setCloseCommand([&s] { s.close(); });
 }
 
-template <class Screen>
-void CatalogueWindow::buildRatingForm(Screen& s, std::size_t required) {
+void CatalogueWindow::buildRatingForm(screens::ExchangerCatalogueFrm& s) {
+    const std::size_t required = s.requiredInputs();
     addItem(nullptr, s.CloseMenu, [&s] { s.close(); });
     addItem(nullptr, s.DefaultData, [&s] { s.defaultData(); });
     addItem(nullptr, s.PreviousData, [&s] { s.previousData(); });
@@ -98,14 +98,12 @@ CompDataWindow::CompDataWindow(Host& host)
 
 CondDataWindow::CondDataWindow(Host& host)
     : CatalogueWindow(host, host.screens().design().condenserCatalogue()->Caption) {
-    // Heat rate, air flow, air-on temperature, size and fan power are needed.
-    buildRatingForm(*host.screens().design().condenserCatalogue(), 9);
+    buildRatingForm(*host.screens().design().condenserCatalogue());
 }
 
 EvapDataWindow::EvapDataWindow(Host& host)
     : CatalogueWindow(host, host.screens().design().evaporatorCatalogue()->Caption) {
-    // Duty, air flow, rating condition, fins, size, fan and defrost power are needed.
-    buildRatingForm(*host.screens().design().evaporatorCatalogue(), 11);
+    buildRatingForm(*host.screens().design().evaporatorCatalogue());
 }
 
 }  // namespace tarrow::qt

@@ -13,8 +13,7 @@ namespace tarrow::screens {
 struct Label;
 struct TextBox;
 class CompDataFrm;
-class CondDataFrm;
-class EvapDataFrm;
+class ExchangerCatalogueFrm;
 }  // namespace tarrow::screens
 
 namespace tarrow::qt {
@@ -39,9 +38,8 @@ protected:
     void addLastItems(Screen& screen);
 
     // The condenser and evaporator windows: the same menus and groups over inputs whose first
-    // `required` entries "Set data" needs.
-    template <class Screen>
-    void buildRatingForm(Screen& screen, std::size_t required);
+    // entries "Set data" needs.
+    void buildRatingForm(screens::ExchangerCatalogueFrm& screen);
 };
 
 // The compressor catalogue: one rating point with its refrigerant.

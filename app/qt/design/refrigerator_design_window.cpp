@@ -39,19 +39,22 @@ QString groupCaption(const std::string& caption) {
     return lineBroken(caption, 36);
 }
 
-// A heat exchanger's fields under its sub-headings, each heading placed before the field of
-// its index.
-QGroupBox* exchangerGroup(
-    Binder& binder, const screens::Label& title, std::span<const screens::Label> captions,
-    std::span<screens::TextBox> fields,
-    std::initializer_list<std::pair<std::size_t, const screens::Label*>> headings) {
+// A heat exchanger's fields under its sub-headings (performance, fan, physical), each heading
+// placed before the first field of its section.
+QGroupBox* exchangerGroup(Binder& binder, const screens::Label& title,
+                          std::span<const screens::Label> captions,
+                          std::span<screens::TextBox> fields,
+                          std::span<const screens::design_tables::ComponentField> rows,
+                          std::array<const screens::Label*, 3> headings) {
+    using screens::design_tables::Section;
     QGroupBox* box = headedGridGroup(binder, title);
     QGridLayout* g = gridOf(box);
     int row = 0;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        for (auto [before, text] : headings)
-            if (before == i)
-                g->addWidget(headingLabel(binder, *text), row++, 0, 1, 2);
+        for (Section section : {Section::Performance, Section::Fan, Section::Physical})
+            if (sectionStart(rows, section) == i)
+                g->addWidget(headingLabel(binder, *headings[static_cast<int>(section)]), row++, 0,
+                             1, 2);
         inputRow(binder, g, row++, captions[i], fields[i]);
     }
     return box;
@@ -111,9 +114,9 @@ QPushButton* RefrigeratorDesignWindow::optionButton(screens::Button& control,
 
 QGroupBox* RefrigeratorDesignWindow::buildEvaporator() {
     screens::RefrigeratorDesignFrm& d = design_;
-    return exchangerGroup(
-        binder(), d.EvapFrame, d.EvapDatLabel, d.EvapDatTxt,
-        {{0, &d.EvapPerformanceHeading}, {9, &d.EvapFanHeading}, {15, &d.EvapPhysicalHeading}});
+    return exchangerGroup(binder(), d.EvapFrame, d.EvapDatLabel, d.EvapDatTxt,
+                          screens::design_tables::kEvaporatorFields,
+                          {&d.EvapPerformanceHeading, &d.EvapFanHeading, &d.EvapPhysicalHeading});
 }
 
 QGroupBox* RefrigeratorDesignWindow::buildValve() {
@@ -148,9 +151,9 @@ QGroupBox* RefrigeratorDesignWindow::buildCompressor() {
 
 QGroupBox* RefrigeratorDesignWindow::buildCondenser() {
     screens::RefrigeratorDesignFrm& d = design_;
-    return exchangerGroup(
-        binder(), d.CondFrame, d.CondDatLabel, d.CondDatTxt,
-        {{0, &d.CondPerformanceHeading}, {7, &d.CondFanHeading}, {12, &d.CondPhysicalHeading}});
+    return exchangerGroup(binder(), d.CondFrame, d.CondDatLabel, d.CondDatTxt,
+                          screens::design_tables::kCondenserFields,
+                          {&d.CondPerformanceHeading, &d.CondFanHeading, &d.CondPhysicalHeading});
 }
 
 QGroupBox* RefrigeratorDesignWindow::buildLines() {

@@ -15,6 +15,7 @@
 #include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
 #include "app/qt/core/symbols.h"
+#include "app/screens/design/design_field_tables.h"
 #include "app/screens/setup/save_input_data_frm.h"
 
 namespace tarrow::qt {
@@ -115,7 +116,7 @@ void SetupWindow::addLine(QGridLayout* grid, std::size_t line) {
 }
 
 void SetupWindow::addTableRow(QGridLayout* grid, std::size_t labelLine,
-                              std::initializer_list<std::size_t> fieldLines) {
+                              const std::vector<std::size_t>& fieldLines) {
     const int row = grid->rowCount();
     grid->addWidget(caption(labelLine), row, 0);
     int column = 1;
@@ -123,8 +124,7 @@ void SetupWindow::addTableRow(QGridLayout* grid, std::size_t labelLine,
         grid->addWidget(field(line), row, column++);
 }
 
-QGroupBox* SetupWindow::lines(const QString& title,
-                              std::initializer_list<std::size_t> lineNumbers) {
+QGroupBox* SetupWindow::lines(const QString& title, const std::vector<std::size_t>& lineNumbers) {
     QGroupBox* box = groupBox(title);
     for (std::size_t line : lineNumbers)
         addLine(gridOf(box), line);
@@ -210,11 +210,11 @@ QGroupBox* SetupWindow::buildLoadFrame() {
 QWidget* SetupWindow::buildRefrigeratorPage() {
     screens::SaveInputDataFrm& s = s_;
     Page page;
-    page.column().add(lines(
-        tr("Evaporator"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    using namespace screens::design_tables;
+    page.column().add(lines(tr("Evaporator"), setupLinesOf(kEvaporatorFields)));
     page.column()
-        .add(lines(tr("Condenser"), {21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34}))
-        .add(lines(tr("Compressor"), {35, 36, 37, 38, 39, 40, 41, 42}));
+        .add(lines(tr("Condenser"), setupLinesOf(kCondenserFields)))
+        .add(lines(tr("Compressor"), setupLinesOf(kCompressorFields)));
 
     QGroupBox* refrigerant = groupBox(tr("Refrigerant"));
     gridOf(refrigerant)->addWidget(textLabel(binder(), s.RefrigerantLab), 0, 0);
@@ -231,8 +231,10 @@ QWidget* SetupWindow::buildRefrigeratorPage() {
     QGroupBox* pipes = groupBox(tr("Pipework"));
     QGridLayout* p = gridOf(pipes);
     headings(p, 0, 1, {tr("Suction"), tr("Liquid"), tr("Hot gas")});
-    for (std::size_t row = 0; row < 4; ++row)
-        addTableRow(p, 46 + row, {46 + row, 50 + row, 54 + row});
+    for (std::size_t column = 0; column < kLineColumns.size(); ++column) {
+        const std::vector<std::size_t> row = setupLinesOfLineColumn(column);
+        addTableRow(p, row.front(), row);
+    }
 
     QGroupBox* plant = lines(tr("Suction-line heat exchanger and safety"), {45, 59, 60});
     QGridLayout* pl = gridOf(plant);

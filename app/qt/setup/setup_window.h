@@ -3,6 +3,7 @@
 #include <QString>
 #include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 #include "app/qt/core/form_window.h"
 
@@ -46,11 +47,11 @@ private:
     QLineEdit* field(std::size_t line);
     QLabel* caption(std::size_t line);
     // A group of lines, one row each: the line's label and its field.
-    QGroupBox* lines(const QString& title, std::initializer_list<std::size_t> lineNumbers);
+    QGroupBox* lines(const QString& title, const std::vector<std::size_t>& lineNumbers);
     void addLine(QGridLayout* grid, std::size_t line);
     // A row of a table: the label of `labelLine`, then one field per line in the columns after it.
     void addTableRow(QGridLayout* grid, std::size_t labelLine,
-                     std::initializer_list<std::size_t> fieldLines);
+                     const std::vector<std::size_t>& fieldLines);
 
     screens::SaveInputDataFrm& s_;
 };

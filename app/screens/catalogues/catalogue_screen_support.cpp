@@ -18,6 +18,13 @@ std::string shownPercent(double fraction) {
     return formatNumber(std::floor(fraction * 1000) / 10);
 }
 
+void clearInputsAndOutputs(std::span<TextBox> inputs, std::span<Label> outputs) {
+    for (TextBox& field : inputs)
+        field.text.clear();
+    for (Label& output : outputs)
+        output.caption.clear();
+}
+
 void defaultIfZero(TextBox& field, std::string_view text) {
     if (field.value() == 0)
         field.text = text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,19 @@
 #include "model/state/design_data.h"
 
 namespace tarrow::screens {
+
+// The menu items that every catalogue screen has.
+struct CatalogueMenus {
+    MenuItem CloseMenu{"Close"};
+    MenuItem DefaultData{"Default data"};
+    MenuItem PreviousData{"Previous data"};
+    MenuItem SetData{"Set data"};
+    MenuItem ReDo{"ReDo"};
+    MenuItem HelpMenu{"Help"};
+};
+
+// Every input and every result of a catalogue screen emptied.
+void clearInputsAndOutputs(std::span<TextBox> inputs, std::span<Label> outputs);
 
 // The message of every catalogue screen's "Set data" when a required field is empty.
 inline constexpr std::string_view InsufficientCatalogueData = "Insufficient data: CHECK DATA";

@@ -90,19 +90,12 @@ CompDataFrm::CompDataFrm(ScreenContext context, DesignScreenLink& design)
     OutputTitle[MotorLF].caption = "Motor max load factor (-)";
 }
 
-void CompDataFrm::clearFieldsAndOutputs() {
-    for (TextBox& field : InputTxt)
-        field.text.clear();
-    for (Label& output : Label1)
-        output.caption.clear();
-}
-
 void CompDataFrm::open() {
     context_.navigator.open(ScreenId::CompData, ScreenId::RefrigeratorDesign);
     designRefrigerantAtOpening_ = context_.model.Design.RefrigerantId;
     SetData.enabled = true;
     SetData.caption = "Set data";
-    clearFieldsAndOutputs();
+    clearInputsAndOutputs(InputTxt, Label1);
     CatCompPmax.clear();
     CatCompdTmotor = 0;
     rememberEvapFieldsIfNoCatalogue(design_, context_.model.Design);
@@ -234,12 +227,12 @@ void CompDataFrm::setData() {
     // The duty and the evaporating temperature become results when another catalogue is in use.
     if (d.EvapCatSet == 1 || d.CondCatSet == 1)
         markEvapFieldsAsResults(design_);
-    design_.catalogueTimer(Catalogue::Compressor).enabled = true;
+    design_.holdCatalogue(Catalogue::Compressor);
 }
 
 void CompDataFrm::redo() {
     DesignData& d = context_.model.Design;
-    clearFieldsAndOutputs();
+    clearInputsAndOutputs(InputTxt, Label1);
     d.CompCatSet = 0;
     design_.catalogueMenuItem(Catalogue::Compressor).caption = "Compressor";
     if (d.CondCatSet == 1 && d.EvapCatSet != 1)

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/screens/catalogues/catalogue_screen_support.h"
 #include "app/screens/catalogues/design_screen_link.h"
 #include "app/screens/controls.h"
 #include "app/screens/screen_context.h"
@@ -15,7 +16,7 @@ class HelpFrm;
 // The compressor catalogue screen: one rating point of a real compressor, as a catalogue gives
 // it, calibrates the compressor model of the design. Opened from the design screen's
 // "Catalogue" menu, which it disables until it closes.
-class CompDataFrm {
+class CompDataFrm : public CatalogueMenus {
 public:
     CompDataFrm(ScreenContext context, DesignScreenLink& design);
 
@@ -29,7 +30,6 @@ public:
     std::array<Label, 6> Label1;
     std::array<Label, 6> OutputTitle;  // the caption beside each output
 
-    MenuItem CloseMenu{"Close"};
     MenuItem RefrigerantMenu{"Refrigerant"};
     MenuItem R1{"R404a"};
     MenuItem R2{"R407c"};
@@ -39,11 +39,6 @@ public:
     MenuItem R6{"R744", false, false};
     MenuItem R7{"R22"};
     MenuItem DataMenu{"Data"};
-    MenuItem DefaultData{"Default data"};
-    MenuItem PreviousData{"Previous data"};
-    MenuItem SetData{"Set data"};
-    MenuItem ReDo{"ReDo"};
-    MenuItem HelpMenu{"Help"};
 
     // Held by the open screen only: the maximum motor power of the last "Set data" (kW) and
     // the motor-heat temperature rise of the last calculation (K), each iteration's start.
@@ -63,8 +58,6 @@ public:
     void close();
 
 private:
-    void clearFieldsAndOutputs();
-
     ScreenContext context_;
     DesignScreenLink& design_;
     Value designRefrigerantAtOpening_;

@@ -17,8 +17,8 @@ inline constexpr Colour DesignInputColour = Colour::Default;
 inline constexpr Colour CatalogueResultColour = Colour::Green;
 
 // What a catalogue screen reaches on the design screen that opened it: the evaporator and
-// condenser fields it fills, empties or colours, the catalogue menu items it renames and the
-// copy timers it starts and stops. The design screen implements it over its own controls.
+// condenser fields it fills, empties or colours, the catalogue menu items it renames, and the
+// hand-over of its rating. The design screen implements it over its own controls.
 class DesignScreenLink {
 public:
     virtual ~DesignScreenLink() = default;
@@ -28,8 +28,11 @@ public:
     virtual TextBox& condenserField(std::size_t index) = 0;
     // The items "Compressor", "Evaporator" and "Condenser" of the "Catalogue" submenu.
     virtual MenuItem& catalogueMenuItem(Catalogue catalogue) = 0;
-    // The copy timers: Timer2 (compressor), Timer4 (evaporator), Timer5 (condenser).
-    virtual Timer& catalogueTimer(Catalogue catalogue) = 0;
+    // Hands a catalogue's rating over once "Set data" has put it into DesignData: the design
+    // screen copies it into its fields at once, and keeps them so until its own "Set data".
+    virtual void holdCatalogue(Catalogue catalogue) = 0;
+    // The catalogue's rating is given up ("ReDo"): the design screen stops keeping its fields.
+    virtual void releaseCatalogue(Catalogue catalogue) = 0;
 
     // The texts of the duty field EvapDatTxt(0) and the saturation temperature field
     // EvapDatTxt(3) as they were before any catalogue made them results: remembered by the

@@ -1,11 +1,12 @@
 // The design screen's side of the catalogue screens. Its "Catalogue" menu opens them; a catalogue
 // screen puts its rating results and its flag into DesignData and, through DesignScreenLink,
-// starts this screen's copy timer for it, marks the fields that become results of the
-// calculation (empty, green) and renames the menu item. The copy timers put the catalogue values
-// into the fields every 100 ms until "Set data".
+// marks the fields that become results of the calculation (empty, green), renames the menu item
+// and hands the rating over: the catalogue values go into the fields at once, and the
+// catalogue's timer keeps them there every 100 ms until "Set data".
 
 #include <cmath>
 
+#include "app/screens/design/component_fields.h"
 #include "app/screens/design/design_captions.h"
 #include "app/screens/design/design_fields.h"
 #include "app/screens/design/refrigerator_design_frm.h"
@@ -13,14 +14,10 @@
 namespace tarrow::screens {
 
 using namespace design_fields;
+using namespace design_tables;
 namespace caption = design_captions;
 
 namespace {
-
-// A fraction shown as a percentage with one decimal, rounded down.
-std::string percentOneDecimal(const Value& value) {
-    return value.isEmpty() ? std::string() : formatNumber(intOf(value * 1000) / 10);
-}
 
 // Air density at the given temperature and standard pressure, kg/m3.
 double airDensity(double tempC) {
@@ -42,14 +39,14 @@ void RefrigeratorDesignFrm::openCompressorCatalogue() {
 void RefrigeratorDesignFrm::openCondenserCatalogue() {
     if (!CatalogueMenu.enabled || context_.navigator.isOpen(ScreenId::CondData))
         return;
-    condData_.emplace(context_, *this);
+    condData_.emplace(context_, *this, screens::condenserExchanger());
     condData_->open();
 }
 
 void RefrigeratorDesignFrm::openEvaporatorCatalogue() {
     if (!CatalogueMenu.enabled || context_.navigator.isOpen(ScreenId::EvapData))
         return;
-    evapData_.emplace(context_, *this);
+    evapData_.emplace(context_, *this, screens::evaporatorExchanger());
     evapData_->open();
 }
 
@@ -57,11 +54,11 @@ CompDataFrm* RefrigeratorDesignFrm::compressorCatalogue() {
     return compData_ && context_.navigator.isOpen(ScreenId::CompData) ? &*compData_ : nullptr;
 }
 
-CondDataFrm* RefrigeratorDesignFrm::condenserCatalogue() {
+ExchangerCatalogueFrm* RefrigeratorDesignFrm::condenserCatalogue() {
     return condData_ && context_.navigator.isOpen(ScreenId::CondData) ? &*condData_ : nullptr;
 }
 
-EvapDataFrm* RefrigeratorDesignFrm::evaporatorCatalogue() {
+ExchangerCatalogueFrm* RefrigeratorDesignFrm::evaporatorCatalogue() {
     return evapData_ && context_.navigator.isOpen(ScreenId::EvapData) ? &*evapData_ : nullptr;
 }
 
@@ -85,16 +82,35 @@ MenuItem& RefrigeratorDesignFrm::catalogueMenuItem(Catalogue catalogue) {
     return CondenserMenu;
 }
 
-Timer& RefrigeratorDesignFrm::catalogueTimer(Catalogue catalogue) {
+void RefrigeratorDesignFrm::holdCatalogue(Catalogue catalogue) {
     switch (catalogue) {
         case Catalogue::Compressor:
-            return Timer2;
+            tickTimer2();
+            Timer2.enabled = true;
+            return;
         case Catalogue::Evaporator:
-            return Timer4;
+            tickTimer4();
+            Timer4.enabled = true;
+            return;
         case Catalogue::Condenser:
-            break;
+            tickTimer5();
+            Timer5.enabled = true;
+            return;
     }
-    return Timer5;
+}
+
+void RefrigeratorDesignFrm::releaseCatalogue(Catalogue catalogue) {
+    switch (catalogue) {
+        case Catalogue::Compressor:
+            Timer2.enabled = false;
+            return;
+        case Catalogue::Evaporator:
+            Timer4.enabled = false;
+            return;
+        case Catalogue::Condenser:
+            Timer5.enabled = false;
+            return;
+    }
 }
 
 void RefrigeratorDesignFrm::stopCatalogueTimers() {
@@ -113,65 +129,25 @@ void RefrigeratorDesignFrm::restoreCatalogueCaptions() {
 // Copy timers
 
 void RefrigeratorDesignFrm::tickTimer2() {
-    const DesignData& d = design();
+    DesignData& d = design();
     if (d.CompCatSet.number() != 1)
         return;
     blankOutputs();
-    CompDatTxt[0].text = shown(d.CatCompSpeed);
-    CompDatTxt[1].text = "100";
-    CompDatTxt[2].text = percentOneDecimal(d.CatCompClearance);
-    CompDatTxt[3].text = percentOneDecimal(d.CompPolyEff);
-    CompDatTxt[4].text = percentOneDecimal(d.CatCompMechEff);
-    CompDatTxt[5].text = percentOneDecimal(d.CatCompMotorEffMax);
-    CompDatTxt[6].text = shownFloor(d.CatCompMotorLF, 2);
-    CompDatTxt[7].text = percentOneDecimal(d.CompHeatToSuction);
+    copyCatalogue(CompDatTxt, kCompressorFields, d, false);
     OutPutLab[2].caption = formatNumber(intOf(d.CompSweptVol * 1e6));
     CompressorMenu.caption = caption::CompressorSet;
     // The duty becomes a result of the calculation.
-    EvapDatTxt[0].text.clear();
-    EvapDatTxt[0].back = CatalogueResultColour;
+    EvapDatTxt[field::EvapDuty].text.clear();
+    EvapDatTxt[field::EvapDuty].back = CatalogueResultColour;
 }
 
 void RefrigeratorDesignFrm::tickTimer4() {
     DesignData& d = design();
-    d.EvapAirOnRH = 50;
-    EvapDatTxt[2].text = "50";
-
-    d.Superheat = d.CatEvapSuperheat;
-    EvapDatTxt[5].text = shown(d.Superheat);
-    d.EvapRefDP = d.CatEvapRefDP;
-    EvapDatTxt[6].text = shown(d.EvapRefDP);
-    d.EvapAirDP = d.CatEvapAirDP;
-    EvapDatTxt[7].text = shownFloor(d.EvapAirDP, 3);
-    d.EvapFaceVel = d.CatEvapFaceVel;
-    EvapDatTxt[8].text = shownFloor(d.EvapFaceVel, 2);
-    d.EvapFanAeroEffMax = d.CatEvapFanAeroEffMax;
-    EvapDatTxt[9].text = shownScaled(d.EvapFanAeroEffMax, 100);
-    d.EvapFanPctPressure = d.CatEvapFanPctPressure;
-    EvapDatTxt[10].text = shownScaled(d.EvapFanPctPressure, 100);
-    d.EvapFanPctFlow = d.CatEvapFanPctFlow;
-    EvapDatTxt[11].text = shownScaled(d.EvapFanPctFlow, 100);
-    d.EvapFanPctSpeed = d.CatEvapFanPctSpeed;
-    EvapDatTxt[12].text = shownScaled(d.EvapFanPctSpeed, 100);
-    d.EvapFanMotorLF = d.CatEvapFanMotorLF;
-    EvapDatTxt[13].text = shown(d.EvapFanMotorLF);
-    d.EvapFanMotorEffMax = d.CatEvapFanMotorEffMax;
-    EvapDatTxt[14].text = shownScaled(d.EvapFanMotorEffMax, 100);
-    d.EvapFaceHeight = d.CatEvapFaceHeight;
-    EvapDatTxt[15].text = shown(d.EvapFaceHeight);
-    d.EvapCoilDepth = d.CatEvapCoilDepth;
-    EvapDatTxt[16].text = shown(d.EvapCoilDepth);
-    d.EvapFinsPerM = d.CatEvapFinsPerM;
-    EvapDatTxt[17].text = shown(d.EvapFinsPerM);
-    d.EvapDryMass = d.CatEvapDryMass;
-    EvapDatTxt[18].text = shownFloor(d.EvapDryMass, 1);
-    d.EvapDryVol = d.CatEvapDryVol;
-    EvapDatTxt[19].text =
-        d.EvapDryVol.isEmpty() ? std::string() : formatNumber(intOf(d.EvapDryVol * 10000) / 10);
+    copyCatalogue(EvapDatTxt, kEvaporatorFields, d, true);
 
     // The effectiveness is rescaled from the rating's air flow to the air density at this
     // design's air-on temperature.
-    d.EvapAirOnT = typedFrom(EvapDatTxt[1]);
+    d.EvapAirOnT = typedFrom(EvapDatTxt[field::EvapAirOnT]);
     const double rhoAir = airDensity(d.EvapAirOnT);
     const double airFlow = d.CatEvapAirFlo;
     const double massFlow = airFlow * rhoAir;
@@ -181,37 +157,25 @@ void RefrigeratorDesignFrm::tickTimer4() {
     d.Point.EvapFaceArea = faceArea;
     if (faceArea > 0) {
         d.EvapFaceVel = airFlow / faceArea;
-        EvapDatTxt[8].setNumber(intOf(d.EvapFaceVel * 100) / 100);
+        EvapDatTxt[field::EvapFaceVel].setNumber(intOf(d.EvapFaceVel * 100) / 100);
     }
-    EvapDatTxt[4].setNumber(intOf(d.EvapEff * 100) / 100);
+    EvapDatTxt[field::EvapEff].setNumber(intOf(d.EvapEff * 100) / 100);
 
     if (d.CompCatSet.number() != 1 && d.CondCatSet.number() != 1) {
-        d.TeSatDesign = typedFrom(EvapDatTxt[3]);
+        d.TeSatDesign = typedFrom(EvapDatTxt[field::TeSat]);
         d.EvapDuty = (d.EvapAirOnT - d.TeSatDesign) * d.EvapEff * 1.005 * massFlow;
+        TextBox& duty = EvapDatTxt[field::EvapDuty];
         if (d.EvapDuty > 0)
-            EvapDatTxt[0].setNumber(intOf(d.EvapDuty * 100) / 100);
+            duty.setNumber(intOf(d.EvapDuty * 100) / 100);
         else
-            EvapDatTxt[0].text.clear();
+            duty.text.clear();
     }
     Text43.text = shownFloor(d.CatEvapDefrostKW, 2);
 }
 
 void RefrigeratorDesignFrm::tickTimer5() {
     DesignData& d = design();
-    CondDatTxt[1].text = shownFloor(d.CatCondFaceVel, 2);
-    CondDatTxt[3].text = shownFloor(d.CatCondEff, 2);
-    CondDatTxt[4].text = shown(d.CatCondSubcool);
-    CondDatTxt[5].text = shownFloor(d.CatCondAirDP, 3);
-    CondDatTxt[6].text = shown(d.CatCondRefDP);
-    CondDatTxt[7].text = shownScaled(d.CatCondFanAeroEffMax, 100);
-    CondDatTxt[8].text = shownScaled(d.CatCondFanPctPressure, 100);
-    CondDatTxt[9].text = shownScaled(d.CatCondFanPctFlow, 100);
-    CondDatTxt[10].text = shown(d.CatCondFanMotorLF);
-    CondDatTxt[11].text = d.CatCondFanMotorEffMax.isEmpty()
-                              ? std::string()
-                              : formatNumber(intOf(d.CatCondFanMotorEffMax * 10000) / 100);
-    CondDatTxt[12].text = shown(d.CatCondDryMass);
-    CondDatTxt[13].text = shownScaled(d.CatCondDryVol, 1000);
+    copyCatalogue(CondDatTxt, kCondenserFields, d, false);
     d.Point.CondAirVolFlo = d.CatCondAirFlo;
 }
 

@@ -1,11 +1,7 @@
 // The Default data set: a complete R404A plant sized from the cooling duty. Only the duty is the
 // user's while it is active; every size follows it.
 
-#include <cmath>
-#include <initializer_list>
-#include <span>
-
-#include "app/screens/design/default_line_sizes.h"
+#include "app/screens/design/component_fields.h"
 #include "app/screens/design/design_captions.h"
 #include "app/screens/design/design_fields.h"
 #include "app/screens/design/refrigerator_design_frm.h"
@@ -14,24 +10,8 @@
 namespace tarrow::screens {
 
 using namespace design_fields;
+using namespace design_tables;
 namespace caption = design_captions;
-
-namespace {
-
-// The duty of the reference plant the sizes are scaled from, kW.
-constexpr double kReferenceDuty = 10;
-// The evaporating temperature of the Default set, degC; the lines are sized at it.
-constexpr double kDefaultTeSat = -5;
-
-// Puts the texts into the fields from `first` on.
-void setFields(std::span<TextBox> fields, std::size_t first,
-               std::initializer_list<const char*> texts) {
-    std::size_t i = first;
-    for (const char* text : texts)
-        fields[i++].text = text;
-}
-
-}  // namespace
 
 void RefrigeratorDesignFrm::ApplyDefaultDesign() {
     DesignData& d = design();
@@ -41,7 +21,7 @@ void RefrigeratorDesignFrm::ApplyDefaultDesign() {
     d.DataSource = 1;
     d.RefrigerantId = static_cast<int>(RefrigerantId::R404A);
 
-    TextBox& dutyField = EvapDatTxt[0];
+    TextBox& dutyField = EvapDatTxt[field::EvapDuty];
     if (dutyField.isEmpty() || dutyField.value() <= 0)
         dutyField.text = "10";
     const double duty = dutyField.value();
@@ -89,31 +69,20 @@ void RefrigeratorDesignFrm::ApplyDefaultDesign() {
     Label14.caption = caption::Yes;
     d.ReceiverFitted = 1;
 
-    // Evaporator: the coil grows with the cube root of the duty in each direction
-    setFields(
-        EvapDatTxt, 1,
-        {"10", "50", "-5", "0.7", "5", "1", "0.15", "2", "60", "70", "30", "100", "1.25", "50"});
-    const double linear = std::cbrt(scale);
-    EvapDatTxt[15].setNumber(floorTo(0.522 * linear, 3));
-    EvapDatTxt[16].setNumber(floorTo(0.174 * linear, 3));
-    EvapDatTxt[17].text = "157";
-    EvapDatTxt[18].setNumber(45 * scale);
-    EvapDatTxt[19].setNumber(10 * scale);
-
-    // Condenser
-    setFields(CondDatTxt, 0,
-              {"25", "3", "40", "0.7", "5", "0.12", "1", "60", "70", "30", "1.25", "50"});
-    CondDatTxt[12].setNumber(50 * scale);
-    CondDatTxt[13].setNumber(30 * scale);
-
-    // Compressor
-    setFields(CompDatTxt, 0, {"1445", "100", "4", "85", "95", "95", "1.6", "90"});
+    // The components, their sizes following the duty
+    fillDefaults(EvapDatTxt, kEvaporatorFields, duty);
+    fillDefaults(CondDatTxt, kCondenserFields, duty);
+    fillDefaults(CompDatTxt, kCompressorFields, duty);
 
     // Lines: lengths, bends and insulation fixed, diameters from the sizing tables
-    setFields(LineDatTxt, 0, {"3", "", "4", "5", "3", "", "4", "5", "1", "", "4", "5"});
-    LineDatTxt[1].setNumber(defaultSuctionLineDia(duty, kDefaultTeSat));
-    LineDatTxt[5].setNumber(defaultLiquidLineDia(duty));
-    LineDatTxt[9].setNumber(defaultHotGasLineDia(duty, kDefaultTeSat));
+    for (std::size_t line = 0; line < kRefLines.size(); ++line) {
+        const RefLineRow& row = kRefLines[line];
+        for (std::size_t column = 0; column < kLineColumns.size(); ++column)
+            if (kLineColumns[column].defaultText != nullptr)
+                LineDatTxt[lineField(line, column)].text = kLineColumns[column].defaultText;
+        LineDatTxt[lineField(line, kLineLength)].text = row.defaultLength;
+        LineDatTxt[lineField(line, kLineDiameter)].setNumber(row.defaultDiameter(duty));
+    }
 
     RefrigerantMenu.caption = std::string(refrigerantChoiceCaption(RefrigerantId::R404A));
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "app/screens/design/component_fields.h"
 #include "app/screens/design/design_captions.h"
 #include "app/screens/design/design_fields.h"
 #include "app/screens/design/refrigerator_design_frm.h"
@@ -12,6 +13,7 @@
 namespace tarrow::screens {
 
 using namespace design_fields;
+using namespace design_tables;
 namespace caption = design_captions;
 
 namespace {
@@ -35,40 +37,12 @@ bool anyEmpty(std::initializer_list<const TextBox*> fields) {
 // Field groups shared by "Close" and the calculation
 
 void RefrigeratorDesignFrm::readEvaporatorFields() {
-    DesignData& d = design();
-    d.EvapDuty = typedFrom(EvapDatTxt[0]);
-    d.EvapAirOnT = typedFrom(EvapDatTxt[1]);
-    d.EvapAirOnRH = typedFrom(EvapDatTxt[2]);
-    d.TeSatDesign = typedFrom(EvapDatTxt[3]);
-    d.EvapEff = typedFrom(EvapDatTxt[4]);
-    d.Superheat = typedFrom(EvapDatTxt[5]);
-    d.EvapRefDP = typedFrom(EvapDatTxt[6]);
-    d.EvapAirDP = typedFrom(EvapDatTxt[7]);
-    d.EvapFaceVel = typedFrom(EvapDatTxt[8]);
-    d.EvapFanAeroEffMax = scaledFrom(EvapDatTxt[9], 100);
-    d.EvapFanPctPressure = scaledFrom(EvapDatTxt[10], 100);
-    d.EvapFanPctFlow = scaledFrom(EvapDatTxt[11], 100);
-    d.EvapFanPctSpeed = scaledFrom(EvapDatTxt[12], 100);
-    d.EvapFanMotorLF = typedFrom(EvapDatTxt[13]);
-    d.EvapFanMotorEffMax = scaledFrom(EvapDatTxt[14], 100);
-    d.EvapFaceHeight = typedFrom(EvapDatTxt[15]);
-    d.EvapCoilDepth = typedFrom(EvapDatTxt[16]);
-    d.EvapFinsPerM = typedFrom(EvapDatTxt[17]);
-    d.EvapDryMass = typedFrom(EvapDatTxt[18]);
-    d.EvapDryVol = scaledFrom(EvapDatTxt[19], 1000);
+    readFields(EvapDatTxt, kEvaporatorFields, design());
 }
 
 void RefrigeratorDesignFrm::readCompressorFields() {
-    DesignData& d = design();
-    d.CompSpeedRpm = typedFrom(CompDatTxt[0]);
-    d.CompSpeedPct = scaledFrom(CompDatTxt[1], 100);
-    d.CompClearance = scaledFrom(CompDatTxt[2], 100);
-    d.CompPolyEff = scaledFrom(CompDatTxt[3], 100);
-    d.CompMechEff = scaledFrom(CompDatTxt[4], 100);
-    d.CompMotorEffMax = scaledFrom(CompDatTxt[5], 100);
-    d.CompMotorLF = typedFrom(CompDatTxt[6]);
-    d.CompHeatToSuction = scaledFrom(CompDatTxt[7], 100);
-    d.CompSweptVol = sweptVolumeFromOutput();
+    readFields(CompDatTxt, kCompressorFields, design());
+    design().CompSweptVol = sweptVolumeFromOutput();
 }
 
 Value RefrigeratorDesignFrm::sweptVolumeFromOutput() const {
@@ -82,32 +56,15 @@ Value RefrigeratorDesignFrm::sweptVolumeFromOutput() const {
 }
 
 void RefrigeratorDesignFrm::readCondenserFields() {
-    DesignData& d = design();
-    d.CondAirOnT = typedFrom(CondDatTxt[0]);
-    d.CondFaceVel = typedFrom(CondDatTxt[1]);
-    d.TcSatDesign = typedFrom(CondDatTxt[2]);
-    d.CondEff = typedFrom(CondDatTxt[3]);
-    d.Subcool = typedFrom(CondDatTxt[4]);
-    d.CondAirDP = typedFrom(CondDatTxt[5]);
-    d.CondRefDP = typedFrom(CondDatTxt[6]);
-    d.CondFanAeroEffMax = scaledFrom(CondDatTxt[7], 100);
-    d.CondFanPctPressure = scaledFrom(CondDatTxt[8], 100);
-    d.CondFanPctFlow = scaledFrom(CondDatTxt[9], 100);
-    d.CondFanMotorLF = typedFrom(CondDatTxt[10]);
-    d.CondFanMotorEffMax = scaledFrom(CondDatTxt[11], 100);
-    d.CondDryMass = typedFrom(CondDatTxt[12]);
-    d.CondDryVol = scaledFrom(CondDatTxt[13], 1000);
+    readFields(CondDatTxt, kCondenserFields, design());
 }
 
 void RefrigeratorDesignFrm::readLineFields() {
     DesignData& d = design();
-    RefLine* lines[3] = {&d.SuctionLine, &d.LiquidLine, &d.HotGasLine};
-    for (std::size_t i = 0; i < 3; ++i) {
-        lines[i]->Len = typedFrom(LineDatTxt[4 * i]);
-        lines[i]->Dia = typedFrom(LineDatTxt[4 * i + 1]);
-        lines[i]->Bends = typedFrom(LineDatTxt[4 * i + 2]);
-        lines[i]->Ins = typedFrom(LineDatTxt[4 * i + 3]);
-    }
+    for (std::size_t line = 0; line < kRefLines.size(); ++line)
+        for (std::size_t column = 0; column < kLineColumns.size(); ++column)
+            d.*kRefLines[line].line.*kLineColumns[column].part =
+                typedFrom(LineDatTxt[lineField(line, column)]);
 }
 
 void RefrigeratorDesignFrm::commitCutOuts() {
@@ -297,7 +254,7 @@ bool RefrigeratorDesignFrm::readComponentFields() {
     readCompressorFields();
     readCondenserFields();
 
-    const TextBox& duty = EvapDatTxt[0];
+    const TextBox& duty = EvapDatTxt[field::EvapDuty];
     if (d.CompCatSet.number() != 1 && (duty.isEmpty() || duty.value() == 0)) {
         context_.messages.show(kDutyMissing);
         return false;
@@ -314,36 +271,27 @@ bool RefrigeratorDesignFrm::readComponentFields() {
 
 void RefrigeratorDesignFrm::sizeLines() {
     DesignData& d = design();
-    struct Sizing {
-        std::size_t field;
-        RefLine& line;
-        Value& inside;
-    };
-    const std::array<Sizing, 3> sizings{{
-        {1, d.SuctionLine, d.Point.SucLineDi},
-        {9, d.HotGasLine, d.Point.HgLineDi},
-        {5, d.LiquidLine, d.Point.LiqLineDi},
-    }};
-    for (const Sizing& sizing : sizings) {
-        TextBox& diameter = LineDatTxt[sizing.field];
+    for (std::size_t line = 0; line < kRefLines.size(); ++line) {
+        TextBox& diameter = LineDatTxt[lineField(line, kLineDiameter)];
         if (diameter.isEmpty())
             diameter.text = "12.7";
         const double outside = raiseToStandardTubeSize(diameter.value());
         diameter.setNumber(outside);
-        sizing.line.Dia = outside;
-        sizing.line.Len = typedFrom(LineDatTxt[sizing.field - 1]);
-        sizing.inside = outside - 2 * tubeWallThickness(outside);
+        RefLine& refLine = d.*kRefLines[line].line;
+        refLine.Dia = outside;
+        refLine.Len = typedFrom(LineDatTxt[lineField(line, kLineLength)]);
+        d.Point.*kRefLines[line].insideDiameter = outside - 2 * tubeWallThickness(outside);
     }
 }
 
 bool RefrigeratorDesignFrm::readRemainingFields() {
     DesignData& d = design();
     ControlSettings& c = controls();
-    RefLine* lines[3] = {&d.SuctionLine, &d.LiquidLine, &d.HotGasLine};
-    for (std::size_t i = 0; i < 3; ++i) {
-        lines[i]->Bends = typedFrom(LineDatTxt[4 * i + 2]);
-        lines[i]->Ins = typedFrom(LineDatTxt[4 * i + 3]);
-    }
+    // The lengths and diameters are in already, sized.
+    for (std::size_t line = 0; line < kRefLines.size(); ++line)
+        for (std::size_t column = kLineDiameter + 1; column < kLineColumns.size(); ++column)
+            d.*kRefLines[line].line.*kLineColumns[column].part =
+                typedFrom(LineDatTxt[lineField(line, column)]);
     d.SlhxEff = typedFrom(Text16);
     d.TevResponse = typedFrom(Label20);
     d.TevCapFactor = typedFrom(Label84);
@@ -384,12 +332,13 @@ void RefrigeratorDesignFrm::showResults(bool evaporatorIterated) {
     const DesignData& d = design();
     const DesignPoint& p = d.Point;
 
-    EvapDatTxt[0].setNumber(intOf(d.EvapDuty * 100) / 100);
+    EvapDatTxt[field::EvapDuty].setNumber(intOf(d.EvapDuty * 100) / 100);
     if (evaporatorIterated)
-        EvapDatTxt[3].setNumber(intOf(d.TeSatDesign * 10) / 10);
-    CondDatTxt[2].setNumber(intOf(d.TcSatDesign * 10) / 10);
-    for (TextBox* field : {&CondDatTxt[2], &EvapDatTxt[0], &EvapDatTxt[3]})
-        field->back = DesignInputColour;
+        EvapDatTxt[field::TeSat].setNumber(intOf(d.TeSatDesign * 10) / 10);
+    CondDatTxt[field::TcSat].setNumber(intOf(d.TcSatDesign * 10) / 10);
+    for (TextBox* result :
+         {&CondDatTxt[field::TcSat], &EvapDatTxt[field::EvapDuty], &EvapDatTxt[field::TeSat]})
+        result->back = DesignInputColour;
 
     const double pressureRatio = p.PcompDis / p.PcompSuc;
     const double totalPower = p.CompPwr + p.EvapFanPwr + p.CondFanPwr;

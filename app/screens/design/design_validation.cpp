@@ -6,14 +6,15 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
-#include <span>
 
+#include "app/screens/design/component_fields.h"
 #include "app/screens/design/design_fields.h"
 #include "app/screens/design/refrigerator_design_frm.h"
 
 namespace tarrow::screens {
 
 using namespace design_fields;
+using namespace design_tables;
 
 namespace {
 
@@ -51,64 +52,6 @@ constexpr const char* kSlhx =
     "Suction line heat exchanger effectiveness out of range: Default value set";
 constexpr const char* kReceiver = "Receiver not specified Yes/No: Set to 'Yes' by default";
 constexpr const char* kPipelineRange = "Pipeline data out of range: Check data";
-constexpr const char* kPipelineLength =
-    "Pipeline length out of range: Default value set: Check data";
-constexpr const char* kPipelineDia = "Pipeline diameter out of range: Check data";
-constexpr const char* kPipelineIns = "Pipeline insulation data out of range: Check data";
-
-// A field that must lie in [low, high], reset to `reset` with `message` otherwise.
-struct RangeCheck {
-    std::size_t field;
-    double low;
-    double high;
-    const char* reset;
-    const char* message;
-};
-
-constexpr std::array<RangeCheck, 12> kEvapRanges{{
-    {2, 10, 99, "50", "Evaporator air-on Relative humidity out of range: Default value set"},
-    {4, 0.1, 0.9, "0.9", "Evaporator effectiveness out of range: Default value set"},
-    {5, 5, 10, "8", "Evaporator superheat out of range: Default value set"},
-    {6, 1, 3, "2", "Evaporator refrigerant-side pressure loss out of range: Default value set"},
-    {7, 0.05, 0.2, "0.15", "Evaporator air-side pressure loss out of range: Default value set"},
-    {8, 1, 5, "2", "Evaporator air-on face velocity out of range: Default value set"},
-    {9, 20, 80, "60", "Evaporator fan aerodynamic efficiency out of range: Default value set"},
-    {10, 50, 80, "70",
-     "Evaporator fan percent of max pressure rise out of range: Default value set"},
-    {11, 20, 50, "30", "Evaporator fan percent of max volume flow out of range: Default value set"},
-    // Check 46 (pressure rise plus volume flow) comes between these two groups.
-    {13, 1, 3, "1.5", "Evaporator fan motor load factor out of range: Default value set"},
-    {14, 30, 95, "50", "Evaporator fan motor max efficiency out of range: Default value set"},
-    {17, 150, 315, "236", "Evaporator coil fins per metre out of range: Default value set"},
-}};
-constexpr std::size_t kEvapRangesBeforeFanModel = 9;
-
-constexpr std::array<RangeCheck, 6> kCompRanges{{
-    {2, 1, 10, "4", "Compressor clearance volume percentage out of range: Default value set"},
-    {3, 70, 90, "70", "Compressor polytropic efficiency out of range: Default value set"},
-    {4, 85, 99, "95", "Compressor mechanical efficiency out of range: Default value set"},
-    {5, 50, 95, "95", "Compressor motor maximum efficiency out of range: Default value set"},
-    {6, 1, 3, "1.5", "Compressor motor load factor out of range: Default value set"},
-    {7, 0, 100, "90",
-     "Percentage of heat from compressor motor to suction gas out of range: Default value set"},
-}};
-
-constexpr std::array<RangeCheck, 10> kCondRanges{{
-    {1, 1, 3, "2", "Condenser air-on face velocity out of range: Default value set"},
-    {3, 0.3, 0.9, "0.7", "Condenser effectiveness out of range: Default value set"},
-    {4, 0, 10, "5", "Condenser sub-cooling out of range: Default value set"},
-    {5, 0.05, 0.2, "0.15", "Condenser air-side pressure loss out of range: Default value set"},
-    {6, 1, 2, "1", "Condenser refrigerant-side pressure loss out of range: Default value set"},
-    {7, 20, 80, "60", "Aerodynamic efficiency of condenser fan out of range: Default value set"},
-    {8, 50, 80, "70",
-     "Condenser fan percentage of maximum pressure rise out of range: Default value set"},
-    {9, 20, 50, "30",
-     "Condenser fan percentage of maximum volume flow out of range: Default value set"},
-    // Check 70 (pressure rise plus volume flow) comes between these two groups.
-    {10, 1, 3, "1.5", "Condenser fan motor factor out of range: Default value set"},
-    {11, 30, 95, "50", "Condenser fan motor maximum efficiency out of range: Default value set"},
-}};
-constexpr std::size_t kCondRangesBeforeFanModel = 8;
 
 bool anyEmpty(std::initializer_list<const TextBox*> fields) {
     for (const TextBox* field : fields)
@@ -129,25 +72,37 @@ bool catalogueResult(const TextBox& field) {
 }  // namespace
 
 bool RefrigeratorDesignFrm::ValidateDesignInputs() {
-    DesignData& d = design();
-    ControlSettings& c = controls();
-    Messages& messages = context_.messages;
-    const auto stop = [&messages](const char* message) {
-        messages.show(message);
+    prepareDesignChecks();
+    if (!checkLinesGiven() || !checkDefrost() || !checkCompressorControl() ||
+        !checkComponentsGiven())
         return false;
-    };
-    const auto reset = [&messages](TextBox& field, const char* text, const char* message) {
-        field.text = text;
-        if (message != nullptr)
-            messages.show(message);
-    };
-    const auto applyRanges = [&](std::span<TextBox> fields, std::span<const RangeCheck> checks) {
-        for (const RangeCheck& check : checks)
-            if (outside(fields[check.field], check.low, check.high))
-                reset(fields[check.field], check.reset, check.message);
-    };
+    fillSilentDefaults();
+    checkFanControl();
+    if (!checkThermostat() || !checkEvaporator())
+        return false;
+    checkCompressor();
+    checkValve();
+    if (!checkCondenser() || !checkSuctionHeatExchanger())
+        return false;
+    checkReceiver();
+    if (!checkLines())
+        return false;
+    return calculateDesignPoint();
+}
 
-    // Preparation
+bool RefrigeratorDesignFrm::stopWith(const char* message) {
+    context_.messages.show(message);
+    return false;
+}
+
+void RefrigeratorDesignFrm::resetWith(TextBox& field, const char* text, const char* message) {
+    field.text = text;
+    if (message != nullptr)
+        context_.messages.show(message);
+}
+
+void RefrigeratorDesignFrm::prepareDesignChecks() {
+    DesignData& d = design();
     blankOutputs();
     if (d.CompCatSet.number() == 1)
         OutPutLab[2].caption = formatNumber(intOf(d.CompSweptVol * 1e6));
@@ -156,44 +111,51 @@ bool RefrigeratorDesignFrm::ValidateDesignInputs() {
     selectRefrigerant(context_.model);
     d.Point.Tdis.clear();
     d.Point.FirstPass = 1;
+}
 
-    // 1: lines present
+bool RefrigeratorDesignFrm::checkLinesGiven() {
     for (const TextBox& field : LineDatTxt)
         if (field.isEmpty())
-            return stop(kPipelineMissing);
+            return stopWith(kPipelineMissing);
+    return true;
+}
 
-    // 2 to 8: defrost; nothing else is checked without a heater power and a fan speed
+// Nothing else is checked without a heater power and a fan speed.
+bool RefrigeratorDesignFrm::checkDefrost() {
     if (Text43.isEmpty() || Text44.isEmpty())
-        return stop(kDefrostData);
+        return stopWith(kDefrostData);
     if (outside(Text44, 50, 100))
-        return stop(kDefrostFan);
+        return stopWith(kDefrostFan);
     if (Text43.value() < 0)
-        return stop(kDefrostData);
-    if (c.DefrostOption.number() == 2) {
+        return stopWith(kDefrostData);
+    if (controls().DefrostOption.number() == 2) {
         if (anyEmpty({&Text41, &Text42, &Text33}))
-            return stop(kDefrostData);
+            return stopWith(kDefrostData);
         if (Text41.value() < 8)
-            reset(Text41, "8", kDefrostReset);
+            resetWith(Text41, "8", kDefrostReset);
         if (Text42.value() < 5)
-            reset(Text42, "5", kDefrostReset);
+            resetWith(Text42, "5", kDefrostReset);
         if (Text33.value() < 3)
-            reset(Text33, "33", kDefrostReset);
-    } else {
-        if (Text39.isEmpty() || Text40.isEmpty() || Text40.value() >= Text39.value())
-            return stop(kDefrostData);
-        if (Text39.value() < 0 || Text40.value() < 0)
-            return stop(kDefrostData);
+            resetWith(Text33, "33", kDefrostReset);
+        return true;
     }
+    if (Text39.isEmpty() || Text40.isEmpty() || Text40.value() >= Text39.value())
+        return stopWith(kDefrostData);
+    if (Text39.value() < 0 || Text40.value() < 0)
+        return stopWith(kDefrostData);
+    return true;
+}
 
-    // 9 to 14: compressor control
-    if (c.CompCtl.number() == 1) {
+bool RefrigeratorDesignFrm::checkCompressorControl() {
+    const double mode = controls().CompCtl.number();
+    if (mode == 1) {
         if (Text30.isEmpty() || Text31.isEmpty())
-            return stop(kCompSpeedMissing);
+            return stopWith(kCompSpeedMissing);
         if (Text30.value() + 4 > Text31.value())
-            return stop(kCompSpeedBand);
-    } else if (c.CompCtl.number() == 2) {
+            return stopWith(kCompSpeedBand);
+    } else if (mode == 2) {
         if (Text32.isEmpty() || Text32.value() < 3)
-            reset(Text32, "3", kRestartDelay);
+            resetWith(Text32, "3", kRestartDelay);
         const int count = stageCountOf(Label71);
         const auto stages = stageFields();  // T2 .. T6
         // The pairs from (Tn-1, Tn) down to (T2, T3).
@@ -201,177 +163,204 @@ bool RefrigeratorDesignFrm::ValidateDesignInputs() {
             const TextBox& high = *stages[upper - 2];
             const TextBox& low = *stages[upper - 3];
             if (high.isEmpty() || low.value() >= high.value())
-                return stop(kStageControl);
+                return stopWith(kStageControl);
         }
         if (Text25.isEmpty()) {
             if (count == 2)
-                return stop(kStageControl);
-            messages.show(kStageControl);
+                return stopWith(kStageControl);
+            context_.messages.show(kStageControl);
         }
     }
+    return true;
+}
 
-    // 15 to 18: component data present
-    for (std::size_t i = 4; i < EvapDatTxt.size(); ++i)
-        if (EvapDatTxt[i].isEmpty())
-            return stop(kEvapMissing);
-    if (EvapDatTxt[2].isEmpty())
-        return stop(kEvapMissing);
-    for (const TextBox* field : {&EvapDatTxt[0], &EvapDatTxt[3]})
-        if (field->isEmpty() && !catalogueResult(*field))
-            return stop(kEvapMissing);
-    for (const TextBox& field : CompDatTxt)
-        if (field.isEmpty())
-            return stop(kCompMissing);
-    if (CondDatTxt[0].isEmpty())
-        return stop(kCondMissing);
-    if (CondDatTxt[2].isEmpty() && !catalogueResult(CondDatTxt[2]))
-        return stop(kCondMissing);
-    for (std::size_t i = 3; i < CondDatTxt.size(); ++i)
-        if (CondDatTxt[i].isEmpty())
-            return stop(kCondMissing);
+bool RefrigeratorDesignFrm::checkComponentsGiven() {
+    if (anyRequiredMissing(EvapDatTxt, kEvaporatorFields))
+        return stopWith(kEvapMissing);
+    if (anyRequiredMissing(CompDatTxt, kCompressorFields))
+        return stopWith(kCompMissing);
+    if (anyRequiredMissing(CondDatTxt, kCondenserFields))
+        return stopWith(kCondMissing);
+    return true;
+}
 
-    // Silent fill-ins
+void RefrigeratorDesignFrm::fillSilentDefaults() {
     if (Text38.isEmpty())
         Text38.setNumber(intOf(tcritC() - 5));
     if (Text11.isEmpty())
         Text11.text = "-40";
     if (Text16.isEmpty())
         Text16.text = "0";
+}
 
-    // 19 to 30: evaporator fan speed control
-    if (c.EvapFanCtl.number() == 1) {
-        if (Text27.isEmpty())
-            reset(Text27, "80", kFanControl);
-        if (Text14.isEmpty())
-            reset(Text14, "30", kFanControl);
-        if (Text21.isEmpty())
-            reset(Text21, "20", kFanControl);
-        if (Text27.value() > 100)
-            reset(Text27, "80", kFanControl);
-        if (Text27.value() < 10)
-            reset(Text27, "10", kFanControl);
-        if (Text21.value() >= Text14.value()) {
-            Text14.text = "30";
-            reset(Text21, "20", kFanControl);
-        }
-    } else if (c.EvapFanCtl.number() == 2) {
-        const auto resetSpeeds = [&] {
-            Text27.text = "80";
-            Text28.text = "70";
-            reset(Text29, "60", kFanControl);
-        };
-        const auto resetTemps = [&] {
-            Text14.text = "30";
-            Text22.text = "25";
-            reset(Text24, "20", kFanControl);
-        };
-        const std::array<const TextBox*, 3> speeds = {&Text27, &Text28, &Text29};
-        if (anyEmpty({&Text27, &Text28, &Text29}))
-            resetSpeeds();
-        if (anyEmpty({&Text14, &Text22, &Text24}))
-            resetTemps();
-        const auto anySpeed = [&](auto outOfRange) {
-            for (const TextBox* speed : speeds)
-                if (outOfRange(speed->value()))
-                    return true;
-            return false;
-        };
-        if (anySpeed([](double v) { return v > 100; }))
-            resetSpeeds();
-        if (anySpeed([](double v) { return v < 10; }))
-            resetSpeeds();
-        if (Text28.value() >= Text27.value() || Text29.value() >= Text28.value() ||
-            Text29.value() >= Text27.value())
-            resetSpeeds();
-        if (Text22.value() >= Text14.value() || Text24.value() >= Text22.value() ||
-            Text24.value() >= Text14.value())
-            resetTemps();
+void RefrigeratorDesignFrm::checkFanControl() {
+    const double mode = controls().EvapFanCtl.number();
+    if (mode == 1)
+        checkVariableFanSpeed();
+    else if (mode == 2)
+        checkFractionalFanSpeed();
+}
+
+void RefrigeratorDesignFrm::checkVariableFanSpeed() {
+    if (Text27.isEmpty())
+        resetWith(Text27, "80", kFanControl);
+    if (Text14.isEmpty())
+        resetWith(Text14, "30", kFanControl);
+    if (Text21.isEmpty())
+        resetWith(Text21, "20", kFanControl);
+    if (Text27.value() > 100)
+        resetWith(Text27, "80", kFanControl);
+    if (Text27.value() < 10)
+        resetWith(Text27, "10", kFanControl);
+    if (Text21.value() >= Text14.value()) {
+        Text14.text = "30";
+        resetWith(Text21, "20", kFanControl);
     }
+}
 
-    // 31 to 33: thermostat and timers
+void RefrigeratorDesignFrm::checkFractionalFanSpeed() {
+    const auto resetSpeeds = [&] {
+        Text27.text = "80";
+        Text28.text = "70";
+        resetWith(Text29, "60", kFanControl);
+    };
+    const auto resetTemps = [&] {
+        Text14.text = "30";
+        Text22.text = "25";
+        resetWith(Text24, "20", kFanControl);
+    };
+    const std::array<const TextBox*, 3> speeds = {&Text27, &Text28, &Text29};
+    if (anyEmpty({&Text27, &Text28, &Text29}))
+        resetSpeeds();
+    if (anyEmpty({&Text14, &Text22, &Text24}))
+        resetTemps();
+    const auto anySpeed = [&](auto outOfRange) {
+        for (const TextBox* speed : speeds)
+            if (outOfRange(speed->value()))
+                return true;
+        return false;
+    };
+    if (anySpeed([](double v) { return v > 100; }))
+        resetSpeeds();
+    if (anySpeed([](double v) { return v < 10; }))
+        resetSpeeds();
+    if (Text28.value() >= Text27.value() || Text29.value() >= Text28.value() ||
+        Text29.value() >= Text27.value())
+        resetSpeeds();
+    if (Text22.value() >= Text14.value() || Text24.value() >= Text22.value() ||
+        Text24.value() >= Text14.value())
+        resetTemps();
+}
+
+bool RefrigeratorDesignFrm::checkThermostat() {
     if (anyEmpty({&Text8, &Text9, &Text34, &Text35, &Text36}))
-        return stop(kTimerMissing);
+        return stopWith(kTimerMissing);
     if (Text9.value() >= Text8.value())
-        return stop(kThermoOrder);
+        return stopWith(kThermoOrder);
     if (Text9.value() + 3 >= Text8.value())
-        return stop(kThermoBand);
+        return stopWith(kThermoBand);
+    return true;
+}
 
-    // 34 to 49: evaporator. The duty is not checked where a catalogue has made it a result.
-    if (d.EvapCatSet.number() != 1) {
-        if (!catalogueResult(EvapDatTxt[0]) && EvapDatTxt[0].value() <= 0)
-            return stop(kDuty);
-        if (EvapDatTxt[3].value() >= EvapDatTxt[1].value())
-            return stop(kEvapAirOn);
-        if (EvapDatTxt[3].value() <= -40)
-            return stop(kEvapSat);
+// The duty is not checked where a catalogue has made it a result.
+bool RefrigeratorDesignFrm::checkEvaporator() {
+    const TextBox& duty = EvapDatTxt[field::EvapDuty];
+    const TextBox& teSat = EvapDatTxt[field::TeSat];
+    if (design().EvapCatSet.number() != 1) {
+        if (!catalogueResult(duty) && duty.value() <= 0)
+            return stopWith(kDuty);
+        if (teSat.value() >= EvapDatTxt[field::EvapAirOnT].value())
+            return stopWith(kEvapAirOn);
+        if (teSat.value() <= -40)
+            return stopWith(kEvapSat);
     }
-    const std::span<const RangeCheck> evapRanges(kEvapRanges);
-    applyRanges(EvapDatTxt, evapRanges.first(kEvapRangesBeforeFanModel));
-    if (EvapDatTxt[10].value() + EvapDatTxt[11].value() > 100) {
-        EvapDatTxt[10].setNumber(100 - EvapDatTxt[11].value());
-        messages.show(
-            "Evaporator fan model invalidated: Percent pressure rise adjusted to correct model: "
-            "Check data");
+    checkRangesAndFanModel(EvapDatTxt, kEvaporatorFields, field::EvapFanPctPressure,
+                           field::EvapFanPctFlow,
+                           "Evaporator fan model invalidated: Percent pressure rise adjusted to "
+                           "correct model: Check data");
+    return true;
+}
+
+// The ranges of an exchanger's fields, with its fan model checked after the volume flow: a
+// pressure rise and a volume flow that add up to more than the fan's maximum have the pressure
+// rise cut to fit.
+void RefrigeratorDesignFrm::checkRangesAndFanModel(std::span<TextBox> fields,
+                                                   std::span<const ComponentField> rows,
+                                                   std::size_t pctPressure, std::size_t pctFlow,
+                                                   const char* message) {
+    applyRanges(fields, rows, 0, pctFlow + 1, context_.messages);
+    if (fields[pctPressure].value() + fields[pctFlow].value() > 100) {
+        fields[pctPressure].setNumber(100 - fields[pctFlow].value());
+        context_.messages.show(message);
     }
-    applyRanges(EvapDatTxt, evapRanges.subspan(kEvapRangesBeforeFanModel));
+    applyRanges(fields, rows, pctFlow + 1, rows.size(), context_.messages);
+}
 
-    // 50 to 57: compressor
-    if (CompDatTxt[1].value() <= 0)
-        reset(CompDatTxt[1], "100", nullptr);
-    if (CompDatTxt[0].value() <= 0)
-        reset(CompDatTxt[0], "1445", "Compressor speed <=0: Default value set");
-    applyRanges(CompDatTxt, kCompRanges);
+void RefrigeratorDesignFrm::checkCompressor() {
+    if (CompDatTxt[field::CompSpeedPct].value() <= 0)
+        resetWith(CompDatTxt[field::CompSpeedPct], "100", nullptr);
+    if (CompDatTxt[field::CompSpeed].value() <= 0)
+        resetWith(CompDatTxt[field::CompSpeed], "1445", "Compressor speed <=0: Default value set");
+    applyRanges(CompDatTxt, kCompressorFields, 0, kCompressorFields.size(), context_.messages);
+}
 
-    // 58, 59: expansion valve
+void RefrigeratorDesignFrm::checkValve() {
     if (Label20.caption.empty() || valueOf(Label20) < 0) {
         Label20.caption = "20";
-        messages.show(kTev);
+        context_.messages.show(kTev);
     }
     if (Label84.caption.empty() || valueOf(Label84) < 0.5 || valueOf(Label84) > 3) {
         Label84.caption = "1";
-        messages.show(kTev);
+        context_.messages.show(kTev);
     }
+}
 
-    // 60 to 72: condenser
-    if (d.CondCatSet.number() != 1) {
-        if (CondDatTxt[0].value() >= CondDatTxt[2].value())
-            return stop(kCondTemps);
-        if (CondDatTxt[2].value() >= tcritC())
-            return stop(kCondTemps);
+bool RefrigeratorDesignFrm::checkCondenser() {
+    const TextBox& airOn = CondDatTxt[field::CondAirOnT];
+    const TextBox& tcSat = CondDatTxt[field::TcSat];
+    if (design().CondCatSet.number() != 1) {
+        if (airOn.value() >= tcSat.value())
+            return stopWith(kCondTemps);
+        if (tcSat.value() >= tcritC())
+            return stopWith(kCondTemps);
     }
-    const std::span<const RangeCheck> condRanges(kCondRanges);
-    applyRanges(CondDatTxt, condRanges.first(kCondRangesBeforeFanModel));
-    if (CondDatTxt[8].value() + CondDatTxt[9].value() > 100) {
-        CondDatTxt[8].setNumber(100 - CondDatTxt[9].value());
-        messages.show(
-            "Condenser fan model invalidated: Percentage max pressure rise adjucted to correct "
-            "model: Chech data");
-    }
-    applyRanges(CondDatTxt, condRanges.subspan(kCondRangesBeforeFanModel));
+    checkRangesAndFanModel(CondDatTxt, kCondenserFields, field::CondFanPctPressure,
+                           field::CondFanPctFlow,
+                           "Condenser fan model invalidated: Percentage max pressure rise "
+                           "adjucted to correct model: Chech data");
+    return true;
+}
 
-    // 73 to 78: suction-line heat exchanger, receiver, lines
+bool RefrigeratorDesignFrm::checkSuctionHeatExchanger() {
     if (outside(Text16, 0, 0.9)) {
-        reset(Text16, "0.7", nullptr);
-        return stop(kSlhx);
+        resetWith(Text16, "0.7", nullptr);
+        return stopWith(kSlhx);
     }
+    return true;
+}
+
+void RefrigeratorDesignFrm::checkReceiver() {
     if (Label14.caption.empty()) {
         Label14.caption = "YES";
-        messages.show(kReceiver);
+        context_.messages.show(kReceiver);
     }
+}
+
+bool RefrigeratorDesignFrm::checkLines() {
     for (const TextBox& field : LineDatTxt)
         if (field.value() < 0)
-            return stop(kPipelineRange);
-    for (std::size_t i : {0u, 4u, 8u})
-        if (LineDatTxt[i].value() < 0.5)
-            reset(LineDatTxt[i], "0.5", kPipelineLength);
-    for (std::size_t i : {1u, 5u, 9u})
-        if (outside(LineDatTxt[i], 5, 100))
-            return stop(kPipelineDia);
-    for (std::size_t i : {3u, 7u, 11u})
-        if (outside(LineDatTxt[i], 0, 30))
-            return stop(kPipelineIns);
-
-    return calculateDesignPoint();
+            return stopWith(kPipelineRange);
+    for (std::size_t column = 0; column < kLineColumns.size(); ++column) {
+        const LineCheck& check = kLineColumns[column].check;
+        for (std::size_t line = 0; line < kRefLines.size(); ++line) {
+            TextBox& field = LineDatTxt[lineField(line, column)];
+            if (check.kind == LineCheck::Kind::ResetBelow && field.value() < check.low)
+                resetWith(field, check.reset, check.message);
+            if (check.kind == LineCheck::Kind::StopOutside && outside(field, check.low, check.high))
+                return stopWith(check.message);
+        }
+    }
+    return true;
 }
 
 }  // namespace tarrow::screens

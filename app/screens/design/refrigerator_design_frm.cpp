@@ -1,7 +1,9 @@
 #include "app/screens/design/refrigerator_design_frm.h"
 
+#include <span>
 #include <utility>
 
+#include "app/screens/design/component_fields.h"
 #include "app/screens/design/design_captions.h"
 #include "app/screens/design/design_fields.h"
 #include "app/screens/help/help_frm.h"
@@ -10,65 +12,10 @@
 namespace tarrow::screens {
 
 using namespace design_fields;
+using namespace design_tables;
 namespace caption = design_captions;
 
 namespace {
-
-struct FieldText {
-    const char* label;
-    const char* tooltip;
-};
-
-constexpr FieldText kEvapFields[20] = {
-    {"Dry-air cooling duty (kW)", "Must be positive"},
-    {"Air-on dry-bulb temp (degC)", ""},
-    {"Air-on relative humidity (%)", ""},
-    {"Refrigerant saturation temp (degC)", ""},
-    {"Heat exchange Effectiveness (-)", "Range = 0.4 to 0.9"},
-    {"Degrees  of superheat (K)", "Range = 5 to 10 degC"},
-    {"Refigerant-side pressure loss (K)", "Range = 1 to 3 K"},
-    {"Air-side pressure loss (kPa)", "Range = 0.05 to 0.2 kPa"},
-    {"Air-on face velocity (m/s)", "Range =1 to 5 m/s"},
-    {"Max aerodynamic efficiency (%)", "Range = 20 to 80%"},
-    {"% of max pressure rise (%)", "Range = 50 to 80%"},
-    {"% of max volume flow (%)", "Range = 20 to 50%"},
-    {"% of max fan speed (%)", "Default setting =100%"},
-    {"Motor load factor (-)", "Range = 1 to 3"},
-    {"Max motor efficiency (%)", "Range = 30 to 95%"},
-    {"Height of evaporator face (m)", ""},
-    {"Depth of evaporator coil (m)", ""},
-    {"Fins per metre (fpm)", " 157 fpm to 315 fpm (4 to 8 fpi)"},
-    {"Dry mass of evaporator (kg)", ""},
-    {"Dry volume of evaporator (litre)", ""},
-};
-
-constexpr FieldText kCompFields[8] = {
-    {"Design speed (rpm)", "See Help"},
-    {"Speed percentage", "Default = 100%"},
-    {"Clearance volume (%)", "Range = 0.01 to 0.1"},
-    {"Polyropic efficiency (%)", "Range =50 to 90%"},
-    {"Mechanical efficiency (%)", "Range =85 to 99%"},
-    {"Maximum motor efficiency (%)", "Range = 50 to 95%"},
-    {"Max load factor of motor (-)", "Range = 1 to 3"},
-    {"Heat absorbed by suction gas (%)", "Range =0 to 100%"},
-};
-
-constexpr FieldText kCondFields[14] = {
-    {"Air-on temperature (degC)", "Range = outdoor ambient dry-buld temperature"},
-    {"Air-on face velocity (m/s)", "Range = 1 to 5 m/s"},
-    {"Refrigerant saturation temp (degC)", "Must be greater than Air-on temperature"},
-    {"Heat exchange effectiveness (-)", "Range = 0.3 to 0.9"},
-    {"Degrees of subcooling (degC)", "Range = 0 to 10 degC"},
-    {"Air-side pressure loss (kPa)", "Range = 0.05 to 0.2 kPa"},
-    {"Refrigerant-side pressure loss (K)", "Range = 1 to 2 K"},
-    {"Max aerodynamic efficiency (%)", "Range = 20 to 80%"},
-    {"% of max pressure rise (%)", "Range =50 to 80%"},
-    {"% of max volume flow (%)", "Range = 20 to 50%"},
-    {"Motor load factor (-)", "Range = 1 to 3"},
-    {"Max motor efficiency (%)", "Range =30 to 95%"},
-    {"Dry mass (kg)", ""},
-    {"Dry volume (litre)", ""},
-};
 
 constexpr const char* kOutputCaptions[17] = {
     "Motor power (kW)",      "Overall eff (%)",      "Swept vol (cc)",
@@ -78,6 +25,15 @@ constexpr const char* kOutputCaptions[17] = {
     "Heat rate (kW)",        "Inlet pressure (kPa)", "Outlet pressure (kPa)",
     "System  COP",           "Total power (kW)",
 };
+
+// Each field's caption and tooltip from its row.
+void showCaptions(std::span<Label> captions, std::span<TextBox> fields,
+                  std::span<const ComponentField> rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        captions[i].caption = rows[i].caption;
+        fields[i].tooltip = rows[i].tooltip;
+    }
+}
 
 constexpr const char* kUpArrow = "\u25B2";
 constexpr const char* kDownArrow = "\u25BC";
@@ -90,39 +46,27 @@ RefrigeratorDesignFrm::RefrigeratorDesignFrm(ScreenContext context, DesignCalcul
     EvapPerformanceHeading.caption = "Performance data";
     EvapFanHeading.caption = "Fan data";
     EvapPhysicalHeading.caption = "Physical data";
-    for (std::size_t i = 0; i < EvapDatTxt.size(); ++i) {
-        EvapDatLabel[i].caption = kEvapFields[i].label;
-        EvapDatTxt[i].tooltip = kEvapFields[i].tooltip;
-    }
+    showCaptions(EvapDatLabel, EvapDatTxt, kEvaporatorFields);
 
     CompFrame.caption = " Compressor data ";
-    for (std::size_t i = 0; i < CompDatTxt.size(); ++i) {
-        CompDatLabel[i].caption = kCompFields[i].label;
-        CompDatTxt[i].tooltip = kCompFields[i].tooltip;
-    }
+    showCaptions(CompDatLabel, CompDatTxt, kCompressorFields);
 
     CondFrame.caption = "Dry-air cooled condenser";
     CondPerformanceHeading.caption = "Performance data";
     CondFanHeading.caption = "Fan data";
     CondPhysicalHeading.caption = "Physical data";
-    for (std::size_t i = 0; i < CondDatTxt.size(); ++i) {
-        CondDatLabel[i].caption = kCondFields[i].label;
-        CondDatTxt[i].tooltip = kCondFields[i].tooltip;
-    }
+    showCaptions(CondDatLabel, CondDatTxt, kCondenserFields);
 
     LineFrame.caption = "Line data";
-    LineHeading[0].caption = "Suction line";
-    LineHeading[1].caption = "Liquid line";
-    LineHeading[2].caption = "Hot-gas line";
-    LineColumnLabel[0].caption = "Length (m)";
-    LineColumnLabel[1].caption = "Diameter (mm)";
-    LineColumnLabel[2].caption = "Bends (-)";
-    LineColumnLabel[3].caption = "Insulation thickness (mm)";
-    for (std::size_t line = 0; line < 3; ++line) {
-        LineDatTxt[4 * line].tooltip = line == 2 ? "Range = 0.5" : "Range > 0.5 m";
-        LineDatTxt[4 * line + 1].tooltip = " Range 5 to 100 mm: Also see Help/Page 10";
-        LineDatTxt[4 * line + 2].tooltip = " Range => 0";
-        LineDatTxt[4 * line + 3].tooltip = " Range  = 0 to 30 mm ";
+    for (std::size_t line = 0; line < kRefLines.size(); ++line)
+        LineHeading[line].caption = kRefLines[line].heading;
+    for (std::size_t column = 0; column < kLineColumns.size(); ++column) {
+        LineColumnLabel[column].caption = kLineColumns[column].caption;
+        for (std::size_t line = 0; line < kRefLines.size(); ++line) {
+            const char* tooltip = kLineColumns[column].tooltip;
+            LineDatTxt[lineField(line, column)].tooltip =
+                tooltip != nullptr ? tooltip : kRefLines[line].lengthTooltip;
+        }
     }
 
     SlhxFrame.caption = "Suction line heat exchanger";
@@ -384,61 +328,18 @@ void RefrigeratorDesignFrm::fillFieldsFromDesign() {
     DesignData& d = design();
     ControlSettings& c = controls();
 
+    fillFields(EvapDatTxt, kEvaporatorFields, d);
     // With the compressor from its catalogue the duty is a result of the calculation.
-    EvapDatTxt[0].text = d.CompCatSet.number() == 1 ? std::string() : shown(d.EvapDuty);
-    EvapDatTxt[1].text = shown(d.EvapAirOnT);
-    EvapDatTxt[2].text = shown(d.EvapAirOnRH);
-    EvapDatTxt[3].text = shown(d.TeSatDesign);
-    EvapDatTxt[4].text = shown(d.EvapEff);
-    EvapDatTxt[5].text = shown(d.Superheat);
-    EvapDatTxt[6].text = shown(d.EvapRefDP);
-    EvapDatTxt[7].text = shownFloor(d.EvapAirDP, 3);
-    EvapDatTxt[8].text = shown(d.EvapFaceVel);
-    EvapDatTxt[9].text = shownScaled(d.EvapFanAeroEffMax, 100);
-    EvapDatTxt[10].text = shownScaled(d.EvapFanPctPressure, 100);
-    EvapDatTxt[11].text = shownScaled(d.EvapFanPctFlow, 100);
-    EvapDatTxt[12].text = shownScaled(d.EvapFanPctSpeed, 100);
-    EvapDatTxt[13].text = shown(d.EvapFanMotorLF);
-    EvapDatTxt[14].text = shownScaled(d.EvapFanMotorEffMax, 100);
-    EvapDatTxt[15].text = shownFloor(d.EvapFaceHeight, 3);
-    EvapDatTxt[16].text = shownFloor(d.EvapCoilDepth, 3);
-    EvapDatTxt[17].text = shown(d.EvapFinsPerM);
-    EvapDatTxt[18].text = shown(d.EvapDryMass);
-    EvapDatTxt[19].text = shownScaled(d.EvapDryVol, 1000);
-
-    CompDatTxt[0].text = shown(d.CompSpeedRpm);
-    CompDatTxt[1].text = shownScaled(d.CompSpeedPct, 100);
-    CompDatTxt[2].text = shownScaled(d.CompClearance, 100);
-    CompDatTxt[3].text = shownScaled(d.CompPolyEff, 100);
-    CompDatTxt[4].text = shownScaled(d.CompMechEff, 100);
-    CompDatTxt[5].text = shownScaled(d.CompMotorEffMax, 100);
-    CompDatTxt[6].text = shown(d.CompMotorLF);
-    CompDatTxt[7].text = shownScaled(d.CompHeatToSuction, 100);
+    if (d.CompCatSet.number() == 1)
+        EvapDatTxt[field::EvapDuty].text.clear();
+    fillFields(CompDatTxt, kCompressorFields, d);
     if (d.CompCatSet.number() == 1)
         OutPutLab[2].caption = formatNumber(intOf(d.CompSweptVol * 1e6));
-
-    CondDatTxt[0].text = shown(d.CondAirOnT);
-    CondDatTxt[1].text = shown(d.CondFaceVel);
-    CondDatTxt[2].text = shown(d.TcSatDesign);
-    CondDatTxt[3].text = shown(d.CondEff);
-    CondDatTxt[4].text = shown(d.Subcool);
-    CondDatTxt[5].text = shown(d.CondAirDP);
-    CondDatTxt[6].text = shown(d.CondRefDP);
-    CondDatTxt[7].text = shownScaled(d.CondFanAeroEffMax, 100);
-    CondDatTxt[8].text = shownScaled(d.CondFanPctPressure, 100);
-    CondDatTxt[9].text = shownScaled(d.CondFanPctFlow, 100);
-    CondDatTxt[10].text = shown(d.CondFanMotorLF);
-    CondDatTxt[11].text = shownScaled(d.CondFanMotorEffMax, 100);
-    CondDatTxt[12].text = shown(d.CondDryMass);
-    CondDatTxt[13].text = shownScaled(d.CondDryVol, 1000);
-
-    const RefLine* lines[3] = {&d.SuctionLine, &d.LiquidLine, &d.HotGasLine};
-    for (std::size_t i = 0; i < 3; ++i) {
-        LineDatTxt[4 * i].text = shown(lines[i]->Len);
-        LineDatTxt[4 * i + 1].text = shown(lines[i]->Dia);
-        LineDatTxt[4 * i + 2].text = shown(lines[i]->Bends);
-        LineDatTxt[4 * i + 3].text = shown(lines[i]->Ins);
-    }
+    fillFields(CondDatTxt, kCondenserFields, d);
+    for (std::size_t line = 0; line < kRefLines.size(); ++line)
+        for (std::size_t column = 0; column < kLineColumns.size(); ++column)
+            LineDatTxt[lineField(line, column)].text =
+                shown(d.*kRefLines[line].line.*kLineColumns[column].part);
     Text16.text = shown(d.SlhxEff);
     Text11.text = shown(d.EvapLoCutOut);
 

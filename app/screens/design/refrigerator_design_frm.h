@@ -4,13 +4,14 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "app/screens/catalogues/comp_data_frm.h"
-#include "app/screens/catalogues/cond_data_frm.h"
 #include "app/screens/catalogues/design_screen_link.h"
-#include "app/screens/catalogues/evap_data_frm.h"
+#include "app/screens/catalogues/exchanger_catalogue_frm.h"
 #include "app/screens/controls.h"
+#include "app/screens/design/design_field_tables.h"
 #include "app/screens/screen_context.h"
 #include "model/design/design_point_calc.h"
 
@@ -36,8 +37,8 @@ inline DesignCalculation defaultDesignCalculation() {
 // Fields hold screen units (percent, litres); DesignData holds stored units (fractions, m3).
 //
 // The catalogue screens it opens act on it through DesignScreenLink: they fill, empty and colour
-// its evaporator and condenser fields, rename its catalogue menu items and start or stop its copy
-// timers. It owns the catalogue screen while that screen is open, so it is neither copied nor
+// its evaporator and condenser fields, rename its catalogue menu items and hand their ratings
+// over. It owns the catalogue screen while that screen is open, so it is neither copied nor
 // moved.
 class RefrigeratorDesignFrm : public DesignScreenLink {
 public:
@@ -50,21 +51,21 @@ public:
 
     // --- Evaporator ("Evaporator data"): duty, air-on, performance, fan and physical data
     Label EvapFrame;
-    std::array<TextBox, 20> EvapDatTxt;
-    std::array<Label, 20> EvapDatLabel;
+    std::array<TextBox, design_tables::kEvaporatorFields.size()> EvapDatTxt;
+    std::array<Label, design_tables::kEvaporatorFields.size()> EvapDatLabel;
     Label EvapPerformanceHeading;  // above EvapDatTxt(0)
     Label EvapFanHeading;          // above EvapDatTxt(9)
     Label EvapPhysicalHeading;     // above EvapDatTxt(15)
 
     // --- Compressor (" Compressor data ")
     Label CompFrame;
-    std::array<TextBox, 8> CompDatTxt;
-    std::array<Label, 8> CompDatLabel;
+    std::array<TextBox, design_tables::kCompressorFields.size()> CompDatTxt;
+    std::array<Label, design_tables::kCompressorFields.size()> CompDatLabel;
 
     // --- Condenser ("Dry-air cooled condenser")
     Label CondFrame;
-    std::array<TextBox, 14> CondDatTxt;
-    std::array<Label, 14> CondDatLabel;
+    std::array<TextBox, design_tables::kCondenserFields.size()> CondDatTxt;
+    std::array<Label, design_tables::kCondenserFields.size()> CondDatLabel;
     Label CondPerformanceHeading;  // above CondDatTxt(0)
     Label CondFanHeading;          // above CondDatTxt(7)
     Label CondPhysicalHeading;     // above CondDatTxt(12)
@@ -72,9 +73,10 @@ public:
     // --- Refrigerant lines ("Line data"): per line length, diameter, bends, insulation;
     // suction LineDatTxt(0..3), liquid (4..7), hot gas (8..11)
     Label LineFrame;
-    std::array<TextBox, 12> LineDatTxt;
-    std::array<Label, 3> LineHeading;      // "Suction line", "Liquid line", "Hot-gas line"
-    std::array<Label, 4> LineColumnLabel;  // "Length (m)", "Diameter (mm)", ...
+    std::array<TextBox, design_tables::kRefLineCount * design_tables::kLineColumns.size()>
+        LineDatTxt;
+    std::array<Label, design_tables::kRefLineCount> LineHeading;            // "Suction line", ...
+    std::array<Label, design_tables::kLineColumns.size()> LineColumnLabel;  // "Length (m)", ...
 
     // --- Suction-line heat exchanger, receiver, cut-outs
     Label SlhxFrame;
@@ -212,10 +214,13 @@ public:
 
     // --- Timers
     Timer Timer1;  // housekeeping, 10 ms
-    Timer Timer2;  // copy compressor catalogue data, 100 ms
+    // The catalogue timers keep the fields of a catalogue that has handed its rating over as
+    // the catalogue gives them, until "Set data": what the user types into them is put back
+    // within a tick, and the evaporator's duty follows its air-on and saturation temperatures.
+    Timer Timer2;  // compressor catalogue data, 100 ms
     Timer Timer3;  // re-apply the Default data set, 100 ms
-    Timer Timer4;  // copy evaporator catalogue data, 100 ms
-    Timer Timer5;  // copy condenser catalogue data, 100 ms
+    Timer Timer4;  // evaporator catalogue data, 100 ms
+    Timer Timer5;  // condenser catalogue data, 100 ms
     long Timer1Ticks = 0;
 
     // --- Opening and closing
@@ -242,8 +247,8 @@ public:
     void openEvaporatorCatalogue();
     // The catalogue screen that is open, or none.
     CompDataFrm* compressorCatalogue();
-    CondDataFrm* condenserCatalogue();
-    EvapDataFrm* evaporatorCatalogue();
+    ExchangerCatalogueFrm* condenserCatalogue();
+    ExchangerCatalogueFrm* evaporatorCatalogue();
     // "Set data": checks the fields and, when they pass, solves the design point. True when
     // the design point was calculated.
     bool setData();
@@ -292,7 +297,8 @@ public:
     TextBox& evaporatorField(std::size_t index) override;
     TextBox& condenserField(std::size_t index) override;
     MenuItem& catalogueMenuItem(Catalogue catalogue) override;
-    Timer& catalogueTimer(Catalogue catalogue) override;
+    void holdCatalogue(Catalogue catalogue) override;
+    void releaseCatalogue(Catalogue catalogue) override;
 
 private:
     DesignData& design();
@@ -326,6 +332,31 @@ private:
     // "Close": every field into DesignData
     void commitForClose();
 
+    // "Set data": the checks in their order. A check that stops shows its message and gives
+    // false; the others reset what is out of range and go on.
+    bool stopWith(const char* message);
+    void resetWith(TextBox& field, const char* text, const char* message);
+    void prepareDesignChecks();
+    bool checkLinesGiven();
+    bool checkDefrost();
+    bool checkCompressorControl();
+    bool checkComponentsGiven();
+    void fillSilentDefaults();
+    void checkFanControl();
+    void checkVariableFanSpeed();
+    void checkFractionalFanSpeed();
+    bool checkThermostat();
+    bool checkEvaporator();
+    void checkRangesAndFanModel(std::span<TextBox> fields,
+                                std::span<const design_tables::ComponentField> rows,
+                                std::size_t pctPressure, std::size_t pctFlow, const char* message);
+    void checkCompressor();
+    void checkValve();
+    bool checkCondenser();
+    bool checkSuctionHeatExchanger();
+    void checkReceiver();
+    bool checkLines();
+
     // Design point: commit the fields, then the calculation
     bool calculateDesignPoint();
     void commitControlSettings();
@@ -350,8 +381,8 @@ private:
     // The catalogue screens, each made afresh when its menu item opens it (what it holds lives
     // only while it is open).
     std::optional<CompDataFrm> compData_;
-    std::optional<CondDataFrm> condData_;
-    std::optional<EvapDataFrm> evapData_;
+    std::optional<ExchangerCatalogueFrm> condData_;
+    std::optional<ExchangerCatalogueFrm> evapData_;
 };
 
 }  // namespace tarrow::screens
