@@ -60,9 +60,9 @@ WindowSpeed windowDay() {
     screens::RecordingMessages messages;
     qt::Host host(messages, qt::makeWindow);
     screens::ScreenSet& s = host.screens();
-    host.dispatch([&] { s.front().load(); });
-    host.dispatch([&] { s.front().startSession(s.run()); });
-    auto* window = dynamic_cast<qt::RunWindow*>(host.window(screens::ScreenId::ColdStoreModel));
+    host.dispatch([&] { s.start().load(); });
+    host.dispatch([&] { s.start().startSession(s.run()); });
+    auto* window = dynamic_cast<qt::RunWindow*>(host.window(screens::ScreenId::Run));
     if (!window)
         return {};
     host.dispatch([&] {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screens/design/refrigerator_design_frm.h"
+#include "app/screens/design/design_screen.h"
 #include "app/screens/messages.h"
 #include "app/screens/navigator.h"
 #include "app/screens/recording_messages.h"
@@ -247,7 +247,7 @@ json resultsJson(const std::array<double, DesignResultCount>& shown) {
     return results;
 }
 
-json resultsJson(const screens::RefrigeratorDesignFrm& screen) {
+json resultsJson(const screens::DesignScreen& screen) {
     std::array<double, DesignResultCount> shown{};
     for (std::size_t i = 0; i < shown.size(); ++i)
         shown[i] = leadingNumber(screen.OutPutLab[i].caption);
@@ -287,8 +287,8 @@ void runDesignDefault(const DesignOptions& options) {
     ModelState state = freshSession();
     screens::RecordingMessages messages;
     screens::Navigator navigator;
-    navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
-    screens::RefrigeratorDesignFrm screen({state, messages, navigator});
+    navigator.openTopLevel(screens::ScreenId::Run);
+    screens::DesignScreen screen({state, messages, navigator});
     screen.open();
 
     // As a user would: type the duty, choose the Default data set, keep it as user-defined
@@ -322,7 +322,7 @@ void runDesignSetup(const DesignOptions& options) {
     ModelState state = freshSession();
     screens::RecordingMessages messages;
     screens::Navigator navigator;
-    navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
+    navigator.openTopLevel(screens::ScreenId::Run);
     const bool loaded = screens::loadSetupFile({state, messages, navigator}, options.setup);
     for (const std::string& text : messages.shown)
         std::cerr << "tarrow-cli: design: " << text << '\n';

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screens/food/morvenmodel_frm.h"
+#include "app/screens/food/food_screen.h"
 #include "app/screens/recording_messages.h"
 #include "app/screens/setup/setup_loader.h"
 #include "cli/command.h"
@@ -61,7 +61,7 @@ private:
 struct FieldOption {
     const char* name;
     const char* help;
-    screens::TextBox screens::MorvenmodelFrmControls::*field;
+    screens::TextBox screens::FoodControls::*field;
     std::string value{};
     CLI::Option* option = nullptr;
 };
@@ -69,31 +69,31 @@ struct FieldOption {
 struct ProductOptions {
     std::vector<FieldOption> fields = {
         {"--thickness", "Thickness of slab or diameter of cylinder (m)",
-         &screens::MorvenmodelFrmControls::TextBox1},
-        {"--water", "Initial water content (%)", &screens::MorvenmodelFrmControls::TextBox8},
-        {"--protein", "Protein content (%)", &screens::MorvenmodelFrmControls::TextBox9},
-        {"--fat", "Fat content (%)", &screens::MorvenmodelFrmControls::TextBox10},
-        {"--carbohydrate", "Carbohydrate content (%)", &screens::MorvenmodelFrmControls::TextBox11},
-        {"--mineral", "Mineral (ash) content (%)", &screens::MorvenmodelFrmControls::TextBox12},
-        {"--bulk-density", "Bulk density (kg/m3)", &screens::MorvenmodelFrmControls::TextBox13},
+         &screens::FoodControls::TextBox1},
+        {"--water", "Initial water content (%)", &screens::FoodControls::TextBox8},
+        {"--protein", "Protein content (%)", &screens::FoodControls::TextBox9},
+        {"--fat", "Fat content (%)", &screens::FoodControls::TextBox10},
+        {"--carbohydrate", "Carbohydrate content (%)", &screens::FoodControls::TextBox11},
+        {"--mineral", "Mineral (ash) content (%)", &screens::FoodControls::TextBox12},
+        {"--bulk-density", "Bulk density (kg/m3)", &screens::FoodControls::TextBox13},
         {"--freezing-point", "Initial freezing point temp. (degC)",
-         &screens::MorvenmodelFrmControls::TextBox14},
+         &screens::FoodControls::TextBox14},
         {"--tlow", "Lower temperature limit of the property table (degC)",
-         &screens::MorvenmodelFrmControls::TextBox15},
+         &screens::FoodControls::TextBox15},
         {"--thigh", "Upper temperature limit of the property table (degC)",
-         &screens::MorvenmodelFrmControls::TextBox16},
+         &screens::FoodControls::TextBox16},
         {"--tstep", "Temperature step of the property table (degC)",
-         &screens::MorvenmodelFrmControls::TextBox17},
+         &screens::FoodControls::TextBox17},
         {"--mtc-top", "Mass transfer coefficient for top surface",
-         &screens::MorvenmodelFrmControls::TextBox4},
+         &screens::FoodControls::TextBox4},
         {"--mtc-bottom", "Mass transfer coefficient bottom surface",
-         &screens::MorvenmodelFrmControls::TextBox5},
-        {"--wac-top", "Water activity for top surface", &screens::MorvenmodelFrmControls::TextBox6},
+         &screens::FoodControls::TextBox5},
+        {"--wac-top", "Water activity for top surface", &screens::FoodControls::TextBox6},
         {"--wac-bottom", "Water activity for bottom surface",
-         &screens::MorvenmodelFrmControls::TextBox7},
-        {"--name", "Product name", &screens::MorvenmodelFrmControls::Text1},
+         &screens::FoodControls::TextBox7},
+        {"--name", "Product name", &screens::FoodControls::Text1},
         {"--load-temp", "Loading temperature (degC): the product's temperature at the start",
-         &screens::MorvenmodelFrmControls::Text2},
+         &screens::FoodControls::Text2},
     };
     std::string shape;
     CLI::Option* shapeOption = nullptr;
@@ -114,8 +114,8 @@ void describeProduct(ModelState& state, const ProductOptions& product,
                      const std::optional<std::string>& airVelocity = std::nullopt) {
     screens::RecordingMessages messages;
     screens::Navigator navigator;
-    navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
-    screens::MorvenmodelFrm screen({state, messages, navigator});
+    navigator.openTopLevel(screens::ScreenId::Run);
+    screens::FoodScreen screen({state, messages, navigator});
     screen.open();
     for (const FieldOption& field : product.fields)
         if (field.option->count() > 0)
@@ -203,7 +203,7 @@ nlohmann::json readPropertyTable() {
 void loadSetupProduct(ModelState& state, const std::string& path) {
     screens::RecordingMessages messages;
     screens::Navigator navigator;
-    navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
+    navigator.openTopLevel(screens::ScreenId::Run);
     if (!screens::loadSetupFile({state, messages, navigator}, path))
         throw UsageError("foodprops: " + messages.shown.back());
     if (state.Food.FoodDataSet.number() != 1) {

@@ -20,7 +20,7 @@ struct HeadlessSession {
     RunSession run{state, programFoodLibrary()};
 
     HeadlessSession() {
-        navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
+        navigator.openTopLevel(screens::ScreenId::Run);
         clearSessionFlags(state);
     }
     HeadlessSession(const HeadlessSession&) = delete;

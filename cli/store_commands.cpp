@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screens/cold_store/cold_store_frm.h"
+#include "app/screens/cold_store/cold_store_screen.h"
 #include "app/screens/recording_messages.h"
 #include "app/screens/setup/setup_loader.h"
 #include "cli/command.h"
@@ -77,10 +77,10 @@ nlohmann::json toJson(const ColdStoreData& s) {
 }
 
 // The result table as the screen shows it: group, caption and the shown text of each row.
-nlohmann::json resultTable(const screens::ColdStoreFrm& screen) {
+nlohmann::json resultTable(const screens::ColdStoreScreen& screen) {
     nlohmann::json rows = nlohmann::json::array();
-    for (std::size_t row = 0; row < screens::ColdStoreFrm::kResultRows; ++row) {
-        const bool continuous = row < screens::ColdStoreFrm::kInternalLoading;
+    for (std::size_t row = 0; row < screens::ColdStoreScreen::kResultRows; ++row) {
+        const bool continuous = row < screens::ColdStoreScreen::kInternalLoading;
         const screens::Label& group =
             continuous ? screen.ContinuousGainsHeading : screen.IntermittentGainsHeading;
         rows.push_back({{"group", group.caption},
@@ -96,8 +96,8 @@ void runDefaultStore() {
     ModelState state = freshSession();
     screens::RecordingMessages messages(screens::Answer::Yes);
     screens::Navigator navigator;
-    navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
-    screens::ColdStoreFrm screen({state, messages, navigator});
+    navigator.openTopLevel(screens::ScreenId::Run);
+    screens::ColdStoreScreen screen({state, messages, navigator});
     screen.open();
     screen.setData();
     if (state.Store.ColdStoreSet.number() != 1)
@@ -115,10 +115,10 @@ void runSetupStore(const std::string& path) {
     ModelState state = freshSession();
     screens::RecordingMessages messages(screens::Answer::Yes);
     screens::Navigator navigator;
-    navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
+    navigator.openTopLevel(screens::ScreenId::Run);
     if (!screens::loadSetupFile({state, messages, navigator}, path))
         throw UsageError("store: " + messages.shown.back());
-    screens::ColdStoreFrm screen({state, messages, navigator});
+    screens::ColdStoreScreen screen({state, messages, navigator});
     screen.open();
     if (state.Store.ColdStoreSet.number() != 1)
         throw UsageError("store: the cold store of the set-up was not accepted: " +

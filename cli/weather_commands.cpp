@@ -11,8 +11,8 @@
 
 #include "app/screens/navigator.h"
 #include "app/screens/screen_context.h"
-#include "app/screens/weather/oat_ambient_fixed_frm.h"
-#include "app/screens/weather/oat_ambient_frm.h"
+#include "app/screens/weather/fixed_weather_screen.h"
+#include "app/screens/weather/variable_weather_screen.h"
 #include "cli/command.h"
 #include "model/state/model_state.h"
 #include "model/state/number_text.h"
@@ -152,8 +152,8 @@ void makeVariableWeather(ModelState& model, const WeatherOptions& options) {
 
     ConsoleMessages messages;
     Navigator navigator;
-    navigator.openTopLevel(ScreenId::ColdStoreModel);
-    screens::OATambientFrm screen{ScreenContext{model, messages, navigator}};
+    navigator.openTopLevel(ScreenId::Run);
+    screens::VariableWeatherScreen screen{ScreenContext{model, messages, navigator}};
     screen.open();
     screen.clickLocation();
     screen.chooseCity(city);
@@ -179,8 +179,8 @@ void makeFixedWeather(ModelState& model, const WeatherOptions& options) {
 
     ConsoleMessages messages;
     Navigator navigator;
-    navigator.openTopLevel(ScreenId::ColdStoreModel);
-    screens::OATambientfixedFrm screen{ScreenContext{model, messages, navigator}};
+    navigator.openTopLevel(ScreenId::Run);
+    screens::FixedWeatherScreen screen{ScreenContext{model, messages, navigator}};
     screen.open();
     screen.Text1.text = options.tdb;
     screen.Text2.text = options.rh;

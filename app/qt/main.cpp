@@ -35,6 +35,6 @@ int main(int argc, char** argv) {
     tarrow::qt::QtMessages messages;
     tarrow::qt::Host host(messages, tarrow::qt::makeWindow);
     host.onAllClosed = [] { QCoreApplication::exit(0); };
-    host.dispatch([&host] { host.screens().front().load(); });
+    host.dispatch([&host] { host.screens().start().load(); });
     return QApplication::exec();
 }

@@ -6,7 +6,7 @@
 
 #include "app/qt/cold_store/cold_store_window.h"
 #include "app/qt/design/catalogue_windows.h"
-#include "app/qt/design/refrigerator_design_window.h"
+#include "app/qt/design/design_window.h"
 #include "app/qt/food/food_window.h"
 #include "app/qt/help/help_window.h"
 #include "app/qt/output/output_data_window.h"
@@ -29,24 +29,24 @@ std::unique_ptr<FormWindow> make(Host& host) {
 
 // Every screen that has a window, with the window's maker.
 constexpr std::pair<screens::ScreenId, Factory> kWindows[] = {
-    {screens::ScreenId::FrontScreen, make<FrontWindow>},
+    {screens::ScreenId::Start, make<StartWindow>},
     {screens::ScreenId::About, make<AboutWindow>},
     {screens::ScreenId::AuthorDetails, make<AuthorDetailsWindow>},
-    {screens::ScreenId::SomeMoreAbout, make<SomeMoreAboutWindow>},
-    {screens::ScreenId::ColdStoreModel, make<RunWindow>},
-    {screens::ScreenId::OATambientFixed, make<FixedWeatherWindow>},
-    {screens::ScreenId::OATambient, make<VariableWeatherWindow>},
+    {screens::ScreenId::MoreAbout, make<MoreAboutWindow>},
+    {screens::ScreenId::Run, make<RunWindow>},
+    {screens::ScreenId::FixedWeather, make<FixedWeatherWindow>},
+    {screens::ScreenId::VariableWeather, make<VariableWeatherWindow>},
     {screens::ScreenId::ColdStore, make<ColdStoreWindow>},
-    {screens::ScreenId::FoodModel, make<FoodWindow>},
-    {screens::ScreenId::SaveInputData, make<SetupWindow>},
-    {screens::ScreenId::SaveOutputData, make<OutputDataWindow>},
-    {screens::ScreenId::SaveReport, make<ReportWindow>},
-    {screens::ScreenId::RefrigeratorDesign, make<RefrigeratorDesignWindow>},
-    {screens::ScreenId::CompData, make<CompDataWindow>},
-    {screens::ScreenId::CondData, make<CondDataWindow>},
-    {screens::ScreenId::EvapData, make<EvapDataWindow>},
+    {screens::ScreenId::Food, make<FoodWindow>},
+    {screens::ScreenId::Setup, make<SetupWindow>},
+    {screens::ScreenId::OutputData, make<OutputDataWindow>},
+    {screens::ScreenId::Report, make<ReportWindow>},
+    {screens::ScreenId::Design, make<DesignWindow>},
+    {screens::ScreenId::CompressorCatalogue, make<CompressorCatalogueWindow>},
+    {screens::ScreenId::CondenserCatalogue, make<CondenserCatalogueWindow>},
+    {screens::ScreenId::EvaporatorCatalogue, make<EvaporatorCatalogueWindow>},
     {screens::ScreenId::Help, make<HelpWindow>},
-    {screens::ScreenId::FoodCoolerDiagram, make<SchematicWindow>},
+    {screens::ScreenId::Schematic, make<SchematicWindow>},
 };
 
 Factory factoryOf(screens::ScreenId screen) {

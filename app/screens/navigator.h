@@ -8,24 +8,24 @@ namespace tarrow::screens {
 
 // Every screen of the program.
 enum class ScreenId : std::size_t {
-    FrontScreen,         // start screen
-    About,               // frmAbout
-    AuthorDetails,       // "Further information"
-    SomeMoreAbout,       // "Some more about this software"
-    ColdStoreModel,      // the run-time screen, main window of a session
-    OATambient,          // variable outdoor weather
-    OATambientFixed,     // fixed outdoor weather
-    ColdStore,           // cold store design form
-    FoodModel,           // food product
-    RefrigeratorDesign,  // refrigeration plant design
-    CompData,            // compressor catalogue
-    CondData,            // condenser catalogue
-    EvapData,            // evaporator catalogue
-    SaveInputData,       // model set-up file
-    SaveOutputData,      // output data file
-    SaveReport,          // report
-    Help,                // help pages
-    FoodCoolerDiagram,   // schematic of the modelled system
+    Start,                // start screen
+    About,                // about box
+    AuthorDetails,        // "Further information"
+    MoreAbout,            // "Some more about this software"
+    Run,                  // the run-time screen, main window of a session
+    VariableWeather,      // variable outdoor weather
+    FixedWeather,         // fixed outdoor weather
+    ColdStore,            // cold store design form
+    Food,                 // food product
+    Design,               // refrigeration plant design
+    CompressorCatalogue,  // compressor catalogue
+    CondenserCatalogue,   // condenser catalogue
+    EvaporatorCatalogue,  // evaporator catalogue
+    Setup,                // model set-up file
+    OutputData,           // output data file
+    Report,               // report
+    Help,                 // help pages
+    Schematic,            // schematic of the modelled system
     Count
 };
 

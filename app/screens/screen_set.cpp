@@ -20,8 +20,8 @@ void ScreenSet::unloadClosedScreens() {
 
 void ScreenSet::makeAfresh(ScreenId screen) {
     switch (screen) {
-        case ScreenId::FrontScreen:
-            front_.emplace(ctx_);
+        case ScreenId::Start:
+            start_.emplace(ctx_);
             break;
         case ScreenId::About:
             about_.emplace(ctx_);
@@ -29,44 +29,44 @@ void ScreenSet::makeAfresh(ScreenId screen) {
         case ScreenId::AuthorDetails:
             authorDetails_.emplace(ctx_);
             break;
-        case ScreenId::SomeMoreAbout:
-            someMoreAbout_.emplace(ctx_);
+        case ScreenId::MoreAbout:
+            moreAbout_.emplace(ctx_);
             break;
-        case ScreenId::OATambient:
+        case ScreenId::VariableWeather:
             variableWeather_.emplace(ctx_);
             break;
-        case ScreenId::OATambientFixed:
+        case ScreenId::FixedWeather:
             fixedWeather_.emplace(ctx_);
             break;
         case ScreenId::ColdStore:
             coldStore_.emplace(ctx_);
             break;
-        case ScreenId::FoodModel:
+        case ScreenId::Food:
             food_.emplace(ctx_);
             break;
-        case ScreenId::RefrigeratorDesign:
+        case ScreenId::Design:
             design_.emplace(ctx_);
             break;
-        case ScreenId::SaveInputData:
+        case ScreenId::Setup:
             setup_.emplace(ctx_);
             break;
-        case ScreenId::SaveOutputData:
+        case ScreenId::OutputData:
             outputData_.emplace(ctx_, run_.outputFile());
             break;
-        case ScreenId::SaveReport:
+        case ScreenId::Report:
             report_.emplace(ctx_);
             break;
         case ScreenId::Help:
             help_.emplace(ctx_);
             break;
-        case ScreenId::FoodCoolerDiagram:
+        case ScreenId::Schematic:
             schematic_.emplace(ctx_);
             break;
         // The run-time screen lives for the session; the catalogues belong to the design screen.
-        case ScreenId::ColdStoreModel:
-        case ScreenId::CompData:
-        case ScreenId::CondData:
-        case ScreenId::EvapData:
+        case ScreenId::Run:
+        case ScreenId::CompressorCatalogue:
+        case ScreenId::CondenserCatalogue:
+        case ScreenId::EvaporatorCatalogue:
         case ScreenId::Count:
             break;
     }

@@ -4,22 +4,22 @@
 #include <cstddef>
 #include <optional>
 
-#include "app/screens/cold_store/cold_store_frm.h"
-#include "app/screens/design/refrigerator_design_frm.h"
-#include "app/screens/food/morvenmodel_frm.h"
-#include "app/screens/help/food_cooler_diagram_frm.h"
-#include "app/screens/help/help_frm.h"
-#include "app/screens/output/save_output_data_frm.h"
-#include "app/screens/report/save_report_frm.h"
-#include "app/screens/run/cold_store_model_frm.h"
+#include "app/screens/cold_store/cold_store_screen.h"
+#include "app/screens/design/design_screen.h"
+#include "app/screens/food/food_screen.h"
+#include "app/screens/help/schematic_screen.h"
+#include "app/screens/help/help_screen.h"
+#include "app/screens/output/output_data_screen.h"
+#include "app/screens/report/report_screen.h"
+#include "app/screens/run/run_screen.h"
 #include "app/screens/screen_context.h"
-#include "app/screens/setup/save_input_data_frm.h"
-#include "app/screens/shell/about_frm.h"
-#include "app/screens/shell/author_details_frm.h"
-#include "app/screens/shell/front_screen.h"
-#include "app/screens/shell/some_more_about.h"
-#include "app/screens/weather/oat_ambient_fixed_frm.h"
-#include "app/screens/weather/oat_ambient_frm.h"
+#include "app/screens/setup/setup_screen.h"
+#include "app/screens/shell/about_screen.h"
+#include "app/screens/shell/author_details_screen.h"
+#include "app/screens/shell/start_screen.h"
+#include "app/screens/shell/more_about_screen.h"
+#include "app/screens/weather/fixed_weather_screen.h"
+#include "app/screens/weather/variable_weather_screen.h"
 
 namespace tarrow::screens {
 
@@ -37,21 +37,21 @@ public:
     ScreenSet(const ScreenSet&) = delete;
     ScreenSet& operator=(const ScreenSet&) = delete;
 
-    FrontScreen& front() { return *front_; }
-    FrmAbout& about() { return *about_; }
-    AuthorDetailsFrm& authorDetails() { return *authorDetails_; }
-    SomeMoreAbout& someMoreAbout() { return *someMoreAbout_; }
-    ColdStoreModelFrm& run() { return run_; }
-    OATambientFrm& variableWeather() { return *variableWeather_; }
-    OATambientfixedFrm& fixedWeather() { return *fixedWeather_; }
-    ColdStoreFrm& coldStore() { return *coldStore_; }
-    MorvenmodelFrm& food() { return *food_; }
-    RefrigeratorDesignFrm& design() { return *design_; }
-    SaveInputDataFrm& setup() { return *setup_; }
-    SaveOutPutDataFrm& outputData() { return *outputData_; }
-    SaveReportFrm& report() { return *report_; }
-    HelpFrm& help() { return *help_; }
-    FoodCoolerDiagramFrm& schematic() { return *schematic_; }
+    StartScreen& start() { return *start_; }
+    AboutScreen& about() { return *about_; }
+    AuthorDetailsScreen& authorDetails() { return *authorDetails_; }
+    MoreAboutScreen& moreAbout() { return *moreAbout_; }
+    RunScreen& run() { return run_; }
+    VariableWeatherScreen& variableWeather() { return *variableWeather_; }
+    FixedWeatherScreen& fixedWeather() { return *fixedWeather_; }
+    ColdStoreScreen& coldStore() { return *coldStore_; }
+    FoodScreen& food() { return *food_; }
+    DesignScreen& design() { return *design_; }
+    SetupScreen& setup() { return *setup_; }
+    OutputDataScreen& outputData() { return *outputData_; }
+    ReportScreen& report() { return *report_; }
+    HelpScreen& help() { return *help_; }
+    SchematicScreen& schematic() { return *schematic_; }
 
     // Makes afresh every screen that was open at the last call and is closed now.
     void unloadClosedScreens();
@@ -62,21 +62,21 @@ private:
     ScreenContext ctx_;
     std::array<bool, static_cast<std::size_t>(ScreenId::Count)> wasOpen_{};
 
-    ColdStoreModelFrm run_;
-    std::optional<FrontScreen> front_;
-    std::optional<FrmAbout> about_;
-    std::optional<AuthorDetailsFrm> authorDetails_;
-    std::optional<SomeMoreAbout> someMoreAbout_;
-    std::optional<OATambientFrm> variableWeather_;
-    std::optional<OATambientfixedFrm> fixedWeather_;
-    std::optional<ColdStoreFrm> coldStore_;
-    std::optional<MorvenmodelFrm> food_;
-    std::optional<RefrigeratorDesignFrm> design_;
-    std::optional<SaveInputDataFrm> setup_;
-    std::optional<SaveOutPutDataFrm> outputData_;
-    std::optional<SaveReportFrm> report_;
-    std::optional<HelpFrm> help_;
-    std::optional<FoodCoolerDiagramFrm> schematic_;
+    RunScreen run_;
+    std::optional<StartScreen> start_;
+    std::optional<AboutScreen> about_;
+    std::optional<AuthorDetailsScreen> authorDetails_;
+    std::optional<MoreAboutScreen> moreAbout_;
+    std::optional<VariableWeatherScreen> variableWeather_;
+    std::optional<FixedWeatherScreen> fixedWeather_;
+    std::optional<ColdStoreScreen> coldStore_;
+    std::optional<FoodScreen> food_;
+    std::optional<DesignScreen> design_;
+    std::optional<SetupScreen> setup_;
+    std::optional<OutputDataScreen> outputData_;
+    std::optional<ReportScreen> report_;
+    std::optional<HelpScreen> help_;
+    std::optional<SchematicScreen> schematic_;
 };
 
 }  // namespace tarrow::screens

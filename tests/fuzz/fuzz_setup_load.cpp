@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/screens/recording_messages.h"
-#include "app/screens/run/cold_store_model_frm.h"
+#include "app/screens/run/run_screen.h"
 #include "app/screens/setup/setup_loader.h"
 #include "model/properties/refrigerant_id.h"
 #include "model/setup/setup_file.h"
@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     screens::RecordingMessages messages;
     screens::Navigator navigator;
     const screens::ScreenContext context{model, messages, navigator};
-    screens::ColdStoreModelFrm screen(context);
-    navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
+    screens::RunScreen screen(context);
+    navigator.openTopLevel(screens::ScreenId::Run);
     screen.open();
     const std::size_t shownBefore = messages.shown.size();
 
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const std::string& shown : messages.shown)
         fuzz::check(!shown.empty(), "no empty message");
-    fuzz::check(navigator.isEnabled(screens::ScreenId::ColdStoreModel),
+    fuzz::check(navigator.isEnabled(screens::ScreenId::Run),
                 "the run-time screen takes input again after the unseen screens closed");
 
     // The records loaded save again as one value per line.

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "app/screens/cold_store/cold_store_frm.h"
+#include "app/screens/cold_store/cold_store_screen.h"
 #include "app/screens/recording_messages.h"
-#include "app/screens/run/cold_store_model_frm.h"
+#include "app/screens/run/run_screen.h"
 #include "app/screens/setup/setup_loader.h"
-#include "app/screens/weather/oat_ambient_fixed_frm.h"
-#include "app/screens/weather/oat_ambient_frm.h"
+#include "app/screens/weather/fixed_weather_screen.h"
+#include "app/screens/weather/variable_weather_screen.h"
 #include "tests/fuzz/fuzz_support.h"
 
 using namespace tarrow;
@@ -35,7 +35,7 @@ constexpr int kMaxSteps = 90;
 // set-up as loading left them (when one is given).
 struct Session {
     explicit Session(const ModelState* loaded = nullptr) {
-        navigator.openTopLevel(screens::ScreenId::ColdStoreModel);
+        navigator.openTopLevel(screens::ScreenId::Run);
         screen.open();
         if (loaded != nullptr)
             model = *loaded;
@@ -44,7 +44,7 @@ struct Session {
     screens::RecordingMessages messages;
     screens::Navigator navigator;
     screens::ScreenContext context{model, messages, navigator};
-    screens::ColdStoreModelFrm screen{context};
+    screens::RunScreen screen{context};
 };
 
 // The records of each shipped example as loading leaves them, derived data recomputed.
@@ -103,7 +103,7 @@ std::string fuzzedText(FuzzedDataProvider& in) {
     }
 }
 
-screens::TextBox& runField(screens::ColdStoreModelFrm& s, std::uint8_t index) {
+screens::TextBox& runField(screens::RunScreen& s, std::uint8_t index) {
     screens::TextBox* const fields[] = {&s.Text1,  &s.Text2,  &s.Text3,  &s.Text4,  &s.Text5,
                                         &s.Text6,  &s.Text7,  &s.Text21, &s.Text12, &s.Text11,
                                         &s.Text31, &s.Text36, &s.Text41, &s.Text10, &s.Text8};
@@ -169,19 +169,19 @@ Value& weatherValue(WeatherData& w, std::uint8_t index) {
 void recompute(Session& s, bool store, bool weather) {
     if (store) {
         s.model.Store.ColdStoreLoaded = 1;
-        screens::ColdStoreFrm screen(s.context);
-        screen.open(screens::ScreenId::ColdStoreModel, false);
+        screens::ColdStoreScreen screen(s.context);
+        screen.open(screens::ScreenId::Run, false);
         screen.close();
     }
     if (weather) {
         s.model.Weather.WeatherLoaded = s.model.Weather.WeatherMode;
         if (s.model.Weather.WeatherMode == 1) {
-            screens::OATambientfixedFrm screen(s.context);
-            screen.open(screens::ScreenId::ColdStoreModel, false);
+            screens::FixedWeatherScreen screen(s.context);
+            screen.open(screens::ScreenId::Run, false);
             screen.close();
         } else {
-            screens::OATambientFrm screen(s.context);
-            screen.open(screens::ScreenId::ColdStoreModel, false);
+            screens::VariableWeatherScreen screen(s.context);
+            screen.open(screens::ScreenId::Run, false);
             screen.close();
         }
     }
@@ -227,7 +227,7 @@ const char* firstNonFinite(const ModelState& state) {
 }
 
 // One of the run-time screen's speed buttons.
-void pressSpeedButton(screens::ColdStoreModelFrm& screen, int button) {
+void pressSpeedButton(screens::RunScreen& screen, int button) {
     switch (button) {
         case 0:
             return screen.raiseCondenserFan();
@@ -250,7 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::enterScratchFolder("short_run");
     FuzzedDataProvider in(data, size);
     Session s(&loadedExample(in.ConsumeIntegral<std::uint8_t>()));
-    screens::ColdStoreModelFrm& screen = s.screen;
+    screens::RunScreen& screen = s.screen;
     // The run settings of the loaded set-up go into the screen's fields.
     screen.statusTick();
 

@@ -38,8 +38,8 @@ protected:
     DesignWindows() {
         host.dispatch([this] {
             screens::ScreenSet& s = host.screens();
-            s.front().load();
-            s.front().startSession(s.run());
+            s.start().load();
+            s.start().startSession(s.run());
             s.fixedWeather().open();
             s.fixedWeather().setData();
             s.fixedWeather().close();
@@ -53,7 +53,7 @@ protected:
         });
     }
 
-    screens::RefrigeratorDesignFrm& design() { return host.screens().design(); }
+    screens::DesignScreen& design() { return host.screens().design(); }
     FormWindow* window(ScreenId screen) { return host.window(screen); }
 
     // The group box with this title.
@@ -95,9 +95,9 @@ protected:
 
     // The design window, opened through the run-time window's menu.
     FormWindow* openDesign() {
-        FormWindow* run = window(ScreenId::ColdStoreModel);
+        FormWindow* run = window(ScreenId::Run);
         action(run, "Refrigerator data")->trigger();
-        return window(ScreenId::RefrigeratorDesign);
+        return window(ScreenId::Design);
     }
 
     // The design window with the Default plant and its control options, left to the user:
@@ -117,7 +117,7 @@ protected:
 };
 
 TEST_F(DesignWindows, TheDesignWindowOpensFromTheRunWindowAndShowsItsScreen) {
-    FormWindow* run = window(ScreenId::ColdStoreModel);
+    FormWindow* run = window(ScreenId::Run);
     ASSERT_TRUE(action(run, "Refrigerator data")->isEnabled());
     FormWindow* d = openDesign();
     ASSERT_NE(d, nullptr);
@@ -157,7 +157,7 @@ TEST_F(DesignWindows, TheDesignWindowOpensFromTheRunWindowAndShowsItsScreen) {
     EXPECT_FALSE(resultBeside(d, "System  COP").isEmpty());
 
     action(d, "Close")->trigger();
-    EXPECT_EQ(window(ScreenId::RefrigeratorDesign), nullptr);
+    EXPECT_EQ(window(ScreenId::Design), nullptr);
     EXPECT_TRUE(run->isEnabled());
 }
 
@@ -177,7 +177,7 @@ TEST_F(DesignWindows, AClosedWindowsTimersLeaveTheFreshScreenAlone) {
     EXPECT_GT(design().Timer1Ticks, 0) << "ticks while the window shows";
 
     action(d, "Close")->trigger();
-    ASSERT_EQ(window(ScreenId::RefrigeratorDesign), nullptr);
+    ASSERT_EQ(window(ScreenId::Design), nullptr);
     for (QTimer* timer : d->findChildren<QTimer*>())  // the window is deleted only later
         EXPECT_FALSE(timer->isActive());
     QTest::qWait(3 * design().Timer1.intervalMs);
@@ -233,11 +233,11 @@ TEST_F(DesignWindows, EachCatalogueWindowOpensCalculatesAndCloses) {
         const char* missing;  // the message of "Set data" with no data
     };
     const Case cases[] = {
-        {"Compressor", ScreenId::CompData, "Compressor catalogue data form",
+        {"Compressor", ScreenId::CompressorCatalogue, "Compressor catalogue data form",
          "Compressor displacement (cc)", "Insufficient data: CHECK DATA"},
-        {"Condenser", ScreenId::CondData, "Condenser catalogue data form",
+        {"Condenser", ScreenId::CondenserCatalogue, "Condenser catalogue data form",
          "Heat exchange effectiveness (-)", "Insufficient data: CHECK DATA"},
-        {"Evaporator", ScreenId::EvapData, "Evaporator catalogue data form",
+        {"Evaporator", ScreenId::EvaporatorCatalogue, "Evaporator catalogue data form",
          "Degrees of superheat at evaporator discharge (K)", "Insufficient data: Check data"},
     };
     for (const Case& c : cases) {
@@ -272,7 +272,7 @@ TEST_F(DesignWindows, ACompressorRatingReachesTheDesignWindow) {
     FormWindow* d = openUserDefined();
     ASSERT_NE(d, nullptr);
     action(d, "Compressor")->trigger();
-    FormWindow* catalogue = window(ScreenId::CompData);
+    FormWindow* catalogue = window(ScreenId::CompressorCatalogue);
     ASSERT_NE(catalogue, nullptr);
 
     action(catalogue, "Default data")->trigger();
@@ -286,7 +286,7 @@ TEST_F(DesignWindows, ACompressorRatingReachesTheDesignWindow) {
     const QString displacement = resultBeside(catalogue, "Compressor displacement (cc)");
     ASSERT_FALSE(polytropic.isEmpty());
     action(catalogue, "Close")->trigger();
-    ASSERT_EQ(window(ScreenId::CompData), nullptr);
+    ASSERT_EQ(window(ScreenId::CompressorCatalogue), nullptr);
 
     const std::vector<QLineEdit*> compressor = fieldsOf(d, "Compressor data");
     ASSERT_EQ(compressor.size(), design().CompDatTxt.size());
@@ -339,16 +339,16 @@ TEST_F(DesignWindows, APlantTypedIntoTheWindowRunsTenMinutes) {
     EXPECT_EQ(host.model().Design.DesignDone.number(), 1);
     EXPECT_FALSE(resultBeside(d, "Total power (kW)").isEmpty());
     action(d, "Close")->trigger();
-    ASSERT_EQ(window(ScreenId::RefrigeratorDesign), nullptr);
+    ASSERT_EQ(window(ScreenId::Design), nullptr);
     const DesignData& plantSet = host.model().Design;
     EXPECT_EQ(plantSet.CompSpeedRpm.number(), 1445);
     EXPECT_DOUBLE_EQ(plantSet.CompPolyEff.number(), 0.85);
     EXPECT_EQ(plantSet.HotGasLine.Len.number(), 1);
     EXPECT_EQ(plantSet.Controls.ThermoUpper.number(), -6);
 
-    auto* run = dynamic_cast<RunWindow*>(window(ScreenId::ColdStoreModel));
+    auto* run = dynamic_cast<RunWindow*>(window(ScreenId::Run));
     ASSERT_NE(run, nullptr);
-    screens::ColdStoreModelFrm& r = host.screens().run();
+    screens::RunScreen& r = host.screens().run();
     host.dispatch([&r] {
         // From 08:00 to 08:10, the store at -10 degC and 80 %, 500 kg loaded at 10:00.
         const std::pair<screens::TextBox*, const char*> inputs[] = {

@@ -34,8 +34,8 @@ class FileWindows : public test::InWorkingFolder {
 protected:
     FileWindows() {
         host.dispatch([this] {
-            host.screens().front().load();
-            host.screens().front().startSession(host.screens().run());
+            host.screens().start().load();
+            host.screens().start().startSession(host.screens().run());
             EXPECT_TRUE(loadSetupFile(host.context(), test::example("default.txt")));
             host.screens().run().statusTick();
         });
@@ -44,7 +44,7 @@ protected:
     // The windows closed by the test go now, while their host is still there.
     ~FileWindows() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    FormWindow* runWindow() { return host.window(ScreenId::ColdStoreModel); }
+    FormWindow* runWindow() { return host.window(ScreenId::Run); }
 
     // Opens a window from the run-time window's File menu; the run-time window then waits.
     FormWindow* openFromFileMenu(const char* item, ScreenId screen) {
@@ -74,7 +74,7 @@ protected:
     // Every line the set-up screen shows has its field in the window, showing its text, and
     // every field of the window stands for a line the screen shows.
     void expectEveryShownLineInItsField(QWidget* setup) {
-        const screens::SaveInputDataFrm& screen = host.screens().setup();
+        const screens::SetupScreen& screen = host.screens().setup();
         for (std::size_t line = 1; line < screen.Line.size(); ++line) {
             const auto* field = setup->findChild<QLineEdit*>(QStringLiteral("Line%1").arg(line));
             if (screen.Line[line].visible) {
@@ -106,10 +106,10 @@ protected:
 // missing.
 TEST_F(FileWindows, SetUpWindowShowsEditsAndSavesTheSetUp) {
     FormWindow* setup =
-        openFromFileMenu("Load and save project model data", ScreenId::SaveInputData);
+        openFromFileMenu("Load and save project model data", ScreenId::Setup);
     ASSERT_NE(setup, nullptr);
     EXPECT_EQ(setup->windowTitle(), "Load and save model set-up data form");
-    const screens::SaveInputDataFrm& screen = host.screens().setup();
+    const screens::SetupScreen& screen = host.screens().setup();
 
     struct Case {
         int line;
@@ -156,7 +156,7 @@ TEST_F(FileWindows, SetUpWindowShowsEditsAndSavesTheSetUp) {
     EXPECT_NE(saved.find("Trial at 12 degC"), std::string::npos);
     EXPECT_EQ(readFile("ModelSetUpRecord.txt"), "cold room\r\n");
 
-    closeWith(setup, "Close", ScreenId::SaveInputData);
+    closeWith(setup, "Close", ScreenId::Setup);
     EXPECT_EQ(host.model().Design.EvapAirOnT.number(), 12);
 }
 
@@ -168,7 +168,7 @@ TEST_F(FileWindows, SetUpWindowLoadsTheSetUpChosenFromItsList) {
         std::filesystem::copy_file(test::example(example), example);
     std::ofstream("ModelSetUpRecord.txt") << "default\r\nfixed_r134a_staged\r\n";
     FormWindow* setup =
-        openFromFileMenu("Load and save project model data", ScreenId::SaveInputData);
+        openFromFileMenu("Load and save project model data", ScreenId::Setup);
     ASSERT_NE(setup, nullptr);
     auto* titles = named<QComboBox>(setup, "OutputFilesCombo");
     EXPECT_FALSE(titles->isVisible());
@@ -205,7 +205,7 @@ TEST_F(FileWindows, SetUpWindowLoadsTheSetUpChosenFromItsList) {
 // the file with its heading and says where the run will record; a name already listed asks
 // before it is overwritten.
 TEST_F(FileWindows, OutputDataWindowChoosesTheFileForTheRun) {
-    FormWindow* output = openFromFileMenu("Save project output data", ScreenId::SaveOutputData);
+    FormWindow* output = openFromFileMenu("Save project output data", ScreenId::OutputData);
     ASSERT_NE(output, nullptr);
     EXPECT_EQ(output->windowTitle(), "Save output data form");
     EXPECT_FALSE(menuItem(output, "Close")->isEnabled()) << "until a file is open";
@@ -225,10 +225,10 @@ TEST_F(FileWindows, OutputDataWindowChoosesTheFileForTheRun) {
     EXPECT_FALSE(named<QPushButton>(output, "Option0")->isHidden());
     EXPECT_EQ(readFile("trial.xls").substr(0, 14), "time,TcSat,OAT");
     EXPECT_EQ(host.model().Run.SaveOn.number(), 1);
-    closeWith(output, "Close", ScreenId::SaveOutputData);
+    closeWith(output, "Close", ScreenId::OutputData);
 
     // Again: the name is picked from the record of files created, and is found there.
-    output = openFromFileMenu("Save project output data", ScreenId::SaveOutputData);
+    output = openFromFileMenu("Save project output data", ScreenId::OutputData);
     menuItem(output, "View output data file record")->trigger();
     auto* recorded = named<QComboBox>(output, "OutputFilesCombo");
     ASSERT_TRUE(recorded->isVisible());
@@ -244,7 +244,7 @@ TEST_F(FileWindows, OutputDataWindowChoosesTheFileForTheRun) {
               "File already exists:  Click Yes to overwrite existing file: Click No to rename "
               "file or Cancel");
     EXPECT_EQ(messages.last(), "Enter a new file name and click SAVE");
-    closeWith(output, "Cancel Save", ScreenId::SaveOutputData);
+    closeWith(output, "Cancel Save", ScreenId::OutputData);
     EXPECT_EQ(messages.last(), "Data will not be saved");
     EXPECT_EQ(host.model().Run.SaveOn.number(), 0);
 }
@@ -252,7 +252,7 @@ TEST_F(FileWindows, OutputDataWindowChoosesTheFileForTheRun) {
 // The report window shows the facts of the session so far; "Save data to file" shows the file
 // name, "SAVE" writes the report as typed, and a name the program keeps for itself is refused.
 TEST_F(FileWindows, ReportWindowSavesTheReport) {
-    FormWindow* report = openFromFileMenu("Save project report", ScreenId::SaveReport);
+    FormWindow* report = openFromFileMenu("Save project report", ScreenId::Report);
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->windowTitle(), "Save report form");
     const auto shown = [report](const char* caption) {
@@ -285,7 +285,7 @@ TEST_F(FileWindows, ReportWindowSavesTheReport) {
     const std::string text = readFile("client.doc");
     EXPECT_EQ(text.substr(0, 36), "Client:       Northern Cold Stores\r\n");
     EXPECT_NE(text.find("First line\r\nSecond line\r\n"), std::string::npos) << text;
-    closeWith(report, "Close", ScreenId::SaveReport);
+    closeWith(report, "Close", ScreenId::Report);
 }
 
 }  // namespace

@@ -80,16 +80,16 @@ TEST(GuiSession, LoadRunTwoHoursAndEndLikeTheCommandLine) {
     bool allClosed = false;
     host.onAllClosed = [&allClosed] { allClosed = true; };
 
-    host.dispatch([&host] { host.screens().front().load(); });
-    FormWindow* front = host.window(ScreenId::FrontScreen);
+    host.dispatch([&host] { host.screens().start().load(); });
+    FormWindow* front = host.window(ScreenId::Start);
     ASSERT_NE(front, nullptr);
     menuItem(front, "Start session...")->trigger();
-    auto* run = dynamic_cast<RunWindow*>(host.window(ScreenId::ColdStoreModel));
+    auto* run = dynamic_cast<RunWindow*>(host.window(ScreenId::Run));
     ASSERT_NE(run, nullptr);
 
     // The set-up, chosen from the list of saved titles and loaded.
     menuItem(run, "Load and save project model data")->trigger();
-    FormWindow* setup = host.window(ScreenId::SaveInputData);
+    FormWindow* setup = host.window(ScreenId::Setup);
     ASSERT_NE(setup, nullptr);
     menuItem(setup, "Load model set-up data from file")->trigger();
     auto* titles = setup->findChild<QComboBox*>("OutputFilesCombo");
@@ -101,7 +101,7 @@ TEST(GuiSession, LoadRunTwoHoursAndEndLikeTheCommandLine) {
     QTest::mouseClick(button(setup, "LOAD DATA"), Qt::LeftButton);
     EXPECT_EQ(setup->windowTitle(), "Model input data: default") << messages.joined();
     menuItem(setup, "Close")->trigger();
-    ASSERT_EQ(host.window(ScreenId::SaveInputData), nullptr);
+    ASSERT_EQ(host.window(ScreenId::Setup), nullptr);
 
     // The run-time window takes the loaded run settings at its next status tick.
     QWidget* endDay = besideCaption(run, "End time", 1);
@@ -149,7 +149,7 @@ TEST(GuiSession, LoadRunTwoHoursAndEndLikeTheCommandLine) {
     ASSERT_TRUE(endSession->isEnabled());
     const QPointer<RunWindow> closing(run);
     endSession->trigger();
-    EXPECT_EQ(host.window(ScreenId::ColdStoreModel), nullptr);
+    EXPECT_EQ(host.window(ScreenId::Run), nullptr);
     EXPECT_TRUE(allClosed);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closing.isNull()) << "the run-time window is gone";

@@ -38,8 +38,8 @@ class HelpWindows : public testing::Test {
 protected:
     HelpWindows() {
         host.dispatch([this] {
-            host.screens().front().load();
-            host.screens().front().startSession(host.screens().run());
+            host.screens().start().load();
+            host.screens().start().startSession(host.screens().run());
         });
     }
 
@@ -56,7 +56,7 @@ protected:
     // The titles of the help pages the help window shows.
     std::set<std::string> shownPages() {
         std::set<std::string> titles;
-        const screens::HelpFrm& help = host.screens().help();
+        const screens::HelpScreen& help = host.screens().help();
         for (const QLabel* label : window(ScreenId::Help)->findChildren<QLabel*>())
             for (const screens::Frame& page : help.Page)
                 if (label->isVisible() && label->text().toStdString() == page.caption)
@@ -72,7 +72,7 @@ protected:
 // From the run-time window the help opens on no page; each menu entry and page button shows
 // one page; "Close" gives the run-time window back.
 TEST_F(HelpWindows, FromTheRunWindowPagesByMenuAndButtons) {
-    FormWindow* run = window(ScreenId::ColdStoreModel);
+    FormWindow* run = window(ScreenId::Run);
     ASSERT_NE(run, nullptr);
     action(run, "Help")->trigger();
     FormWindow* help = window(ScreenId::Help);
@@ -115,9 +115,9 @@ TEST_F(HelpWindows, FromTheRunWindowPagesByMenuAndButtons) {
 // From the fixed weather window the help opens on the weather page and, closed by its close
 // box, goes back to the weather window, the run-time window still waiting on that one.
 TEST_F(HelpWindows, FromTheFixedWeatherWindowBackToIt) {
-    FormWindow* run = window(ScreenId::ColdStoreModel);
+    FormWindow* run = window(ScreenId::Run);
     action(run, "Fixed outdoor conditions")->trigger();
-    FormWindow* weather = window(ScreenId::OATambientFixed);
+    FormWindow* weather = window(ScreenId::FixedWeather);
     ASSERT_NE(weather, nullptr);
     action(weather, "Help")->trigger();
     FormWindow* help = window(ScreenId::Help);
@@ -134,14 +134,14 @@ TEST_F(HelpWindows, FromTheFixedWeatherWindowBackToIt) {
 // The system page's button opens the schematic with the help waiting; "Return to Help..." and
 // the close box both give the help back.
 TEST_F(HelpWindows, TheSchematicOpensAndReturnsToTheHelp) {
-    action(window(ScreenId::ColdStoreModel), "Help")->trigger();
+    action(window(ScreenId::Run), "Help")->trigger();
     FormWindow* help = window(ScreenId::Help);
     ASSERT_NE(help, nullptr);
     action(help, "Page11 System model")->trigger();
     for (bool byCloseBox : {false, true}) {
         SCOPED_TRACE(byCloseBox ? "close box" : "menu");
         button(help, "show schematic...")->click();
-        FormWindow* schematic = window(ScreenId::FoodCoolerDiagram);
+        FormWindow* schematic = window(ScreenId::Schematic);
         ASSERT_NE(schematic, nullptr);
         EXPECT_TRUE(schematic->isVisible());
         EXPECT_EQ(schematic->windowTitle(), "Schematic of the food chiller model");
@@ -150,7 +150,7 @@ TEST_F(HelpWindows, TheSchematicOpensAndReturnsToTheHelp) {
             schematic->close();
         else
             action(schematic, "Return to Help...")->trigger();
-        EXPECT_EQ(window(ScreenId::FoodCoolerDiagram), nullptr);
+        EXPECT_EQ(window(ScreenId::Schematic), nullptr);
         EXPECT_TRUE(help->isEnabled());
     }
 }
@@ -180,12 +180,12 @@ void answerFileDialog(const QString& name, const QString& filter) {
 // After a short run the graph is saved as a PNG of the plot with its trace, and, named without
 // an ending with the SVG kind chosen, as an SVG; before any run there is no graph to save.
 TEST_F(HelpWindows, SaveGraphAsPictureWritesPngAndSvg) {
-    auto* run = dynamic_cast<RunWindow*>(window(ScreenId::ColdStoreModel));
+    auto* run = dynamic_cast<RunWindow*>(window(ScreenId::Run));
     ASSERT_NE(run, nullptr);
     QAction* save = action(run, "Save graph as picture...");
     EXPECT_FALSE(save->isEnabled());
 
-    screens::ColdStoreModelFrm& screen = host.screens().run();
+    screens::RunScreen& screen = host.screens().run();
     host.dispatch([&] {
         ASSERT_TRUE(loadSetupFile(host.context(), test::example("default.txt")));
         screen.statusTick();

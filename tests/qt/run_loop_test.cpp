@@ -49,8 +49,8 @@ class RunWindowSession : public testing::Test {
 protected:
     void loadExample(const char* endMinute) {
         host.dispatch([this] {
-            host.screens().front().load();
-            host.screens().front().startSession(host.screens().run());
+            host.screens().start().load();
+            host.screens().start().startSession(host.screens().run());
         });
         ASSERT_NE(runWindow(), nullptr);
         host.dispatch([this, endMinute] {
@@ -62,9 +62,9 @@ protected:
         });
     }
 
-    screens::ColdStoreModelFrm& run() { return host.screens().run(); }
+    screens::RunScreen& run() { return host.screens().run(); }
     RunWindow* runWindow() {
-        return dynamic_cast<RunWindow*>(host.window(screens::ScreenId::ColdStoreModel));
+        return dynamic_cast<RunWindow*>(host.window(screens::ScreenId::Run));
     }
     QAction* menuAction(const QString& caption) {
         for (QAction* action : runWindow()->menuBar()->actions())

@@ -36,9 +36,9 @@ using screens::ScreenId;
 class StoreWindows : public testing::Test {
 protected:
     StoreWindows() {
-        host.dispatch([this] { host.screens().front().load(); });
-        host.dispatch([this] { host.screens().front().startSession(host.screens().run()); });
-        run = host.window(ScreenId::ColdStoreModel);
+        host.dispatch([this] { host.screens().start().load(); });
+        host.dispatch([this] { host.screens().start().startSession(host.screens().run()); });
+        run = host.window(ScreenId::Run);
     }
 
     // The default set-up loaded, so that the cold store and food menus are open to the user.
@@ -112,16 +112,16 @@ protected:
 // is clamped in its field and the summary shows the day; "Show Graph" puts the drawn curves in
 // the summary's place; "Set data" puts the weather in force and "Close" goes back to the run.
 TEST_F(StoreWindows, VariableWeatherCalculatesAndDrawsTheDay) {
-    FormWindow* weather = openFromMenu("Variable outdoor conditions", ScreenId::OATambient);
+    FormWindow* weather = openFromMenu("Variable outdoor conditions", ScreenId::VariableWeather);
     ASSERT_NE(weather, nullptr);
     EXPECT_EQ(weather->windowTitle(), "Variable outdoor weather data");
-    const screens::OATambientFrm& screen = host.screens().variableWeather();
+    const screens::VariableWeatherScreen& screen = host.screens().variableWeather();
 
     // Closing with no weather chosen asks first; "No" keeps the window.
     messages.answers.push_back(screens::Answer::No);
     action(weather, "Close")->trigger();
     EXPECT_EQ(messages.last(), "Data not selected: Do you wish to Close");
-    ASSERT_EQ(host.window(ScreenId::OATambient), weather);
+    ASSERT_EQ(host.window(ScreenId::VariableWeather), weather);
 
     const auto lists = weather->findChildren<QComboBox*>();
     ASSERT_EQ(lists.size(), 2);
@@ -181,7 +181,7 @@ TEST_F(StoreWindows, VariableWeatherCalculatesAndDrawsTheDay) {
 
     action(weather, "Set data")->trigger();
     EXPECT_EQ(host.model().Weather.WeatherMode.number(), 2);
-    closeFromMenu(ScreenId::OATambient, "Close");
+    closeFromMenu(ScreenId::VariableWeather, "Close");
 }
 
 // The dimensions sit on the picture; a door wider than the store is refused with the screen's
@@ -192,7 +192,7 @@ TEST_F(StoreWindows, ColdStoreChecksItsDataAndBlinksItsPicture) {
     FormWindow* store = openFromMenu("Cold store data", ScreenId::ColdStore);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->windowTitle(), "Cold store design form");
-    screens::ColdStoreFrm& screen = host.screens().coldStore();
+    screens::ColdStoreScreen& screen = host.screens().coldStore();
 
     auto* picture = store->findChild<StorePicture*>();
     ASSERT_NE(picture, nullptr);
@@ -229,7 +229,7 @@ TEST_F(StoreWindows, ColdStoreChecksItsDataAndBlinksItsPicture) {
     action(store, "Set data")->trigger();
     EXPECT_EQ(messages.joined(), "no message");
     EXPECT_EQ(host.model().Store.DoorWidth.number(), 0.8);
-    const std::string total = screen.ResultValue[screens::ColdStoreFrm::kContinuousTotal].caption;
+    const std::string total = screen.ResultValue[screens::ColdStoreScreen::kContinuousTotal].caption;
     EXPECT_FALSE(total.empty());
     EXPECT_TRUE(showsLabel(store, QString::fromStdString(total)));
     host.dispatch([&screen] { screen.tick(); });
@@ -288,9 +288,9 @@ TEST_F(StoreWindows, ColdStoreChecksItsDataAndBlinksItsPicture) {
 // the limits as they are typed; the fold with the transfer variables stays out of sight.
 TEST_F(StoreWindows, FoodRefusesFaultyDataAndAcceptsSoundData) {
     loadDefaultSetup();
-    FormWindow* food = openFromMenu("Food product data", ScreenId::FoodModel);
+    FormWindow* food = openFromMenu("Food product data", ScreenId::Food);
     ASSERT_NE(food, nullptr);
-    const screens::MorvenmodelFrm& screen = host.screens().food();
+    const screens::FoodScreen& screen = host.screens().food();
     EXPECT_EQ(food->windowTitle().toStdString(), screen.caption);
     EXPECT_FALSE(field(food, screen.MTCtopLab.caption)->isVisibleTo(food));
 
@@ -315,7 +315,7 @@ TEST_F(StoreWindows, FoodRefusesFaultyDataAndAcceptsSoundData) {
         messages.shown.clear();
         action(food, "Set data")->trigger();
         EXPECT_EQ(messages.joined(), fault.message);
-        EXPECT_EQ(host.window(ScreenId::FoodModel), food);
+        EXPECT_EQ(host.window(ScreenId::Food), food);
         retype(edit, before);
     }
     messages.shown.clear();
@@ -342,7 +342,7 @@ TEST_F(StoreWindows, FoodRefusesFaultyDataAndAcceptsSoundData) {
     EXPECT_TRUE(QTest::qWaitFor(
         [loading] { return loading->toolTip() == "Range =-30  to  80 (oC)"; }, 2000));
 
-    closeFromMenu(ScreenId::FoodModel, "close");
+    closeFromMenu(ScreenId::Food, "close");
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ class WindowNavigation : public testing::TestWithParam<std::vector<Step>> {
 protected:
     WindowNavigation() {
         auto& s = host.screens();
-        host.dispatch([&s] { s.front().load(); });
-        host.dispatch([&s] { s.front().startSession(s.run()); });
+        host.dispatch([&s] { s.start().load(); });
+        host.dispatch([&s] { s.start().startSession(s.run()); });
         host.dispatch([this, &s] {
             loadSetupFile(host.context(), test::example("default.txt"));
             s.run().statusTick();
@@ -59,8 +59,8 @@ protected:
 };
 
 TEST_P(WindowNavigation, OpensFromItsOpenerAndClosesBackToIt) {
-    std::vector<FormWindow*> open{host.window(ScreenId::ColdStoreModel)};
-    std::vector<ScreenId> screens{ScreenId::ColdStoreModel};
+    std::vector<FormWindow*> open{host.window(ScreenId::Run)};
+    std::vector<ScreenId> screens{ScreenId::Run};
     for (const Step& step : GetParam()) {
         SCOPED_TRACE(step.caption);
         FormWindow* top = open.back();
@@ -92,39 +92,39 @@ TEST_P(WindowNavigation, OpensFromItsOpenerAndClosesBackToIt) {
     }
 }
 
-const Step kDesign{"Refrigerator data", ScreenId::RefrigeratorDesign};
+const Step kDesign{"Refrigerator data", ScreenId::Design};
 const Step kUserDefinedPlant[] = {{"Default", std::nullopt}, {"User defined", std::nullopt}};
 const Step kHelp{"Help", ScreenId::Help};
 
 INSTANTIATE_TEST_SUITE_P(
     EveryOpening, WindowNavigation,
     testing::Values(
-        std::vector<Step>{{"Load and save project model data", ScreenId::SaveInputData}, kHelp},
-        std::vector<Step>{{"Save project report", ScreenId::SaveReport}},
-        std::vector<Step>{{"Save project output data", ScreenId::SaveOutputData}},
-        std::vector<Step>{{"Fixed outdoor conditions", ScreenId::OATambientFixed}, kHelp},
-        std::vector<Step>{{"Variable outdoor conditions", ScreenId::OATambient}, kHelp},
+        std::vector<Step>{{"Load and save project model data", ScreenId::Setup}, kHelp},
+        std::vector<Step>{{"Save project report", ScreenId::Report}},
+        std::vector<Step>{{"Save project output data", ScreenId::OutputData}},
+        std::vector<Step>{{"Fixed outdoor conditions", ScreenId::FixedWeather}, kHelp},
+        std::vector<Step>{{"Variable outdoor conditions", ScreenId::VariableWeather}, kHelp},
         std::vector<Step>{{"Cold store data", ScreenId::ColdStore}, kHelp},
-        std::vector<Step>{{"Food product data", ScreenId::FoodModel}, kHelp},
+        std::vector<Step>{{"Food product data", ScreenId::Food}, kHelp},
         std::vector<Step>{kDesign, kHelp},
         std::vector<Step>{kDesign,
                           kUserDefinedPlant[0],
                           kUserDefinedPlant[1],
-                          {"Compressor", ScreenId::CompData},
+                          {"Compressor", ScreenId::CompressorCatalogue},
                           kHelp},
         std::vector<Step>{kDesign,
                           kUserDefinedPlant[0],
                           kUserDefinedPlant[1],
-                          {"Condenser", ScreenId::CondData},
+                          {"Condenser", ScreenId::CondenserCatalogue},
                           kHelp},
         std::vector<Step>{kDesign,
                           kUserDefinedPlant[0],
                           kUserDefinedPlant[1],
-                          {"Evaporator", ScreenId::EvapData},
+                          {"Evaporator", ScreenId::EvaporatorCatalogue},
                           kHelp},
         std::vector<Step>{kHelp,
                           {"Page11 System model", std::nullopt},
-                          {"show schematic...", ScreenId::FoodCoolerDiagram}}),
+                          {"show schematic...", ScreenId::Schematic}}),
     // Each route is named by the captions it clicks: "Cold_store_data__Help".
     [](const testing::TestParamInfo<std::vector<Step>>& route) {
         std::string name;

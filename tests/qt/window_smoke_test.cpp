@@ -24,7 +24,7 @@ using screens::ScreenId;
 class WindowSmoke : public testing::Test {
 protected:
     WindowSmoke() {
-        host.dispatch([this] { host.screens().front().load(); });
+        host.dispatch([this] { host.screens().start().load(); });
     }
 
     FormWindow* window(ScreenId screen) { return host.window(screen); }
@@ -45,7 +45,7 @@ protected:
 // The information windows of the start screen: each opens from its menu with the start window
 // waiting disabled, shows its text and goes with its close command.
 TEST_F(WindowSmoke, TheStartScreenAndItsInformationWindows) {
-    FormWindow* front = window(ScreenId::FrontScreen);
+    FormWindow* front = window(ScreenId::Start);
     ASSERT_NE(front, nullptr);
     EXPECT_TRUE(front->isVisible());
     EXPECT_EQ(front->windowTitle(), "Tarrow");
@@ -56,7 +56,7 @@ TEST_F(WindowSmoke, TheStartScreenAndItsInformationWindows) {
     };
     const Case cases[] = {{"About...", ScreenId::About, "OK"},
                           {"Contact details...", ScreenId::AuthorDetails, "Close"},
-                          {"Read me first...", ScreenId::SomeMoreAbout, "Close"}};
+                          {"Read me first...", ScreenId::MoreAbout, "Close"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.menu);
         action(front, c.menu)->trigger();
@@ -74,22 +74,22 @@ TEST_F(WindowSmoke, TheStartScreenAndItsInformationWindows) {
         EXPECT_EQ(window(c.screen), nullptr);
         EXPECT_TRUE(front->isEnabled());
     }
-    EXPECT_TRUE(showsLabel(front, host.screens().front().StartPicture.caption));
+    EXPECT_TRUE(showsLabel(front, host.screens().start().StartPicture.caption));
 
     action(front, "Start session...")->trigger();
-    EXPECT_EQ(window(ScreenId::FrontScreen), nullptr);
-    ASSERT_NE(window(ScreenId::ColdStoreModel), nullptr);
-    EXPECT_EQ(window(ScreenId::ColdStoreModel)->windowTitle(), "Model design and run-time form");
+    EXPECT_EQ(window(ScreenId::Start), nullptr);
+    ASSERT_NE(window(ScreenId::Run), nullptr);
+    EXPECT_EQ(window(ScreenId::Run)->windowTitle(), "Model design and run-time form");
 }
 
 // The fixed weather: typed inputs, "Set data", the results shown, the run window's status mark
 // turned to a tick once the window closes.
 TEST_F(WindowSmoke, FixedWeatherRoundTrip) {
-    host.dispatch([this] { host.screens().front().startSession(host.screens().run()); });
-    FormWindow* run = window(ScreenId::ColdStoreModel);
+    host.dispatch([this] { host.screens().start().startSession(host.screens().run()); });
+    FormWindow* run = window(ScreenId::Run);
     ASSERT_NE(run, nullptr);
     action(run, "Fixed outdoor conditions")->trigger();
-    FormWindow* weather = window(ScreenId::OATambientFixed);
+    FormWindow* weather = window(ScreenId::FixedWeather);
     ASSERT_NE(weather, nullptr);
     EXPECT_EQ(weather->windowTitle(), "Fixed outdoor weather data");
     EXPECT_FALSE(run->isEnabled());
@@ -102,13 +102,13 @@ TEST_F(WindowSmoke, FixedWeatherRoundTrip) {
     QTest::keyClicks(temperature, "30");
     EXPECT_EQ(host.screens().fixedWeather().Text1.text, "30");
     action(weather, "Set data")->trigger();
-    const screens::OATambientfixedFrm& screen = host.screens().fixedWeather();
+    const screens::FixedWeatherScreen& screen = host.screens().fixedWeather();
     EXPECT_FALSE(screen.TwbTxt.text.empty());
     EXPECT_EQ(fields[2]->text().toStdString(), screen.TwbTxt.text);
     EXPECT_TRUE(fields[2]->isReadOnly());
 
     action(weather, "Close")->trigger();
-    EXPECT_EQ(window(ScreenId::OATambientFixed), nullptr);
+    EXPECT_EQ(window(ScreenId::FixedWeather), nullptr);
     EXPECT_TRUE(run->isEnabled());
     host.dispatch([this] { host.screens().run().statusTick(); });
     EXPECT_EQ(host.screens().run().WeatherMark.caption, "P");

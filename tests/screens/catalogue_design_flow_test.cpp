@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screens/design/refrigerator_design_frm.h"
+#include "app/screens/design/design_screen.h"
 #include "app/screens/recording_messages.h"
 #include "model/state/model_state.h"
 #include "model/state/number_text.h"
@@ -26,10 +26,10 @@ protected:
     ModelState state = freshSession();
     screens::RecordingMessages messages;
     screens::Navigator navigator;
-    screens::RefrigeratorDesignFrm screen{{state, messages, navigator}};
+    screens::DesignScreen screen{{state, messages, navigator}};
 
     CatalogueDesignFlow() {
-        navigator.openTopLevel(ScreenId::ColdStoreModel);
+        navigator.openTopLevel(ScreenId::Run);
         screen.open();
         screen.chooseDefault();
         // The "Catalogue" submenu opens under user-defined data only.
@@ -68,19 +68,19 @@ protected:
     // The catalogue screen is the one the navigator has open; its "Close" hands back.
     void expectCatalogueOpen(ScreenId catalogue) {
         EXPECT_TRUE(navigator.isEnabled(catalogue));
-        EXPECT_FALSE(navigator.isEnabled(ScreenId::RefrigeratorDesign));
+        EXPECT_FALSE(navigator.isEnabled(ScreenId::Design));
     }
     void expectCatalogueClosed(ScreenId catalogue) {
         EXPECT_FALSE(navigator.isOpen(catalogue));
-        EXPECT_TRUE(navigator.isEnabled(ScreenId::RefrigeratorDesign));
+        EXPECT_TRUE(navigator.isEnabled(ScreenId::Design));
     }
 };
 
 TEST_F(CatalogueDesignFlow, CompressorCatalogueMakesTheDutyAResult) {
     screen.openCompressorCatalogue();
-    screens::CompDataFrm* catalogue = screen.compressorCatalogue();
+    screens::CompressorCatalogueScreen* catalogue = screen.compressorCatalogue();
     ASSERT_NE(catalogue, nullptr);
-    expectCatalogueOpen(ScreenId::CompData);
+    expectCatalogueOpen(ScreenId::CompressorCatalogue);
     catalogue->defaultData();
     catalogue->setData();
     ASSERT_TRUE(messages.shown.empty()) << messages.last();
@@ -88,7 +88,7 @@ TEST_F(CatalogueDesignFlow, CompressorCatalogueMakesTheDutyAResult) {
     const std::string displacement = catalogue->Label1[1].caption;
     const std::string polytropic = catalogue->Label1[2].caption;
     catalogue->close();
-    expectCatalogueClosed(ScreenId::CompData);
+    expectCatalogueClosed(ScreenId::CompressorCatalogue);
     EXPECT_EQ(screen.compressorCatalogue(), nullptr);
 
     tickRunningTimers();
@@ -119,9 +119,9 @@ TEST_F(CatalogueDesignFlow, CompressorCatalogueMakesTheDutyAResult) {
 
 TEST_F(CatalogueDesignFlow, CondenserCatalogueMakesTheCondensingTemperatureAResult) {
     screen.openCondenserCatalogue();
-    screens::ExchangerCatalogueFrm* catalogue = screen.condenserCatalogue();
+    screens::ExchangerCatalogueScreen* catalogue = screen.condenserCatalogue();
     ASSERT_NE(catalogue, nullptr);
-    expectCatalogueOpen(ScreenId::CondData);
+    expectCatalogueOpen(ScreenId::CondenserCatalogue);
     catalogue->defaultData();
     catalogue->setData();
     ASSERT_TRUE(messages.shown.empty()) << messages.last();
@@ -134,7 +134,7 @@ TEST_F(CatalogueDesignFlow, CondenserCatalogueMakesTheCondensingTemperatureAResu
     EXPECT_EQ(screen.CondDatTxt[0].text, "25");
     EXPECT_EQ(screen.EvapDatTxt[0].text, "10");  // no other catalogue: the duty stays
     catalogue->close();
-    expectCatalogueClosed(ScreenId::CondData);
+    expectCatalogueClosed(ScreenId::CondenserCatalogue);
 
     tickRunningTimers();
     const char* copied[] = {"25", "2.09", "",   "0.61", "0",  "0.119", "1",
@@ -157,9 +157,9 @@ TEST_F(CatalogueDesignFlow, CondenserCatalogueMakesTheCondensingTemperatureAResu
 
 TEST_F(CatalogueDesignFlow, EvaporatorCatalogueGivesTheDutyAndTheRatingTemperatures) {
     screen.openEvaporatorCatalogue();
-    screens::ExchangerCatalogueFrm* catalogue = screen.evaporatorCatalogue();
+    screens::ExchangerCatalogueScreen* catalogue = screen.evaporatorCatalogue();
     ASSERT_NE(catalogue, nullptr);
-    expectCatalogueOpen(ScreenId::EvapData);
+    expectCatalogueOpen(ScreenId::EvaporatorCatalogue);
     catalogue->defaultData();
     catalogue->setData();
     ASSERT_TRUE(messages.shown.empty()) << messages.last();
@@ -169,7 +169,7 @@ TEST_F(CatalogueDesignFlow, EvaporatorCatalogueGivesTheDutyAndTheRatingTemperatu
     EXPECT_NEAR(state.Design.EvapNTUCoef, -1.0912, 5e-5);
     EXPECT_EQ(screen.EvaporatorMenu.caption, "Evaporator cat-data set");
     catalogue->close();
-    expectCatalogueClosed(ScreenId::EvapData);
+    expectCatalogueClosed(ScreenId::EvaporatorCatalogue);
 
     tickRunningTimers();
     EXPECT_EQ(screen.EvapDatTxt[0].text, "13.43");
@@ -206,7 +206,7 @@ TEST_F(CatalogueDesignFlow, EvaporatorAndCompressorCataloguesFindTheEvaporatingT
     tickRunningTimers();
 
     screen.openCompressorCatalogue();
-    screens::CompDataFrm* compressor = screen.compressorCatalogue();
+    screens::CompressorCatalogueScreen* compressor = screen.compressorCatalogue();
     ASSERT_NE(compressor, nullptr);
     compressor->defaultData();
     compressor->setData();
@@ -228,7 +228,7 @@ TEST_F(CatalogueDesignFlow, EvaporatorAndCompressorCataloguesFindTheEvaporatingT
 
 TEST_F(CatalogueDesignFlow, AnOpenCatalogueScreenIsNotOpenedAgain) {
     screen.openCondenserCatalogue();
-    screens::ExchangerCatalogueFrm* first = screen.condenserCatalogue();
+    screens::ExchangerCatalogueScreen* first = screen.condenserCatalogue();
     first->InputDatTxt[0].text = "20";
     screen.openCondenserCatalogue();
     EXPECT_EQ(screen.condenserCatalogue(), first);

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
-#include "app/screens/catalogues/comp_data_frm.h"
-#include "app/screens/catalogues/exchanger_catalogue_frm.h"
-#include "app/screens/help/help_frm.h"
+#include "app/screens/catalogues/compressor_catalogue_screen.h"
+#include "app/screens/catalogues/exchanger_catalogue_screen.h"
+#include "app/screens/help/help_screen.h"
 #include "app/screens/recording_messages.h"
 #include "model/design/compressor_efficiency.h"
 #include "model/properties/refrigerant_state.h"
@@ -33,8 +33,8 @@ public:
 class CatalogueScreens : public ::testing::Test {
 protected:
     CatalogueScreens() {
-        navigator.openTopLevel(ScreenId::ColdStoreModel);
-        navigator.open(ScreenId::RefrigeratorDesign, ScreenId::ColdStoreModel);
+        navigator.openTopLevel(ScreenId::Run);
+        navigator.open(ScreenId::Design, ScreenId::Run);
         design.evap[0].text = "10";
         design.evap[3].text = "-5";
         for (TextBox& field : design.evap)
@@ -49,13 +49,13 @@ protected:
     FakeDesignScreen design;
 };
 
-using CompDataScreen = CatalogueScreens;
+using CompressorCatalogueTest = CatalogueScreens;
 
-TEST_F(CompDataScreen, DefaultDataCalibrateTheCompressor) {
-    CompDataFrm screen(context, design);
+TEST_F(CompressorCatalogueTest, DefaultDataCalibrateTheCompressor) {
+    CompressorCatalogueScreen screen(context, design);
     screen.open();
-    EXPECT_TRUE(navigator.isEnabled(ScreenId::CompData));
-    EXPECT_FALSE(navigator.isEnabled(ScreenId::RefrigeratorDesign));
+    EXPECT_TRUE(navigator.isEnabled(ScreenId::CompressorCatalogue));
+    EXPECT_FALSE(navigator.isEnabled(ScreenId::Design));
     screen.defaultData();
     EXPECT_EQ(screen.Label1[0].caption, "R404a");
     screen.setData();
@@ -78,8 +78,8 @@ TEST_F(CompDataScreen, DefaultDataCalibrateTheCompressor) {
     EXPECT_EQ(design.evap[0].text, "10");
 }
 
-TEST_F(CompDataScreen, MissingOrZeroFields) {
-    CompDataFrm screen(context, design);
+TEST_F(CompressorCatalogueTest, MissingOrZeroFields) {
+    CompressorCatalogueScreen screen(context, design);
     screen.open();
     screen.defaultData();
     screen.InputTxt[14].text.clear();
@@ -101,8 +101,8 @@ TEST_F(CompDataScreen, MissingOrZeroFields) {
     EXPECT_EQ(model.Design.CompCatSet, 1);
 }
 
-TEST_F(CompDataScreen, ARatingPointTheModelCannotTakeIsRefused) {
-    CompDataFrm screen(context, design);
+TEST_F(CompressorCatalogueTest, ARatingPointTheModelCannotTakeIsRefused) {
+    CompressorCatalogueScreen screen(context, design);
     screen.open();
     screen.defaultData();
     screen.InputTxt[3].text = "-20";  // condensing below evaporating
@@ -112,10 +112,10 @@ TEST_F(CompDataScreen, ARatingPointTheModelCannotTakeIsRefused) {
     EXPECT_TRUE(screen.Label1[1].caption.empty());
 }
 
-TEST_F(CompDataScreen, TheDesignGetsItsOwnRefrigerantBackOnClose) {
+TEST_F(CompressorCatalogueTest, TheDesignGetsItsOwnRefrigerantBackOnClose) {
     model.Design.RefrigerantId = static_cast<int>(RefrigerantId::R717);
     selectRefrigerant(model);
-    CompDataFrm screen(context, design);
+    CompressorCatalogueScreen screen(context, design);
     screen.open();
     screen.defaultData();  // R404A
     screen.chooseRefrigerant(RefrigerantId::R22);
@@ -128,12 +128,12 @@ TEST_F(CompDataScreen, TheDesignGetsItsOwnRefrigerantBackOnClose) {
     screen.close();
     EXPECT_EQ(model.Design.RefrigerantId, 4);
     EXPECT_EQ(model.ActiveRefrigerant, &LoadRefrigerantData(RefrigerantId::R717));
-    EXPECT_FALSE(navigator.isOpen(ScreenId::CompData));
-    EXPECT_TRUE(navigator.isEnabled(ScreenId::RefrigeratorDesign));
+    EXPECT_FALSE(navigator.isOpen(ScreenId::CompressorCatalogue));
+    EXPECT_TRUE(navigator.isEnabled(ScreenId::Design));
 }
 
-TEST_F(CompDataScreen, PreviousDataShowWhatWasSet) {
-    CompDataFrm screen(context, design);
+TEST_F(CompressorCatalogueTest, PreviousDataShowWhatWasSet) {
+    CompressorCatalogueScreen screen(context, design);
     screen.open();
     screen.defaultData();
     const auto typed = screen.InputTxt;
@@ -153,8 +153,8 @@ TEST_F(CompDataScreen, PreviousDataShowWhatWasSet) {
     EXPECT_EQ(screen.InputTxt[0].text, "7.79");
 }
 
-TEST_F(CompDataScreen, ReDoGivesTheDesignItsDutyBack) {
-    CompDataFrm screen(context, design);
+TEST_F(CompressorCatalogueTest, ReDoGivesTheDesignItsDutyBack) {
+    CompressorCatalogueScreen screen(context, design);
     screen.open();                // no catalogue in use: remembers "10" and "-5"
     model.Design.CondCatSet = 1;  // the condenser catalogue is set meanwhile
     screen.defaultData();
@@ -173,20 +173,20 @@ TEST_F(CompDataScreen, ReDoGivesTheDesignItsDutyBack) {
     EXPECT_EQ(design.evap[3].back, DesignInputColour);
 }
 
-TEST_F(CompDataScreen, HelpOpensItsPage) {
-    CompDataFrm screen(context, design);
+TEST_F(CompressorCatalogueTest, HelpOpensItsPage) {
+    CompressorCatalogueScreen screen(context, design);
     screen.open();
-    HelpFrm helpScreen{{model, messages, navigator}};
+    HelpScreen helpScreen{{model, messages, navigator}};
     screen.help(helpScreen);
     EXPECT_EQ(navigator.HelpPage, 6);
     EXPECT_TRUE(navigator.isOpen(ScreenId::Help));
-    EXPECT_FALSE(navigator.isEnabled(ScreenId::CompData));
+    EXPECT_FALSE(navigator.isEnabled(ScreenId::CompressorCatalogue));
 }
 
-using CondDataScreen = CatalogueScreens;
+using CondenserCatalogueTest = CatalogueScreens;
 
-TEST_F(CondDataScreen, DefaultDataCalibrateTheCondenser) {
-    ExchangerCatalogueFrm screen(context, design, condenserExchanger());
+TEST_F(CondenserCatalogueTest, DefaultDataCalibrateTheCondenser) {
+    ExchangerCatalogueScreen screen(context, design, condenserExchanger());
     screen.open();
     screen.defaultData();
     screen.setData();
@@ -209,8 +209,8 @@ TEST_F(CondDataScreen, DefaultDataCalibrateTheCondenser) {
     EXPECT_EQ(design.evap[0].text, "10");
 }
 
-TEST_F(CondDataScreen, ZeroFieldsTakeTheirValues) {
-    ExchangerCatalogueFrm screen(context, design, condenserExchanger());
+TEST_F(CondenserCatalogueTest, ZeroFieldsTakeTheirValues) {
+    ExchangerCatalogueScreen screen(context, design, condenserExchanger());
     screen.open();
     screen.defaultData();
     for (std::size_t i : {9u, 10u, 11u, 12u, 13u, 14u, 15u, 16u})
@@ -224,8 +224,8 @@ TEST_F(CondDataScreen, ZeroFieldsTakeTheirValues) {
     EXPECT_NEAR(model.Design.CatCondFanMotorEffMax, 0.471, 1e-15);
 }
 
-TEST_F(CondDataScreen, MissingOrUnusableData) {
-    ExchangerCatalogueFrm screen(context, design, condenserExchanger());
+TEST_F(CondenserCatalogueTest, MissingOrUnusableData) {
+    ExchangerCatalogueScreen screen(context, design, condenserExchanger());
     screen.open();
     screen.defaultData();
     screen.InputDatTxt[8].text.clear();
@@ -240,8 +240,8 @@ TEST_F(CondDataScreen, MissingOrUnusableData) {
     EXPECT_FALSE(design.held[2]);
 }
 
-TEST_F(CondDataScreen, WithTheCompressorCatalogueTheDutyBecomesAResultAndReDoRestores) {
-    ExchangerCatalogueFrm screen(context, design, condenserExchanger());
+TEST_F(CondenserCatalogueTest, WithTheCompressorCatalogueTheDutyBecomesAResultAndReDoRestores) {
+    ExchangerCatalogueScreen screen(context, design, condenserExchanger());
     screen.open();
     model.Design.CompCatSet = 1;
     screen.defaultData();
@@ -264,15 +264,15 @@ TEST_F(CondDataScreen, WithTheCompressorCatalogueTheDutyBecomesAResultAndReDoRes
     EXPECT_EQ(screen.InputDatTxt[3].text, "8.7");
     EXPECT_EQ(screen.InputDatTxt[9].text, "60");
 
-    HelpFrm helpScreen{{model, messages, navigator}};
+    HelpScreen helpScreen{{model, messages, navigator}};
     screen.help(helpScreen);
     EXPECT_EQ(navigator.HelpPage, 5);
 }
 
-using EvapDataScreen = CatalogueScreens;
+using EvaporatorCatalogueTest = CatalogueScreens;
 
-TEST_F(EvapDataScreen, DefaultDataCalibrateTheEvaporator) {
-    ExchangerCatalogueFrm screen(context, design, evaporatorExchanger());
+TEST_F(EvaporatorCatalogueTest, DefaultDataCalibrateTheEvaporator) {
+    ExchangerCatalogueScreen screen(context, design, evaporatorExchanger());
     screen.open();
     screen.defaultData();
     screen.setData();
@@ -301,7 +301,7 @@ TEST_F(EvapDataScreen, DefaultDataCalibrateTheEvaporator) {
     EXPECT_EQ(screen.InputDatTxt[13].text, "30");
 }
 
-TEST_F(EvapDataScreen, RefusedRatingsLeaveTheDesignAlone) {
+TEST_F(EvaporatorCatalogueTest, RefusedRatingsLeaveTheDesignAlone) {
     const struct {
         std::size_t field;
         const char* text;
@@ -316,7 +316,7 @@ TEST_F(EvapDataScreen, RefusedRatingsLeaveTheDesignAlone) {
         for (bool setBefore : {false, true}) {
             model.Design.EvapCatSet = setBefore ? 1 : 0;
             design.held[1] = false;
-            ExchangerCatalogueFrm screen(context, design, evaporatorExchanger());
+            ExchangerCatalogueScreen screen(context, design, evaporatorExchanger());
             screen.open();
             screen.defaultData();
             screen.InputDatTxt[c.field].text = c.text;
@@ -330,9 +330,9 @@ TEST_F(EvapDataScreen, RefusedRatingsLeaveTheDesignAlone) {
     }
 }
 
-TEST_F(EvapDataScreen, WithAnotherCatalogueTheDutyBecomesAResult) {
+TEST_F(EvaporatorCatalogueTest, WithAnotherCatalogueTheDutyBecomesAResult) {
     model.Design.CompCatSet = 1;
-    ExchangerCatalogueFrm screen(context, design, evaporatorExchanger());
+    ExchangerCatalogueScreen screen(context, design, evaporatorExchanger());
     screen.open();
     screen.defaultData();
     screen.InputDatTxt[13].text = "0";
@@ -345,7 +345,7 @@ TEST_F(EvapDataScreen, WithAnotherCatalogueTheDutyBecomesAResult) {
     EXPECT_EQ(design.evap[0].back, CatalogueResultColour);
     EXPECT_EQ(design.evap[1].text, "0");
 
-    HelpFrm helpScreen{{model, messages, navigator}};
+    HelpScreen helpScreen{{model, messages, navigator}};
     screen.help(helpScreen);
     EXPECT_EQ(navigator.HelpPage, 3);
 }

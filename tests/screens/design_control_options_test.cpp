@@ -117,11 +117,11 @@ TEST_F(DesignScreenTest, FanSpeedModesShowTheirControls) {
 TEST_F(DesignScreenTest, FanControlTemperatureButtons) {
     openWithUserData();
     screen.clickCommand4();
-    const std::pair<void (screens::RefrigeratorDesignFrm::*)(), const char*> buttons[] = {
-        {&screens::RefrigeratorDesignFrm::clickCommand6,
+    const std::pair<void (screens::DesignScreen::*)(), const char*> buttons[] = {
+        {&screens::DesignScreen::clickCommand6,
          "as a function of product surface temperature"},
-        {&screens::RefrigeratorDesignFrm::clickCommand7, "as a function of air-off temperature"},
-        {&screens::RefrigeratorDesignFrm::clickCommand13, "as a function of air-on temperature"},
+        {&screens::DesignScreen::clickCommand7, "as a function of air-off temperature"},
+        {&screens::DesignScreen::clickCommand13, "as a function of air-on temperature"},
     };
     int code = 1;
     for (const auto& [click, label] : buttons) {

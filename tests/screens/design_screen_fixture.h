@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screens/design/refrigerator_design_frm.h"
+#include "app/screens/design/design_screen.h"
 #include "app/screens/navigator.h"
 #include "app/screens/recording_messages.h"
 #include "model/state/model_state.h"
@@ -37,9 +37,9 @@ protected:
         };
     }
 
-    screens::RefrigeratorDesignFrm screen{{state, messages, navigator}, fakeCalculation()};
+    screens::DesignScreen screen{{state, messages, navigator}, fakeCalculation()};
 
-    DesignScreenTest() { navigator.openTopLevel(screens::ScreenId::ColdStoreModel); }
+    DesignScreenTest() { navigator.openTopLevel(screens::ScreenId::Run); }
 
     static void leaveResults(ModelState& s) {
         DesignData& d = s.Design;
@@ -66,7 +66,7 @@ protected:
     }
 
     // Opens the screen and chooses the Default data set at a duty.
-    static void openWithDefault(screens::RefrigeratorDesignFrm& s, const std::string& duty) {
+    static void openWithDefault(screens::DesignScreen& s, const std::string& duty) {
         s.open();
         s.EvapDatTxt[0].text = duty;
         s.chooseDefault();
@@ -74,7 +74,7 @@ protected:
     void openWithDefault(const std::string& duty = "10") { openWithDefault(screen, duty); }
 
     // The Default data set, then "User defined" so that the fields can be changed freely.
-    static void openWithUserData(screens::RefrigeratorDesignFrm& s, const std::string& duty) {
+    static void openWithUserData(screens::DesignScreen& s, const std::string& duty) {
         openWithDefault(s, duty);
         s.chooseUserDefined();
     }

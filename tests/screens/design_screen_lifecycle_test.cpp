@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "app/screens/help/help_frm.h"
+#include "app/screens/help/help_screen.h"
 #include "tests/screens/design_screen_fixture.h"
 
 namespace tarrow::test {
 namespace {
 
 using screens::Colour;
-using screens::RefrigeratorDesignFrm;
+using screens::DesignScreen;
 using screens::ScreenId;
 
 // The refrigerant menu
@@ -60,8 +60,8 @@ TEST_F(DesignScreenTest, ReservedRefrigerantsAreHiddenAndDisabled) {
 
 TEST_F(DesignScreenTest, OpeningWithoutADataSourceShowsEmptyFields) {
     screen.open();
-    EXPECT_TRUE(navigator.isOpen(ScreenId::RefrigeratorDesign));
-    EXPECT_FALSE(navigator.isEnabled(ScreenId::ColdStoreModel));
+    EXPECT_TRUE(navigator.isOpen(ScreenId::Design));
+    EXPECT_FALSE(navigator.isEnabled(ScreenId::Run));
     EXPECT_FALSE(screen.SetDataMenu.enabled);
     EXPECT_FALSE(screen.CatalogueMenu.enabled);
     for (const auto& field : screen.EvapDatTxt)
@@ -85,10 +85,10 @@ TEST_F(DesignScreenTest, ReopeningShowsTheDesignAndItsResultsAgain) {
     screen.clickCommand4();
     ASSERT_TRUE(screen.setData());
     screen.close();
-    EXPECT_FALSE(navigator.isOpen(ScreenId::RefrigeratorDesign));
-    EXPECT_TRUE(navigator.isEnabled(ScreenId::ColdStoreModel));
+    EXPECT_FALSE(navigator.isOpen(ScreenId::Design));
+    EXPECT_TRUE(navigator.isEnabled(ScreenId::Run));
 
-    RefrigeratorDesignFrm reopened({state, messages, navigator}, fakeCalculation());
+    DesignScreen reopened({state, messages, navigator}, fakeCalculation());
     reopened.open();
     EXPECT_EQ(calculations, 2);
     EXPECT_EQ(reopened.UserDefinedMenu.caption, "User defined set");
@@ -126,9 +126,9 @@ TEST_F(DesignScreenTest, ALoadedSetUpIsRecalculatedWithItsOwnRefrigerant) {
     state.Design.DataSource = 3;
     state.Design.RecalcOnLoad = 1;
 
-    RefrigeratorDesignFrm loaded({state, messages, navigator}, fakeCalculation());
+    DesignScreen loaded({state, messages, navigator}, fakeCalculation());
     loaded.open(/*visible=*/false);
-    EXPECT_FALSE(navigator.isVisible(ScreenId::RefrigeratorDesign));
+    EXPECT_FALSE(navigator.isVisible(ScreenId::Design));
     // Once for the load, and once more because that calculation made a design point.
     EXPECT_EQ(calculations, 2);
     EXPECT_EQ(atCalculation->Design.RefrigerantId.number(), 4);
@@ -141,7 +141,7 @@ TEST_F(DesignScreenTest, ALoadedSetUpIsRecalculatedWithItsOwnRefrigerant) {
     // The loader closes the screen again without committing its fields.
     state.Design.EvapDuty = 99;
     loaded.unload();
-    EXPECT_FALSE(navigator.isOpen(ScreenId::RefrigeratorDesign));
+    EXPECT_FALSE(navigator.isOpen(ScreenId::Design));
     EXPECT_EQ(state.Design.EvapDuty.number(), 99);
 }
 
@@ -170,7 +170,7 @@ TEST_F(DesignScreenTest, CalculationsOnOpeningMakeTheStartChecks) {
         check.change(state.Design);
         messages.shown.clear();
         calculations = 0;
-        RefrigeratorDesignFrm reopened({state, messages, navigator}, fakeCalculation());
+        DesignScreen reopened({state, messages, navigator}, fakeCalculation());
         reopened.open();
         EXPECT_EQ(messages.shown, std::vector<std::string>{check.message});
         EXPECT_EQ(calculations, 0);
@@ -185,14 +185,14 @@ TEST_F(DesignScreenTest, OpeningKeepsALowerCondenserCutOut) {
     screen.close();
     ASSERT_EQ(state.Design.CondHiCutOut.number(), 60);
 
-    RefrigeratorDesignFrm reopened({state, messages, navigator}, fakeCalculation());
+    DesignScreen reopened({state, messages, navigator}, fakeCalculation());
     reopened.open();
     EXPECT_EQ(reopened.Text38.text, "60");
     EXPECT_EQ(state.Design.CondHiCutOut.number(), 60);
     reopened.unload();
 
     state.Design.CondHiCutOut = 80;  // above what R404A allows
-    RefrigeratorDesignFrm limited({state, messages, navigator}, fakeCalculation());
+    DesignScreen limited({state, messages, navigator}, fakeCalculation());
     limited.open();
     EXPECT_EQ(limited.Text38.text, "67");
 }
@@ -229,7 +229,7 @@ TEST_F(DesignScreenTest, CloseCommitsTheScreen) {
     EXPECT_EQ(calculations, 0);  // "Close" does not calculate
     EXPECT_FALSE(screen.Timer1.enabled || screen.Timer2.enabled || screen.Timer3.enabled ||
                  screen.Timer4.enabled);
-    EXPECT_TRUE(navigator.isEnabled(ScreenId::ColdStoreModel));
+    EXPECT_TRUE(navigator.isEnabled(ScreenId::Run));
 }
 
 TEST_F(DesignScreenTest, CloseWithVariableSpeedKeepsTheCountShownByTheLabel) {
@@ -285,11 +285,11 @@ TEST_F(DesignScreenTest, ReDoThenCloseStoresEmptyFields) {
 
 TEST_F(DesignScreenTest, HelpOpensPageEight) {
     openWithUserData();
-    screens::HelpFrm helpScreen{{state, messages, navigator}};
+    screens::HelpScreen helpScreen{{state, messages, navigator}};
     screen.help(helpScreen);
     EXPECT_EQ(navigator.HelpPage, 8);
     EXPECT_TRUE(navigator.isOpen(ScreenId::Help));
-    EXPECT_FALSE(navigator.isEnabled(ScreenId::RefrigeratorDesign));
+    EXPECT_FALSE(navigator.isEnabled(ScreenId::Design));
 }
 
 // Timers
@@ -312,12 +312,12 @@ TEST_F(DesignScreenTest, HousekeepingTimer) {
 TEST_F(DesignScreenTest, CompressorCatalogueIsCopiedAndTheDutyBecomesAResult) {
     openWithUserData();
     screen.openCompressorCatalogue();
-    EXPECT_TRUE(navigator.isOpen(ScreenId::CompData));
-    EXPECT_FALSE(navigator.isEnabled(ScreenId::RefrigeratorDesign));
+    EXPECT_TRUE(navigator.isOpen(ScreenId::CompressorCatalogue));
+    EXPECT_FALSE(navigator.isEnabled(ScreenId::Design));
 
     // The catalogue's default rating: a polytropic efficiency of 0.8073 and a swept volume of
     // 209.3 cm3.
-    screens::CompDataFrm* catalogue = screen.compressorCatalogue();
+    screens::CompressorCatalogueScreen* catalogue = screen.compressorCatalogue();
     ASSERT_NE(catalogue, nullptr);
     catalogue->defaultData();
     catalogue->setData();
@@ -347,7 +347,7 @@ TEST_F(DesignScreenTest, CompressorCatalogueReDoGivesTheFieldsBack) {
     openWithUserData();
     screen.EvapDatTxt[0].text = "12";
     screen.openCompressorCatalogue();
-    screens::CompDataFrm* catalogue = screen.compressorCatalogue();
+    screens::CompressorCatalogueScreen* catalogue = screen.compressorCatalogue();
     ASSERT_NE(catalogue, nullptr);
     catalogue->defaultData();
     catalogue->setData();
@@ -370,7 +370,7 @@ TEST_F(DesignScreenTest, EvaporatorCatalogueIsCopiedWithItsEffectiveness) {
     const double rho = (101325.0 / 287.0) / 273.15;
     const double airMass = 2.2 * rho;
     const double effectiveness = 13.43 / (1.005 * airMass) / 8;
-    screens::ExchangerCatalogueFrm* catalogue = screen.evaporatorCatalogue();
+    screens::ExchangerCatalogueScreen* catalogue = screen.evaporatorCatalogue();
     ASSERT_NE(catalogue, nullptr);
     catalogue->defaultData();
     catalogue->setData();
@@ -406,7 +406,7 @@ TEST_F(DesignScreenTest, CondenserCatalogueMakesTheCondensingTemperatureAResult)
     screen.openCondenserCatalogue();
     DesignData& d = state.Design;
     // The default rating with 3 K of subcooling.
-    screens::ExchangerCatalogueFrm* catalogue = screen.condenserCatalogue();
+    screens::ExchangerCatalogueScreen* catalogue = screen.condenserCatalogue();
     ASSERT_NE(catalogue, nullptr);
     catalogue->defaultData();
     catalogue->InputDatTxt[16].text = "3";
@@ -447,12 +447,12 @@ TEST_F(DesignScreenTest, CondenserCatalogueMakesTheCondensingTemperatureAResult)
 TEST_F(DesignScreenTest, CatalogueMenuOnlyUnderUserDefined) {
     openWithDefault();
     screen.openCompressorCatalogue();
-    EXPECT_FALSE(navigator.isOpen(ScreenId::CompData));
+    EXPECT_FALSE(navigator.isOpen(ScreenId::CompressorCatalogue));
     screen.chooseUserDefined();
     EXPECT_TRUE(screen.CatalogueMenu.enabled);
     EXPECT_FALSE(screen.Timer3.enabled);
     screen.openCompressorCatalogue();
-    EXPECT_TRUE(navigator.isOpen(ScreenId::CompData));
+    EXPECT_TRUE(navigator.isOpen(ScreenId::CompressorCatalogue));
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace tarrow::test {
 namespace {
 
-using screens::RefrigeratorDesignFrm;
+using screens::DesignScreen;
 using Messages = std::vector<std::string>;
 
 // One case of "Set data" on a valid user-defined design (the Default set at 10 kW) with some
@@ -17,10 +17,10 @@ using Messages = std::vector<std::string>;
 // what the fields (and, when it is, the data the calculation got) hold afterwards.
 struct ValidationCase {
     const char* name;
-    std::function<void(RefrigeratorDesignFrm&, ModelState&)> change;
+    std::function<void(DesignScreen&, ModelState&)> change;
     Messages messages;
     bool calculates;
-    std::function<void(const RefrigeratorDesignFrm&, const ModelState*)> check = {};
+    std::function<void(const DesignScreen&, const ModelState*)> check = {};
 };
 
 const char* const kDefrost = "Defrost control: Inappropriate or missing data: Check data";
@@ -29,7 +29,7 @@ const char* const kFanControl =
     "Evaporator fan control data missing or in error: Default data added: Check data";
 const char* const kTev = "TEV settings out of range: Default values set";
 
-void staged(RefrigeratorDesignFrm& s, int count, std::initializer_list<const char*> setPoints) {
+void staged(DesignScreen& s, int count, std::initializer_list<const char*> setPoints) {
     s.clickCommand10();
     s.Label71.caption = std::to_string(count);
     screens::TextBox* fields[5] = {&s.Text25, &s.Text23, &s.Text13, &s.Text12, &s.Text10};
@@ -38,7 +38,7 @@ void staged(RefrigeratorDesignFrm& s, int count, std::initializer_list<const cha
         fields[i++]->text = text;
 }
 
-void defrostOption2(RefrigeratorDesignFrm& s, const char* atd, const char* timer,
+void defrostOption2(DesignScreen& s, const char* atd, const char* timer,
                     const char* restart) {
     s.clickCommand16();
     s.Text41.text = atd;
@@ -47,7 +47,7 @@ void defrostOption2(RefrigeratorDesignFrm& s, const char* atd, const char* timer
 }
 
 std::vector<ValidationCase> validationCases() {
-    using S = RefrigeratorDesignFrm;
+    using S = DesignScreen;
     using M = ModelState;
     return {
         {"unchanged", [](S&, M&) {}, {}, true},
@@ -411,7 +411,7 @@ TEST_F(DesignScreenTest, SetDataChecksTheFieldsInOrder) {
         messages.shown.clear();
         calculations = 0;
         atCalculation.reset();
-        RefrigeratorDesignFrm fresh({state, messages, navigator}, fakeCalculation());
+        DesignScreen fresh({state, messages, navigator}, fakeCalculation());
         openWithUserData(fresh, "10");
         c.change(fresh, state);
 

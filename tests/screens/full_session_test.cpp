@@ -40,31 +40,31 @@ protected:
     RecordingMessages messages;
     Navigator nav;
     ScreenSet screens{{model, messages, nav}};
-    FrontScreen& front = screens.front();
-    ColdStoreModelFrm& run = screens.run();
+    StartScreen& start = screens.start();
+    RunScreen& run = screens.run();
 };
 
 TEST_F(FullSession, FromTheStartScreenToTheReport) {
-    front.load();
-    front.startSession(run);
-    ASSERT_TRUE(nav.isEnabled(ScreenId::ColdStoreModel));
+    start.load();
+    start.startSession(run);
+    ASSERT_TRUE(nav.isEnabled(ScreenId::Run));
     run.statusTick();
     EXPECT_FALSE(run.ColdStoreMenu.enabled) << "the weather comes first";
 
     // Help from the run-time screen: no page until one is chosen, then back.
     {
-        HelpFrm& help = screens.help();
+        HelpScreen& help = screens.help();
         run.help(help);
-        EXPECT_FALSE(nav.isEnabled(ScreenId::ColdStoreModel));
+        EXPECT_FALSE(nav.isEnabled(ScreenId::Run));
         EXPECT_FALSE(help.visiblePage().has_value());
         help.chooseMenuEntry(5);
         help.close();
-        EXPECT_TRUE(nav.isEnabled(ScreenId::ColdStoreModel));
+        EXPECT_TRUE(nav.isEnabled(ScreenId::Run));
     }
 
     // The data screens, each in the order the status timer enables them.
     {
-        OATambientFrm& weather = screens.variableWeather();
+        VariableWeatherScreen& weather = screens.variableWeather();
         weather.open();
         weather.chooseCity("London");
         weather.chooseMonth("July");
@@ -75,7 +75,7 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
     run.statusTick();
     ASSERT_TRUE(run.ColdStoreMenu.enabled);
     {
-        ColdStoreFrm& store = screens.coldStore();
+        ColdStoreScreen& store = screens.coldStore();
         store.open();
         store.setData();
         ASSERT_TRUE(store.close());
@@ -84,13 +84,13 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
     ASSERT_TRUE(run.FoodMenu.enabled);
     ASSERT_TRUE(run.RefrigeratorMenu.enabled);
     {
-        MorvenmodelFrm& food = screens.food();
+        FoodScreen& food = screens.food();
         food.open();
         food.setData();
         food.close();
     }
     {
-        RefrigeratorDesignFrm& design = screens.design();
+        DesignScreen& design = screens.design();
         design.open();
         design.EvapDatTxt[0].text = "10";
         design.chooseDefault();
@@ -103,7 +103,7 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
     EXPECT_EQ(run.ColdStoreMark.caption, "P");
     EXPECT_EQ(run.FoodMark.caption, "P");
     EXPECT_EQ(run.RefrigeratorMark.caption, "P");
-    EXPECT_TRUE(nav.isEnabled(ScreenId::ColdStoreModel));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::Run));
 
     // The run inputs: 08:00 to 08:05, the store at -10 degC and 80 %, 500 kg at 10:00.
     run.Text1.text = "8";
@@ -123,15 +123,15 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
 
     // The output data file, chosen before the run.
     {
-        SaveOutPutDataFrm& output = screens.outputData();
+        OutputDataScreen& output = screens.outputData();
         run.saveProjectOutputData(output);
-        EXPECT_FALSE(nav.isEnabled(ScreenId::ColdStoreModel));
+        EXPECT_FALSE(nav.isEnabled(ScreenId::Run));
         ASSERT_TRUE(output.isSelected(2));
         output.Text1.text = "session";
         ASSERT_TRUE(output.save());
         output.close();
     }
-    EXPECT_TRUE(nav.isEnabled(ScreenId::ColdStoreModel));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::Run));
     EXPECT_EQ(model.Run.SaveOn.number(), 1);
 
     const std::size_t messagesBeforeRun = messages.shown.size();
@@ -156,9 +156,9 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
 
     // The report of the session.
     {
-        SaveReportFrm& report = screens.report();
+        ReportScreen& report = screens.report();
         run.saveProjectReport(report);
-        EXPECT_FALSE(nav.isEnabled(ScreenId::ColdStoreModel));
+        EXPECT_FALSE(nav.isEnabled(ScreenId::Run));
         report.Text1.text = "Cold Foods Ltd";
         report.Text11.text = "Store 3";
         report.Text2.text = "Five minutes from 08:00.";
@@ -167,7 +167,7 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
         ASSERT_TRUE(report.save());
         report.close();
     }
-    EXPECT_TRUE(nav.isEnabled(ScreenId::ColdStoreModel));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::Run));
 
     // What the session wrote: the list of output files, the records of the five minutes and
     // the report.
@@ -200,7 +200,7 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
 
     run.EndSession();
     EXPECT_TRUE(run.sessionEnded);
-    EXPECT_FALSE(nav.isOpen(ScreenId::ColdStoreModel));
+    EXPECT_FALSE(nav.isOpen(ScreenId::Run));
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/screens/design/refrigerator_design_frm.h"
+#include "app/screens/design/design_screen.h"
 #include "app/screens/recording_messages.h"
-#include "app/screens/run/cold_store_model_frm.h"
+#include "app/screens/run/run_screen.h"
 #include "app/screens/setup/setup_loader.h"
 #include "model/setup/setup_file.h"
 #include "tests/example_setups.h"
@@ -16,14 +16,14 @@ namespace {
 // A session with the run-time screen open, as the set-up loader expects.
 struct Session {
     Session() {
-        nav.openTopLevel(ScreenId::ColdStoreModel);
+        nav.openTopLevel(ScreenId::Run);
         screen.open();
     }
     ModelState model = freshSession();
     screens::RecordingMessages messages;
     Navigator nav;
     ScreenContext context{model, messages, nav};
-    ColdStoreModelFrm screen{context};
+    RunScreen screen{context};
 };
 
 class LoadedCodes : public test::InWorkingFolder {};
@@ -44,7 +44,7 @@ TEST_F(LoadedCodes, ThermostatSensorAndStageCountBeyondAnyCodeLoad) {
     s.screen.statusTick();
     EXPECT_EQ(s.screen.Label68.caption, "No thermostat set");
 
-    RefrigeratorDesignFrm design(s.context);
+    DesignScreen design(s.context);
     design.open(false);
     EXPECT_EQ(design.Label71.caption, "1E+80");
     EXPECT_EQ(design.Text25.text, "-15");

@@ -7,31 +7,31 @@ namespace {
 
 TEST(Navigator, AnOpenerIsDisabledUntilTheScreenItOpenedCloses) {
     Navigator nav;
-    nav.openTopLevel(ScreenId::ColdStoreModel);
-    nav.open(ScreenId::RefrigeratorDesign, ScreenId::ColdStoreModel);
-    nav.open(ScreenId::CompData, ScreenId::RefrigeratorDesign);
-    EXPECT_FALSE(nav.isEnabled(ScreenId::ColdStoreModel));
-    EXPECT_FALSE(nav.isEnabled(ScreenId::RefrigeratorDesign));
-    EXPECT_TRUE(nav.isEnabled(ScreenId::CompData));
+    nav.openTopLevel(ScreenId::Run);
+    nav.open(ScreenId::Design, ScreenId::Run);
+    nav.open(ScreenId::CompressorCatalogue, ScreenId::Design);
+    EXPECT_FALSE(nav.isEnabled(ScreenId::Run));
+    EXPECT_FALSE(nav.isEnabled(ScreenId::Design));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::CompressorCatalogue));
 
-    nav.close(ScreenId::CompData);
-    EXPECT_FALSE(nav.isOpen(ScreenId::CompData));
-    EXPECT_TRUE(nav.isEnabled(ScreenId::RefrigeratorDesign));
-    EXPECT_FALSE(nav.isEnabled(ScreenId::ColdStoreModel));
+    nav.close(ScreenId::CompressorCatalogue);
+    EXPECT_FALSE(nav.isOpen(ScreenId::CompressorCatalogue));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::Design));
+    EXPECT_FALSE(nav.isEnabled(ScreenId::Run));
 
-    nav.close(ScreenId::RefrigeratorDesign);
-    EXPECT_TRUE(nav.isEnabled(ScreenId::ColdStoreModel));
+    nav.close(ScreenId::Design);
+    EXPECT_TRUE(nav.isEnabled(ScreenId::Run));
 }
 
 TEST(Navigator, UnseenScreensFollowTheSameRule) {
     Navigator nav;
-    nav.openTopLevel(ScreenId::ColdStoreModel);
-    nav.open(ScreenId::SaveInputData, ScreenId::ColdStoreModel);
-    nav.open(ScreenId::ColdStore, ScreenId::SaveInputData, /*visible=*/false);
+    nav.openTopLevel(ScreenId::Run);
+    nav.open(ScreenId::Setup, ScreenId::Run);
+    nav.open(ScreenId::ColdStore, ScreenId::Setup, /*visible=*/false);
     EXPECT_TRUE(nav.isOpen(ScreenId::ColdStore));
     EXPECT_FALSE(nav.isVisible(ScreenId::ColdStore));
     nav.close(ScreenId::ColdStore);
-    EXPECT_TRUE(nav.isEnabled(ScreenId::SaveInputData));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::Setup));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/screens/recording_messages.h"
-#include "app/screens/run/cold_store_model_frm.h"
+#include "app/screens/run/run_screen.h"
 #include "app/screens/setup/setup_loader.h"
 #include "tests/example_setups.h"
 #include "tests/file_size_limit.h"
@@ -21,7 +21,7 @@ using test::example;
 class RunScreenSession : public test::InWorkingFolder {
 protected:
     RunScreenSession() {
-        nav.openTopLevel(ScreenId::ColdStoreModel);
+        nav.openTopLevel(ScreenId::Run);
         screen.open();
     }
 
@@ -38,7 +38,7 @@ protected:
     screens::RecordingMessages messages;
     Navigator nav;
     ScreenContext context{model, messages, nav};
-    ColdStoreModelFrm screen{context};
+    RunScreen screen{context};
 };
 
 TEST_F(RunScreenSession, LoadRunPauseContinueAndEnd) {
@@ -102,8 +102,8 @@ TEST_F(RunScreenSession, AProductWithoutItsFoodLibraryDoesNotStart) {
     Navigator navigator;
     const ScreenContext own{session, messages, navigator};
     FoodLibrary missing("libquillon_no_such_library.so");
-    ColdStoreModelFrm withoutLibrary{own, missing};
-    navigator.openTopLevel(ScreenId::ColdStoreModel);
+    RunScreen withoutLibrary{own, missing};
+    navigator.openTopLevel(ScreenId::Run);
     withoutLibrary.open();
     ASSERT_TRUE(loadSetupFile(own, example("default.txt")));
     withoutLibrary.statusTick();

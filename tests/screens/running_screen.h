@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/screens/recording_messages.h"
-#include "app/screens/run/cold_store_model_frm.h"
+#include "app/screens/run/run_screen.h"
 #include "app/screens/setup/setup_loader.h"
 #include "tests/example_setups.h"
 
@@ -13,7 +13,7 @@ namespace tarrow::test {
 // `endMinute` past eight.
 struct RunningScreen {
     explicit RunningScreen(bool displayEveryStep, const char* endMinute = "3") {
-        nav.openTopLevel(screens::ScreenId::ColdStoreModel);
+        nav.openTopLevel(screens::ScreenId::Run);
         screen.open();
         EXPECT_TRUE(screens::loadSetupFile(context, example("default.txt")));
         screen.statusTick();
@@ -29,7 +29,7 @@ struct RunningScreen {
     screens::RecordingMessages messages;
     screens::Navigator nav;
     screens::ScreenContext context{model, messages, nav};
-    screens::ColdStoreModelFrm screen{context};
+    screens::RunScreen screen{context};
 };
 
 }  // namespace tarrow::test

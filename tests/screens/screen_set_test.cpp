@@ -19,8 +19,8 @@ protected:
 // A closed screen is unloaded: the next opening does not find what the user left in it. A screen
 // still open keeps its fields from command to command, and so does the run-time screen.
 TEST_F(ScreenSetTest, AClosedScreenIsMadeAfreshAndAnOpenOneKeepsItsFields) {
-    screens.front().load();
-    screens.front().startSession(screens.run());
+    screens.start().load();
+    screens.start().startSession(screens.run());
     screens.unloadClosedScreens();
     screens.run().Text1.text = "8";
 
@@ -49,10 +49,10 @@ TEST_F(ScreenSetTest, AClosedScreenIsMadeAfreshAndAnOpenOneKeepsItsFields) {
 
 // The output data screen of the set works on the run-time screen's output file.
 TEST_F(ScreenSetTest, TheOutputDataScreenWritesTheRunTimeScreensFile) {
-    screens.front().load();
-    screens.front().startSession(screens.run());
+    screens.start().load();
+    screens.start().startSession(screens.run());
     screens.run().saveProjectOutputData(screens.outputData());
-    ASSERT_TRUE(nav.isVisible(ScreenId::SaveOutputData));
+    ASSERT_TRUE(nav.isVisible(ScreenId::OutputData));
     ASSERT_TRUE(screens.outputData().isSelected(2));
     screens.outputData().Text1.text = "shared";
     ASSERT_TRUE(screens.outputData().save());

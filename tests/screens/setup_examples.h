@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "app/screens/cold_store/cold_store_frm.h"
-#include "app/screens/design/refrigerator_design_frm.h"
-#include "app/screens/food/morvenmodel_frm.h"
+#include "app/screens/cold_store/cold_store_screen.h"
+#include "app/screens/design/design_screen.h"
+#include "app/screens/food/food_screen.h"
 #include "app/screens/navigator.h"
 #include "app/screens/recording_messages.h"
-#include "app/screens/setup/save_input_data_frm.h"
-#include "app/screens/weather/oat_ambient_fixed_frm.h"
-#include "app/screens/weather/oat_ambient_frm.h"
+#include "app/screens/setup/setup_screen.h"
+#include "app/screens/weather/fixed_weather_screen.h"
+#include "app/screens/weather/variable_weather_screen.h"
 #include "model/state/model_state.h"
 
 namespace tarrow::test {
@@ -20,7 +20,7 @@ struct Session {
     screens::RecordingMessages messages;
     screens::Navigator navigator;
 
-    Session() { navigator.openTopLevel(screens::ScreenId::ColdStoreModel); }
+    Session() { navigator.openTopLevel(screens::ScreenId::Run); }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -28,7 +28,7 @@ struct Session {
 
     void variableWeather(const std::string& city, const std::string& month,
                          const std::string& maxDev = "0", const std::string& rh = "50") {
-        screens::OATambientFrm screen(context());
+        screens::VariableWeatherScreen screen(context());
         screen.open();
         screen.chooseCity(city);
         screen.chooseMonth(month);
@@ -40,7 +40,7 @@ struct Session {
     }
 
     void fixedWeather(const std::string& tdb, const std::string& rh) {
-        screens::OATambientfixedFrm screen(context());
+        screens::FixedWeatherScreen screen(context());
         screen.open();
         screen.Text1.text = tdb;
         screen.Text2.text = rh;
@@ -51,7 +51,7 @@ struct Session {
     // The cold store screen's defaults; with `trackOutdoorAir` every surface follows the
     // outdoor air (two clicks from "fixed" through "variable" to "track OAT").
     void coldStore(bool trackOutdoorAir = false) {
-        screens::ColdStoreFrm screen(context());
+        screens::ColdStoreScreen screen(context());
         screen.open();
         if (trackOutdoorAir)
             for (StoreSurfaceIndex s : {kWallA, kWallB, kWallC, kWallD, kCeiling}) {
@@ -63,7 +63,7 @@ struct Session {
     }
 
     void food() {
-        screens::MorvenmodelFrm screen(context());
+        screens::FoodScreen screen(context());
         screen.open();
         screen.setData();
         screen.close();
@@ -94,7 +94,7 @@ struct Session {
 
     // Saves the set-up through the set-up screen; true when saved.
     bool save(const std::string& title, const std::string& comment) {
-        screens::SaveInputDataFrm screen(context());
+        screens::SetupScreen screen(context());
         screen.open();
         screen.showSaveFrame();
         screen.FileTitle.text = title;
@@ -106,7 +106,7 @@ struct Session {
 
     // Loads a saved title through the set-up screen; true when loaded.
     bool load(const std::string& title) {
-        screens::SaveInputDataFrm screen(context());
+        screens::SetupScreen screen(context());
         screen.open();
         screen.showLoadFrame();
         screen.chooseFile(title);
@@ -122,7 +122,7 @@ inline void buildDefaultSetup(Session& s) {
     s.variableWeather("London", "July");
     s.coldStore();
     s.food();
-    screens::RefrigeratorDesignFrm design(s.context());
+    screens::DesignScreen design(s.context());
     design.open();
     design.EvapDatTxt[0].text = "10";
     design.chooseDefault();
@@ -137,7 +137,7 @@ inline void buildFixedR134aStagedSetup(Session& s) {
     s.fixedWeather("30", "40");
     s.coldStore(true);
     s.food();
-    screens::RefrigeratorDesignFrm design(s.context());
+    screens::DesignScreen design(s.context());
     design.open();
     design.EvapDatTxt[0].text = "10";
     design.chooseDefault();
@@ -167,7 +167,7 @@ inline void buildR717VariableSpeedSetup(Session& s) {
     s.variableWeather("Manchester", "August", "2", "60");
     s.coldStore();
     s.food();
-    screens::RefrigeratorDesignFrm design(s.context());
+    screens::DesignScreen design(s.context());
     design.open();
     design.EvapDatTxt[0].text = "15";
     design.chooseDefault();

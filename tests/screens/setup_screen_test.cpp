@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/screens/help/help_frm.h"
-#include "app/screens/setup/save_input_data_frm.h"
+#include "app/screens/help/help_screen.h"
+#include "app/screens/setup/setup_screen.h"
 #include "app/screens/setup/setup_loader.h"
 #include "model/setup/setup_file.h"
 #include "tests/screens/setup_examples.h"
@@ -14,7 +14,7 @@
 namespace tarrow::test {
 namespace {
 
-using screens::SaveInputDataFrm;
+using screens::SetupScreen;
 using screens::ScreenId;
 
 class SetupScreenTest : public InWorkingFolder {
@@ -55,7 +55,7 @@ TEST_F(SetupScreenTest, ASavedSetUpLoadsIntoAFreshProgramAsItWas) {
 
     // Loading calculates the design point twice, as the design screen does when it opens on a
     // design point made: the original session's screen, opened again, shows the same one.
-    screens::RefrigeratorDesignFrm reopened(original.context());
+    screens::DesignScreen reopened(original.context());
     reopened.open();
     // The same design point, the same loads, the same weather.
     const DesignPoint& a = original.state.Design.Point;
@@ -137,7 +137,7 @@ TEST_F(SetupScreenTest, SaveDataChecksInOrder) {
 TEST_F(SetupScreenTest, AProductNameWithACommaIsRefusedNamingItsField) {
     Session s;
     buildDefaultSetup(s);
-    SaveInputDataFrm screen(s.context());
+    SetupScreen screen(s.context());
     screen.open();
     screen.Line[152].text = "Pie, filling";
     screen.FileTitle.text = "x";
@@ -155,7 +155,7 @@ TEST_F(SetupScreenTest, SavingTwiceOverwritesAndListsTheTitleTwice) {
     EXPECT_EQ(readFile("ModelSetUpRecord.txt"), "plant\r\nplant\r\n");
     EXPECT_EQ(fileValues("plant.txt").back(), "second");
 
-    SaveInputDataFrm screen(s.context());
+    SetupScreen screen(s.context());
     screen.open();
     screen.showLoadFrame();
     EXPECT_EQ(screen.OutputFilesCombo.items, (std::vector<std::string>{"plant", "plant"}));
@@ -171,7 +171,7 @@ TEST_F(SetupScreenTest, ACommentIsSavedInFullAndShownUpToItsFirstComma) {
     EXPECT_EQ(text.substr(text.size() - 33), "Cold store, summer\r\nsecond line\r\n");
 
     Session fresh;
-    SaveInputDataFrm screen(fresh.context());
+    SetupScreen screen(fresh.context());
     screen.open();
     screen.showLoadFrame();
     screen.chooseFile("plant");
@@ -182,7 +182,7 @@ TEST_F(SetupScreenTest, ACommentIsSavedInFullAndShownUpToItsFirstComma) {
 
 TEST_F(SetupScreenTest, LoadDataWithoutAChoiceDoesNothing) {
     Session s;
-    SaveInputDataFrm screen(s.context());
+    SetupScreen screen(s.context());
     screen.open();
     screen.showLoadFrame();
     EXPECT_FALSE(screen.loadData());
@@ -200,7 +200,7 @@ TEST_F(SetupScreenTest, AFileThatCannotBeLoadedChangesNothing) {
 
     Session fresh;
     const ModelState before = fresh.state;
-    SaveInputDataFrm screen(fresh.context());
+    SetupScreen screen(fresh.context());
     screen.open();
     screen.showLoadFrame();
     screen.chooseFile("broken");
@@ -232,8 +232,8 @@ TEST_F(SetupScreenTest, ALoadedDesignKeepsItsRefrigerantSensorAndHumidity) {
     EXPECT_EQ(fresh.state.Design.DesignDone.number(), 1);
     EXPECT_EQ(fresh.state.Design.ReceiverFitted.number(), 0);
     // Loading from the run-time screen leaves it enabled, every other screen closed.
-    EXPECT_TRUE(fresh.navigator.isEnabled(ScreenId::ColdStoreModel));
-    EXPECT_FALSE(fresh.navigator.isOpen(ScreenId::RefrigeratorDesign));
+    EXPECT_TRUE(fresh.navigator.isEnabled(ScreenId::Run));
+    EXPECT_FALSE(fresh.navigator.isOpen(ScreenId::Design));
 }
 
 TEST_F(SetupScreenTest, FixedWeatherIsRecomputedOnLoading) {
@@ -290,7 +290,7 @@ TEST_F(SetupScreenTest, EditedFieldsAreWrittenBackConvertedAndUneditedOnesKeepTh
     Session s;
     buildDefaultSetup(s);
     s.state.Food.MTCtop = 2.57e-6;  // shown as 2.5 (one decimal)
-    SaveInputDataFrm screen(s.context());
+    SetupScreen screen(s.context());
     screen.open();
     EXPECT_EQ(screen.Line[137].text, "2.5");
     EXPECT_EQ(screen.Line[10].text, "60");
@@ -312,13 +312,13 @@ TEST_F(SetupScreenTest, EditedFieldsAreWrittenBackConvertedAndUneditedOnesKeepTh
     EXPECT_EQ(m.Store.AddPeople2.number(), 2);
     EXPECT_TRUE(m.Food.TfoodLoad[1].isEmpty());
     EXPECT_EQ(m.Settings.RHstoreStart.number(), 0.75);
-    EXPECT_TRUE(s.navigator.isEnabled(ScreenId::ColdStoreModel));
+    EXPECT_TRUE(s.navigator.isEnabled(ScreenId::Run));
 }
 
 TEST_F(SetupScreenTest, CodedValuesShowAsTextsAndUnusedGroupsAreHidden) {
     Session s;
     buildFixedR134aStagedSetup(s);
-    SaveInputDataFrm screen(s.context());
+    SetupScreen screen(s.context());
     screen.open();
     EXPECT_FALSE(screen.SaveFrame.visible);
     EXPECT_FALSE(screen.LoadFrame.visible);
@@ -347,10 +347,10 @@ TEST_F(SetupScreenTest, CodedValuesShowAsTextsAndUnusedGroupsAreHidden) {
     screen.showSaveFrame();
     EXPECT_TRUE(screen.SaveFrame.visible);
     EXPECT_TRUE(screen.FileTitleHasFocus);
-    screens::HelpFrm helpScreen(s.context());
+    screens::HelpScreen helpScreen(s.context());
     screen.help(helpScreen);
     EXPECT_EQ(s.navigator.HelpPage, 7);
-    EXPECT_FALSE(s.navigator.isEnabled(ScreenId::SaveInputData));
+    EXPECT_FALSE(s.navigator.isEnabled(ScreenId::Setup));
 }
 
 }  // namespace

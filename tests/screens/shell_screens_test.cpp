@@ -2,38 +2,38 @@
 
 #include <string>
 
-#include "app/screens/help/help_frm.h"
+#include "app/screens/help/help_screen.h"
 #include "app/screens/recording_messages.h"
-#include "app/screens/run/cold_store_model_frm.h"
-#include "app/screens/shell/about_frm.h"
-#include "app/screens/shell/author_details_frm.h"
-#include "app/screens/shell/front_screen.h"
-#include "app/screens/shell/some_more_about.h"
+#include "app/screens/run/run_screen.h"
+#include "app/screens/shell/about_screen.h"
+#include "app/screens/shell/author_details_screen.h"
+#include "app/screens/shell/start_screen.h"
+#include "app/screens/shell/more_about_screen.h"
 #include "tests/screens/working_folder.h"
 
 namespace tarrow::screens {
 namespace {
 
-class StartScreen : public test::InWorkingFolder {
+class StartScreenTest : public test::InWorkingFolder {
 protected:
-    StartScreen() { front.load(); }
+    StartScreenTest() { start.load(); }
 
     ModelState model;  // as the program holds it before the start screen loads
     screens::RecordingMessages messages;
     Navigator nav;
     ScreenContext context{model, messages, nav};
-    FrontScreen front{context};
-    FrmAbout about{context};
-    AuthorDetailsFrm contact{context};
-    SomeMoreAbout readMe{context};
+    StartScreen start{context};
+    AboutScreen about{context};
+    AuthorDetailsScreen contact{context};
+    MoreAboutScreen readMe{context};
 };
 
-TEST_F(StartScreen, LoadingSetsTheStartValuesOfASession) {
-    EXPECT_TRUE(nav.isEnabled(ScreenId::FrontScreen));
-    EXPECT_EQ(front.AboutMenu.caption, "About...");
-    EXPECT_EQ(front.ContactMenu.caption, "Contact details...");
-    EXPECT_EQ(front.ReadMeMenu.caption, "Read me first...");
-    EXPECT_EQ(front.StartMenu.caption, "Start session...");
+TEST_F(StartScreenTest, LoadingSetsTheStartValuesOfASession) {
+    EXPECT_TRUE(nav.isEnabled(ScreenId::Start));
+    EXPECT_EQ(start.AboutMenu.caption, "About...");
+    EXPECT_EQ(start.ContactMenu.caption, "Contact details...");
+    EXPECT_EQ(start.ReadMeMenu.caption, "Read me first...");
+    EXPECT_EQ(start.StartMenu.caption, "Start session...");
     for (const Value* flag :
          {&model.Design.CondCatSet, &model.Design.EvapCatSet, &model.Design.CompCatSet,
           &model.Design.Controls.CompCtl, &model.Design.Controls.EvapFanCtl,
@@ -46,31 +46,31 @@ TEST_F(StartScreen, LoadingSetsTheStartValuesOfASession) {
     EXPECT_TRUE(model.Store.ColdStoreSet.isEmpty());
 }
 
-TEST_F(StartScreen, TheInformationScreensReturnToTheStartScreenInAnyOrder) {
-    front.readMeFirst(readMe);
-    EXPECT_FALSE(nav.isEnabled(ScreenId::FrontScreen));
-    front.about(about);  // the start screen waits: its menu does nothing
+TEST_F(StartScreenTest, TheInformationScreensReturnToTheStartScreenInAnyOrder) {
+    start.readMeFirst(readMe);
+    EXPECT_FALSE(nav.isEnabled(ScreenId::Start));
+    start.about(about);  // the start screen waits: its menu does nothing
     EXPECT_FALSE(nav.isOpen(ScreenId::About));
     readMe.close();
-    EXPECT_TRUE(nav.isEnabled(ScreenId::FrontScreen));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::Start));
 
-    front.about(about);
-    EXPECT_FALSE(nav.isEnabled(ScreenId::FrontScreen));
+    start.about(about);
+    EXPECT_FALSE(nav.isEnabled(ScreenId::Start));
     about.ok();
-    front.contactDetails(contact);
+    start.contactDetails(contact);
     EXPECT_EQ(contact.caption, "Further information");
-    EXPECT_FALSE(nav.isEnabled(ScreenId::FrontScreen));
+    EXPECT_FALSE(nav.isEnabled(ScreenId::Start));
     contact.close();
-    front.readMeFirst(readMe);
+    start.readMeFirst(readMe);
     readMe.close();
-    EXPECT_TRUE(nav.isEnabled(ScreenId::FrontScreen));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::Start));
     EXPECT_FALSE(nav.isOpen(ScreenId::About));
     EXPECT_FALSE(nav.isOpen(ScreenId::AuthorDetails));
-    EXPECT_FALSE(nav.isOpen(ScreenId::SomeMoreAbout));
+    EXPECT_FALSE(nav.isOpen(ScreenId::MoreAbout));
 }
 
-TEST_F(StartScreen, TheAboutBoxShowsTitleVersionAndDescription) {
-    front.about(about);
+TEST_F(StartScreenTest, TheAboutBoxShowsTitleVersionAndDescription) {
+    start.about(about);
     EXPECT_EQ(about.caption, "About Tarrow");
     EXPECT_EQ(about.lblTitle.caption, "Tarrow");
     EXPECT_EQ(about.lblVersion.caption.rfind("Version ", 0), 0u);
@@ -89,38 +89,38 @@ TEST_F(StartScreen, TheAboutBoxShowsTitleVersionAndDescription) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(StartScreen, HelpFromTheReadMeShowsTheSystemPageAndReturnsToTheReadMe) {
-    front.readMeFirst(readMe);
+TEST_F(StartScreenTest, HelpFromTheReadMeShowsTheSystemPageAndReturnsToTheReadMe) {
+    start.readMeFirst(readMe);
     EXPECT_EQ(readMe.SchematicNote.caption,
               "You can view a schematic of the system being modelled by going to 'Help -System' "
               "page.");
-    HelpFrm help(context);
+    HelpScreen help(context);
     readMe.help(help);
     EXPECT_EQ(nav.HelpPage, 1);
-    EXPECT_FALSE(nav.isEnabled(ScreenId::SomeMoreAbout));
+    EXPECT_FALSE(nav.isEnabled(ScreenId::MoreAbout));
     ASSERT_TRUE(help.visiblePage().has_value());
     EXPECT_EQ(help.Page[static_cast<std::size_t>(*help.visiblePage())].caption,
               "Page11 System schematic and model");
     help.close();
-    EXPECT_TRUE(nav.isEnabled(ScreenId::SomeMoreAbout));
-    EXPECT_FALSE(nav.isEnabled(ScreenId::FrontScreen));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::MoreAbout));
+    EXPECT_FALSE(nav.isEnabled(ScreenId::Start));
 }
 
-TEST_F(StartScreen, StartSessionOpensTheRunTimeScreenForGood) {
+TEST_F(StartScreenTest, StartSessionOpensTheRunTimeScreenForGood) {
     nav.HelpPage = 13;
-    ColdStoreModelFrm run(context);
-    front.startSession(run);
+    RunScreen run(context);
+    start.startSession(run);
     EXPECT_EQ(nav.HelpPage, 0);
-    EXPECT_TRUE(nav.isEnabled(ScreenId::ColdStoreModel));
-    EXPECT_FALSE(nav.isOpen(ScreenId::FrontScreen));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::Run));
+    EXPECT_FALSE(nav.isOpen(ScreenId::Start));
     EXPECT_TRUE(run.Timer2.enabled) << "the run-time screen has opened";
     EXPECT_FALSE(run.RunMenu.enabled);
 }
 
-TEST_F(StartScreen, ClosingTheStartScreenEndsTheProgram) {
-    front.closeWindow();
-    EXPECT_TRUE(front.programEnded);
-    EXPECT_FALSE(nav.isOpen(ScreenId::FrontScreen));
+TEST_F(StartScreenTest, ClosingTheStartScreenEndsTheProgram) {
+    start.closeWindow();
+    EXPECT_TRUE(start.programEnded);
+    EXPECT_FALSE(nav.isOpen(ScreenId::Start));
 }
 
 }  // namespace

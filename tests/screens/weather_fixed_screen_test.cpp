@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "app/screens/help/help_frm.h"
+#include "app/screens/help/help_screen.h"
 #include "app/screens/recording_messages.h"
-#include "app/screens/weather/oat_ambient_fixed_frm.h"
+#include "app/screens/weather/fixed_weather_screen.h"
 #include "model/properties/moist_air.h"
 #include "model/state/number_text.h"
 
 namespace tarrow::screens {
 namespace {
 
-class FixedWeatherScreen : public testing::Test {
+class FixedWeatherScreenTest : public testing::Test {
 protected:
-    FixedWeatherScreen() { nav.openTopLevel(ScreenId::ColdStoreModel); }
+    FixedWeatherScreenTest() { nav.openTopLevel(ScreenId::Run); }
 
     WeatherData& weather() { return model.Weather; }
 
@@ -23,13 +23,13 @@ protected:
     ModelState model = freshSession();
     screens::RecordingMessages messages;
     Navigator nav;
-    OATambientfixedFrm screen{ScreenContext{model, messages, nav}};
+    FixedWeatherScreen screen{ScreenContext{model, messages, nav}};
 };
 
-TEST_F(FixedWeatherScreen, OpensWithGreyedCaptionsWhileNoFixedWeatherIsInForce) {
+TEST_F(FixedWeatherScreenTest, OpensWithGreyedCaptionsWhileNoFixedWeatherIsInForce) {
     screen.open();
     EXPECT_EQ(screen.caption, "Fixed outdoor weather data");
-    EXPECT_FALSE(nav.isEnabled(ScreenId::ColdStoreModel));
+    EXPECT_FALSE(nav.isEnabled(ScreenId::Run));
     EXPECT_EQ(screen.Heading.caption, "Set fixed ambient conditions here");
     EXPECT_EQ(screen.Instruction.caption,
               "Enter required outdoor drybulb air temperature and relative humidity");
@@ -55,7 +55,7 @@ TEST_F(FixedWeatherScreen, OpensWithGreyedCaptionsWhileNoFixedWeatherIsInForce) 
     EXPECT_EQ(weather().WeatherMode, 0);
 }
 
-TEST_F(FixedWeatherScreen, SetDataShowsTheAirAndFillsEveryQuarterHour) {
+TEST_F(FixedWeatherScreenTest, SetDataShowsTheAirAndFillsEveryQuarterHour) {
     screen.open();
     screen.Text1.text = "25";
     screen.Text2.text = "60";
@@ -82,10 +82,10 @@ TEST_F(FixedWeatherScreen, SetDataShowsTheAirAndFillsEveryQuarterHour) {
 
     EXPECT_TRUE(screen.close());
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(nav.isEnabled(ScreenId::ColdStoreModel));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::Run));
 }
 
-TEST_F(FixedWeatherScreen, EntriesAreClampedOrDefaulted) {
+TEST_F(FixedWeatherScreenTest, EntriesAreClampedOrDefaulted) {
     const struct {
         const char* tdb;
         const char* rh;
@@ -110,17 +110,17 @@ TEST_F(FixedWeatherScreen, EntriesAreClampedOrDefaulted) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(FixedWeatherScreen, ClosingWithoutWeatherAsksFirst) {
+TEST_F(FixedWeatherScreenTest, ClosingWithoutWeatherAsksFirst) {
     screen.open();
     messages.answers = {Answer::No, Answer::Yes};
     EXPECT_FALSE(screen.close());
     EXPECT_EQ(messages.last(), "Data not selected: Do you wish to Close");
-    EXPECT_TRUE(nav.isOpen(ScreenId::OATambientFixed));
+    EXPECT_TRUE(nav.isOpen(ScreenId::FixedWeather));
     EXPECT_TRUE(screen.close());
-    EXPECT_TRUE(nav.isEnabled(ScreenId::ColdStoreModel));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::Run));
 }
 
-TEST_F(FixedWeatherScreen, VariableWeatherInForceIsLeftAlone) {
+TEST_F(FixedWeatherScreenTest, VariableWeatherInForceIsLeftAlone) {
     weather().WeatherMode = 2;
     weather().OATmax = 22.8;
     weather().OATmin = 13.6;
@@ -134,23 +134,23 @@ TEST_F(FixedWeatherScreen, VariableWeatherInForceIsLeftAlone) {
     EXPECT_EQ(weather().OATmin, 13.6);
 }
 
-TEST_F(FixedWeatherScreen, HelpShowsTheWeatherPage) {
+TEST_F(FixedWeatherScreenTest, HelpShowsTheWeatherPage) {
     screen.open();
-    HelpFrm helpScreen{{model, messages, nav}};
+    HelpScreen helpScreen{{model, messages, nav}};
     screen.help(helpScreen);
     EXPECT_EQ(nav.HelpPage, 121);
     EXPECT_TRUE(nav.isOpen(ScreenId::Help));
-    EXPECT_FALSE(nav.isEnabled(ScreenId::OATambientFixed));
+    EXPECT_FALSE(nav.isEnabled(ScreenId::FixedWeather));
 }
 
-TEST_F(FixedWeatherScreen, ALoadedSetUpIsRecomputedUnseen) {
+TEST_F(FixedWeatherScreenTest, ALoadedSetUpIsRecomputedUnseen) {
     // A set-up file gives the fixed condition; the profiles are not in the file.
     weather().WeatherMode = 1;
     weather().WeatherLoaded = 1;
     weather().OATmax = 12.5;
     weather().OATrh = 0.65;
-    nav.open(ScreenId::SaveInputData, ScreenId::ColdStoreModel);
-    screen.open(ScreenId::SaveInputData, /*visible=*/false);
+    nav.open(ScreenId::Setup, ScreenId::Run);
+    screen.open(ScreenId::Setup, /*visible=*/false);
     EXPECT_EQ(screen.Text1.text, "12.5");
     EXPECT_EQ(screen.Text2.text, "65");
     EXPECT_EQ(weather().WeatherLoaded, 0);
@@ -162,15 +162,15 @@ TEST_F(FixedWeatherScreen, ALoadedSetUpIsRecomputedUnseen) {
     for (const Label* label : captions())
         EXPECT_TRUE(label->enabled);
     EXPECT_TRUE(screen.close());
-    EXPECT_TRUE(nav.isEnabled(ScreenId::SaveInputData));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::Setup));
 
     // A loaded file with the values missing falls back to the defaults of empty fields.
     WeatherData& w = weather();
     w = WeatherData{};
     w.WeatherMode = 1;
     w.WeatherLoaded = 1;
-    OATambientfixedFrm again{ScreenContext{model, messages, nav}};
-    again.open(ScreenId::SaveInputData, false);
+    FixedWeatherScreen again{ScreenContext{model, messages, nav}};
+    again.open(ScreenId::Setup, false);
     EXPECT_EQ(again.Text1.text, "25");
     EXPECT_EQ(again.Text2.text, "50");
     EXPECT_EQ(w.OATmax, 25);

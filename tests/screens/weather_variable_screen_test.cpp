@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "app/screens/help/help_frm.h"
+#include "app/screens/help/help_screen.h"
 #include "app/screens/recording_messages.h"
-#include "app/screens/weather/oat_ambient_frm.h"
+#include "app/screens/weather/variable_weather_screen.h"
 #include "model/state/number_text.h"
 #include "model/weather/variable_weather.h"
 
 namespace tarrow::screens {
 namespace {
 
-class VariableWeatherScreen : public testing::Test {
+class VariableWeatherScreenTest : public testing::Test {
 protected:
-    VariableWeatherScreen() { nav.openTopLevel(ScreenId::ColdStoreModel); }
+    VariableWeatherScreenTest() { nav.openTopLevel(ScreenId::Run); }
 
     // Opens the screen from the run-time screen and calculates a city and month as a user does.
     void calculate(const std::string& city, const std::string& month) {
@@ -28,14 +28,14 @@ protected:
     ModelState model = freshSession();
     screens::RecordingMessages messages;
     Navigator nav;
-    OATambientFrm screen{ScreenContext{model, messages, nav}};
+    VariableWeatherScreen screen{ScreenContext{model, messages, nav}};
 };
 
-TEST_F(VariableWeatherScreen, OpensWithItsFieldsAndListsAndDisablesTheRunTimeScreen) {
+TEST_F(VariableWeatherScreenTest, OpensWithItsFieldsAndListsAndDisablesTheRunTimeScreen) {
     screen.open();
     EXPECT_EQ(screen.caption, "Variable outdoor weather data");
-    EXPECT_TRUE(nav.isVisible(ScreenId::OATambient));
-    EXPECT_FALSE(nav.isEnabled(ScreenId::ColdStoreModel));
+    EXPECT_TRUE(nav.isVisible(ScreenId::VariableWeather));
+    EXPECT_FALSE(nav.isEnabled(ScreenId::Run));
 
     EXPECT_EQ(screen.LocalCmd.caption, "Location");
     EXPECT_EQ(screen.MonthCmd.caption, "Month");
@@ -81,7 +81,7 @@ TEST_F(VariableWeatherScreen, OpensWithItsFieldsAndListsAndDisablesTheRunTimeScr
     EXPECT_TRUE(screen.MonthCombo.visible);
 }
 
-TEST_F(VariableWeatherScreen, LondonInJulyFillsTheRecordAndTheSummary) {
+TEST_F(VariableWeatherScreenTest, LondonInJulyFillsTheRecordAndTheSummary) {
     calculate("London", "July");
     EXPECT_EQ(weather().OATmax, 22.8);
     EXPECT_EQ(weather().OATmin, 13.6);
@@ -127,11 +127,11 @@ TEST_F(VariableWeatherScreen, LondonInJulyFillsTheRecordAndTheSummary) {
     EXPECT_EQ(weather().WeatherMode, 2);
     EXPECT_TRUE(screen.close());
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_FALSE(nav.isOpen(ScreenId::OATambient));
-    EXPECT_TRUE(nav.isEnabled(ScreenId::ColdStoreModel));
+    EXPECT_FALSE(nav.isOpen(ScreenId::VariableWeather));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::Run));
 }
 
-TEST_F(VariableWeatherScreen, TheGraphHoldsBothCurvesOnTheirAxes) {
+TEST_F(VariableWeatherScreenTest, TheGraphHoldsBothCurvesOnTheirAxes) {
     calculate("London", "July");
     const WeatherGraph& graph = screen.Graph;
     EXPECT_EQ(graph.time.title, "Time (hour)");
@@ -166,7 +166,7 @@ TEST_F(VariableWeatherScreen, TheGraphHoldsBothCurvesOnTheirAxes) {
     EXPECT_EQ(graph.MinDevCaption.caption, "OAT minimum deviation = ");
 }
 
-TEST_F(VariableWeatherScreen, GraphAndDataViewsAlternate) {
+TEST_F(VariableWeatherScreenTest, GraphAndDataViewsAlternate) {
     calculate("London", "July");
     screen.toggleGraph();
     EXPECT_TRUE(screen.Graph.visible);
@@ -193,7 +193,7 @@ TEST_F(VariableWeatherScreen, GraphAndDataViewsAlternate) {
     EXPECT_TRUE(screen.MenuReDo.enabled);
 }
 
-TEST_F(VariableWeatherScreen, DeviationsAreClampedToFifteenKelvin) {
+TEST_F(VariableWeatherScreenTest, DeviationsAreClampedToFifteenKelvin) {
     const struct {
         const char* typed;
         const char* shown;
@@ -219,7 +219,7 @@ TEST_F(VariableWeatherScreen, DeviationsAreClampedToFifteenKelvin) {
     }
 }
 
-TEST_F(VariableWeatherScreen, HumidityIsTakenAsTyped) {
+TEST_F(VariableWeatherScreenTest, HumidityIsTakenAsTyped) {
     calculate("Sheffield", "April");
     for (const char* typed : {"0", "100", "120", "-5"}) {
         screen.RHTxt.text = typed;
@@ -230,7 +230,7 @@ TEST_F(VariableWeatherScreen, HumidityIsTakenAsTyped) {
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(VariableWeatherScreen, ACityBeforeAnyMonthLeavesTheMaximumEmpty) {
+TEST_F(VariableWeatherScreenTest, ACityBeforeAnyMonthLeavesTheMaximumEmpty) {
     screen.open();
     screen.chooseCity("London");
     EXPECT_EQ(weather().WeatherCity, "London");
@@ -250,7 +250,7 @@ TEST_F(VariableWeatherScreen, ACityBeforeAnyMonthLeavesTheMaximumEmpty) {
     EXPECT_TRUE(weather().OATmin.isEmpty());
 }
 
-TEST_F(VariableWeatherScreen, SetDataWantsBothCityAndMonth) {
+TEST_F(VariableWeatherScreenTest, SetDataWantsBothCityAndMonth) {
     calculate("London", "July");
     screen.chooseMonth("");
     EXPECT_EQ(weather().WeatherMonth, "");
@@ -259,7 +259,7 @@ TEST_F(VariableWeatherScreen, SetDataWantsBothCityAndMonth) {
     EXPECT_EQ(weather().WeatherMode, 0);
 }
 
-TEST_F(VariableWeatherScreen, ANewChoiceMustBeCalculatedBeforeItCanBeSet) {
+TEST_F(VariableWeatherScreenTest, ANewChoiceMustBeCalculatedBeforeItCanBeSet) {
     calculate("London", "July");
     screen.chooseCity("Glasgow");
     EXPECT_EQ(weather().OATmax, 20);  // Glasgow's July, shown at once
@@ -273,7 +273,7 @@ TEST_F(VariableWeatherScreen, ANewChoiceMustBeCalculatedBeforeItCanBeSet) {
     EXPECT_EQ(weather().WeatherCity, "Glasgow");
 }
 
-TEST_F(VariableWeatherScreen, ANameOutsideTheListsChoosesNothing) {
+TEST_F(VariableWeatherScreenTest, ANameOutsideTheListsChoosesNothing) {
     screen.open();
     screen.chooseCity("Atlantis");
     screen.chooseMonth("July");
@@ -288,7 +288,7 @@ TEST_F(VariableWeatherScreen, ANameOutsideTheListsChoosesNothing) {
     EXPECT_EQ(screen.cityIndex(), 7);
 }
 
-TEST_F(VariableWeatherScreen, ReDoClearsTheChoiceAndTheSummary) {
+TEST_F(VariableWeatherScreenTest, ReDoClearsTheChoiceAndTheSummary) {
     calculate("London", "July");
     screen.Text1.text = "4";
     screen.setData();
@@ -315,31 +315,31 @@ TEST_F(VariableWeatherScreen, ReDoClearsTheChoiceAndTheSummary) {
     EXPECT_EQ(weather().OATdbProfile[60], 22.8);
 }
 
-TEST_F(VariableWeatherScreen, ClosingWithoutWeatherAsksFirst) {
+TEST_F(VariableWeatherScreenTest, ClosingWithoutWeatherAsksFirst) {
     screen.open();
     messages.answers = {Answer::No, Answer::Yes};
     EXPECT_FALSE(screen.close());
     EXPECT_EQ(messages.last(), "Data not selected: Do you wish to Close");
-    EXPECT_TRUE(nav.isOpen(ScreenId::OATambient));
-    EXPECT_FALSE(nav.isEnabled(ScreenId::ColdStoreModel));
+    EXPECT_TRUE(nav.isOpen(ScreenId::VariableWeather));
+    EXPECT_FALSE(nav.isEnabled(ScreenId::Run));
     EXPECT_TRUE(screen.close());
     EXPECT_EQ(messages.shown.size(), 2u);
-    EXPECT_FALSE(nav.isOpen(ScreenId::OATambient));
-    EXPECT_TRUE(nav.isEnabled(ScreenId::ColdStoreModel));
+    EXPECT_FALSE(nav.isOpen(ScreenId::VariableWeather));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::Run));
 }
 
-TEST_F(VariableWeatherScreen, HelpShowsTheWeatherPage) {
+TEST_F(VariableWeatherScreenTest, HelpShowsTheWeatherPage) {
     screen.open();
-    HelpFrm helpScreen{{model, messages, nav}};
+    HelpScreen helpScreen{{model, messages, nav}};
     screen.help(helpScreen);
     EXPECT_EQ(nav.HelpPage, 12);
     EXPECT_TRUE(nav.isOpen(ScreenId::Help));
-    EXPECT_FALSE(nav.isEnabled(ScreenId::OATambient));
+    EXPECT_FALSE(nav.isEnabled(ScreenId::VariableWeather));
     nav.close(ScreenId::Help);
-    EXPECT_TRUE(nav.isEnabled(ScreenId::OATambient));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::VariableWeather));
 }
 
-TEST_F(VariableWeatherScreen, ALoadedSetUpIsRecomputedUnseenWithItsOwnHumidity) {
+TEST_F(VariableWeatherScreenTest, ALoadedSetUpIsRecomputedUnseenWithItsOwnHumidity) {
     weather().WeatherMode = 2;
     weather().WeatherLoaded = 2;
     weather().WeatherCity = "Glasgow";
@@ -347,10 +347,10 @@ TEST_F(VariableWeatherScreen, ALoadedSetUpIsRecomputedUnseenWithItsOwnHumidity) 
     weather().OATmaxDev = 2;
     weather().OATminDev = -1;
     weather().OATrh = 0.7;
-    nav.open(ScreenId::SaveInputData, ScreenId::ColdStoreModel);
+    nav.open(ScreenId::Setup, ScreenId::Run);
 
-    screen.open(ScreenId::SaveInputData, /*visible=*/false);
-    EXPECT_FALSE(nav.isVisible(ScreenId::OATambient));
+    screen.open(ScreenId::Setup, /*visible=*/false);
+    EXPECT_FALSE(nav.isVisible(ScreenId::VariableWeather));
     EXPECT_EQ(weather().WeatherLoaded, 0);
     EXPECT_EQ(screen.Text1.text, "2");
     EXPECT_EQ(screen.Text2.text, "-1");
@@ -366,12 +366,12 @@ TEST_F(VariableWeatherScreen, ALoadedSetUpIsRecomputedUnseenWithItsOwnHumidity) 
 
     EXPECT_TRUE(screen.close());
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(nav.isEnabled(ScreenId::SaveInputData));
+    EXPECT_TRUE(nav.isEnabled(ScreenId::Setup));
     EXPECT_EQ(weather().WeatherMode, 2);
     EXPECT_EQ(weather().OATmax, 9.1 + 2);
 }
 
-TEST_F(VariableWeatherScreen, ReopeningRecomputesTheWeatherInForceUnchanged) {
+TEST_F(VariableWeatherScreenTest, ReopeningRecomputesTheWeatherInForceUnchanged) {
     screen.open();
     screen.RHTxt.text = "65";
     screen.Text2.text = "-3";
@@ -382,7 +382,7 @@ TEST_F(VariableWeatherScreen, ReopeningRecomputesTheWeatherInForceUnchanged) {
     const WeatherData before = weather();
     screen.close();
 
-    OATambientFrm again{ScreenContext{model, messages, nav}};
+    VariableWeatherScreen again{ScreenContext{model, messages, nav}};
     again.open();
     EXPECT_EQ(again.LocalCombo.text, "Manchester");
     EXPECT_EQ(again.MonthCombo.text, "October");
@@ -397,7 +397,7 @@ TEST_F(VariableWeatherScreen, ReopeningRecomputesTheWeatherInForceUnchanged) {
         EXPECT_EQ(weather().OATwProfile[n], before.OATwProfile[n]) << n;
 }
 
-TEST_F(VariableWeatherScreen, ClosingWithoutSetDataKeepsTheWeatherInForce) {
+TEST_F(VariableWeatherScreenTest, ClosingWithoutSetDataKeepsTheWeatherInForce) {
     // Fixed weather is in force; a look at a city's day must not replace it.
     weather().WeatherMode = 1;
     weather().OATmax = 20;

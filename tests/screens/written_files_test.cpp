@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/screens/output/save_output_data_frm.h"
+#include "app/screens/output/output_data_screen.h"
 #include "app/screens/output/working_file_name.h"
-#include "app/screens/report/save_report_frm.h"
+#include "app/screens/report/report_screen.h"
 #include "model/run/output_data_file.h"
 #include "tests/file_size_limit.h"
 #include "app/screens/recording_messages.h"
@@ -73,7 +73,7 @@ TEST(WorkingFileName, MessagesShowControlCharactersEscaped) {
 // The names each screen refuses, with the message it shows; nothing is written.
 class RefusedNames : public test::InWorkingFolder {
 protected:
-    RefusedNames() { nav.openTopLevel(ScreenId::ColdStoreModel); }
+    RefusedNames() { nav.openTopLevel(ScreenId::Run); }
 
     // Saves under `name` on the output data screen, the report screen and the set-up screen;
     // the message each showed.
@@ -101,8 +101,8 @@ protected:
     screens::RecordingMessages messages;
     Navigator nav;
     OutputDataFile file;
-    SaveOutPutDataFrm output{ScreenContext{model, messages, nav}, file};
-    SaveReportFrm report{ScreenContext{model, messages, nav}};
+    OutputDataScreen output{ScreenContext{model, messages, nav}, file};
+    ReportScreen report{ScreenContext{model, messages, nav}};
 };
 
 TEST_F(RefusedNames, NamesOfTheProgramsOwnFilesControlCharactersAndDots) {

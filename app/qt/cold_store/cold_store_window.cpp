@@ -13,13 +13,13 @@
 #include "app/qt/core/caption_forms.h"
 #include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
-#include "app/screens/cold_store/cold_store_frm.h"
+#include "app/screens/cold_store/cold_store_screen.h"
 
 namespace tarrow::qt {
 
 ColdStoreWindow::ColdStoreWindow(Host& host)
     : FormWindow(host, host.screens().coldStore().caption) {
-    screens::ColdStoreFrm& s = host.screens().coldStore();
+    screens::ColdStoreScreen& s = host.screens().coldStore();
     addDataMenus(s, [&s, &host] { s.help(host.screens().help()); });
     binder().timer(new QTimer(this), s.Timer1, [&s] { s.tick(); });
 
@@ -53,7 +53,7 @@ ColdStoreWindow::ColdStoreWindow(Host& host)
 }
 
 QWidget* ColdStoreWindow::buildPicture() {
-    screens::ColdStoreFrm& s = host().screens().coldStore();
+    screens::ColdStoreScreen& s = host().screens().coldStore();
     picture_ = new StorePicture;
     // The picture sizes and places the dimension fields itself.
     const auto dimension = [this](screens::TextBox& control) {
@@ -69,7 +69,7 @@ QWidget* ColdStoreWindow::buildPicture() {
 }
 
 QGroupBox* ColdStoreWindow::buildTemperatures() {
-    screens::ColdStoreFrm& s = host().screens().coldStore();
+    screens::ColdStoreScreen& s = host().screens().coldStore();
     QGroupBox* group = headedGroup(binder(), s.TemperatureHeading);
     auto* grid = new QGridLayout(group);
     grid->addWidget(headingLabel(binder(), s.MaxHeading, foldedSpaces), 0, 1, Qt::AlignCenter);
@@ -98,19 +98,19 @@ QGroupBox* ColdStoreWindow::buildTemperatures() {
 }
 
 QGroupBox* ColdStoreWindow::buildResults() {
-    screens::ColdStoreFrm& s = host().screens().coldStore();
-    using Frm = screens::ColdStoreFrm;
+    screens::ColdStoreScreen& s = host().screens().coldStore();
+    using Store = screens::ColdStoreScreen;
     auto* group = new QGroupBox(tr("Design heat gains"));
     auto* grid = new QGridLayout(group);
     int row = 0;
-    for (std::size_t i = 0; i < Frm::kResultRows; ++i) {
-        if (i == Frm::kInfiltration)
+    for (std::size_t i = 0; i < Store::kResultRows; ++i) {
+        if (i == Store::kInfiltration)
             grid->addWidget(headingLabel(binder(), s.ContinuousGainsHeading, foldedSpaces), row++,
                             0, 1, 2);
-        else if (i == Frm::kInternalLoading)
+        else if (i == Store::kInternalLoading)
             grid->addWidget(headingLabel(binder(), s.IntermittentGainsHeading, foldedSpaces), row++,
                             0, 1, 2);
-        else if (i == Frm::kHeatCapacity)
+        else if (i == Store::kHeatCapacity)
             grid->setRowMinimumHeight(row++, 8);
         grid->addWidget(captionLabel(binder(), s.ResultCaption[i]), row, 0);
         QLabel* value = captionLabel(binder(), s.ResultValue[i]);

@@ -7,7 +7,7 @@
 
 #include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
-#include "app/screens/design/refrigerator_design_frm.h"
+#include "app/screens/design/design_screen.h"
 
 namespace tarrow::qt {
 
@@ -42,7 +42,7 @@ void CatalogueWindow::addLastItems(Screen& s) {
     setCloseCommand([&s] { s.close(); });
 }
 
-void CatalogueWindow::buildRatingForm(screens::ExchangerCatalogueFrm& s) {
+void CatalogueWindow::buildRatingForm(screens::ExchangerCatalogueScreen& s) {
     const std::size_t required = s.requiredInputs();
     addItem(nullptr, s.CloseMenu, [&s] { s.close(); });
     addItem(nullptr, s.DefaultData, [&s] { s.defaultData(); });
@@ -61,9 +61,9 @@ void CatalogueWindow::buildRatingForm(screens::ExchangerCatalogueFrm& s) {
           outputs(headedGridGroup(binder(), s.Frame[2]), results));
 }
 
-CompDataWindow::CompDataWindow(Host& host)
+CompressorCatalogueWindow::CompressorCatalogueWindow(Host& host)
     : CatalogueWindow(host, host.screens().design().compressorCatalogue()->Caption) {
-    screens::CompDataFrm& s = *host.screens().design().compressorCatalogue();
+    screens::CompressorCatalogueScreen& s = *host.screens().design().compressorCatalogue();
     addItem(nullptr, s.CloseMenu, [&s] { s.close(); });
     QMenu* refrigerant = addMenu(s.RefrigerantMenu);
     const std::array items{&s.R1, &s.R2, &s.R3, &s.R4, &s.R5, &s.R6, &s.R7};
@@ -96,12 +96,12 @@ CompDataWindow::CompDataWindow(Host& host)
           outputs(groupBox(tr("Calculated data")), results));
 }
 
-CondDataWindow::CondDataWindow(Host& host)
+CondenserCatalogueWindow::CondenserCatalogueWindow(Host& host)
     : CatalogueWindow(host, host.screens().design().condenserCatalogue()->Caption) {
     buildRatingForm(*host.screens().design().condenserCatalogue());
 }
 
-EvapDataWindow::EvapDataWindow(Host& host)
+EvaporatorCatalogueWindow::EvaporatorCatalogueWindow(Host& host)
     : CatalogueWindow(host, host.screens().design().evaporatorCatalogue()->Caption) {
     buildRatingForm(*host.screens().design().evaporatorCatalogue());
 }

@@ -12,8 +12,8 @@ class QGroupBox;
 namespace tarrow::screens {
 struct Label;
 struct TextBox;
-class CompDataFrm;
-class ExchangerCatalogueFrm;
+class CompressorCatalogueScreen;
+class ExchangerCatalogueScreen;
 }  // namespace tarrow::screens
 
 namespace tarrow::qt {
@@ -39,25 +39,25 @@ protected:
 
     // The condenser and evaporator windows: the same menus and groups over inputs whose first
     // entries "Set data" needs.
-    void buildRatingForm(screens::ExchangerCatalogueFrm& screen);
+    void buildRatingForm(screens::ExchangerCatalogueScreen& screen);
 };
 
 // The compressor catalogue: one rating point with its refrigerant.
-class CompDataWindow : public CatalogueWindow {
+class CompressorCatalogueWindow : public CatalogueWindow {
 public:
-    explicit CompDataWindow(Host& host);
+    explicit CompressorCatalogueWindow(Host& host);
 };
 
 // The condenser catalogue: a rating at an inlet temperature difference of 15 K.
-class CondDataWindow : public CatalogueWindow {
+class CondenserCatalogueWindow : public CatalogueWindow {
 public:
-    explicit CondDataWindow(Host& host);
+    explicit CondenserCatalogueWindow(Host& host);
 };
 
 // The evaporator catalogue: a unit cooler's rating at a standard rating condition.
-class EvapDataWindow : public CatalogueWindow {
+class EvaporatorCatalogueWindow : public CatalogueWindow {
 public:
-    explicit EvapDataWindow(Host& host);
+    explicit EvaporatorCatalogueWindow(Host& host);
 };
 
 }  // namespace tarrow::qt

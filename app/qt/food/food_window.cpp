@@ -13,7 +13,7 @@
 #include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
 #include "app/qt/core/symbols.h"
-#include "app/screens/food/morvenmodel_frm.h"
+#include "app/screens/food/food_screen.h"
 
 namespace tarrow::qt {
 namespace {
@@ -33,7 +33,7 @@ void markRow(Binder& binder, QGridLayout* grid, int row, const screens::Button& 
 }  // namespace
 
 FoodWindow::FoodWindow(Host& host) : FormWindow(host, host.screens().food().caption) {
-    screens::MorvenmodelFrm& s = host.screens().food();
+    screens::FoodScreen& s = host.screens().food();
     addItem(nullptr, s.MenuSetData, [&s] { s.setData(); });
     addItem(nullptr, s.MenuClose, [&s] { s.close(); });
     addItem(nullptr, s.MenuHelp, [&s, &host] { s.help(host.screens().help()); });
@@ -63,7 +63,7 @@ FoodWindow::FoodWindow(Host& host) : FormWindow(host, host.screens().food().capt
 }
 
 QGroupBox* FoodWindow::buildProduct() {
-    screens::MorvenmodelFrm& s = host().screens().food();
+    screens::FoodScreen& s = host().screens().food();
     auto* group = new QGroupBox(tr("Product loaded"));
     auto* grid = new QGridLayout(group);
     // The name is text, not a number: it takes the rest of its row.
@@ -78,7 +78,7 @@ QGroupBox* FoodWindow::buildProduct() {
 }
 
 QGroupBox* FoodWindow::buildShape() {
-    screens::MorvenmodelFrm& s = host().screens().food();
+    screens::FoodScreen& s = host().screens().food();
     auto* group = new QGroupBox(tr("Shape and size"));
     auto* grid = new QGridLayout(group);
     markRow(binder(), grid, 0, s.Command1, s.SlabLab, [&s] { s.clickShape(1); });
@@ -92,7 +92,7 @@ QGroupBox* FoodWindow::buildShape() {
 }
 
 QWidget* FoodWindow::buildBelowFold() {
-    screens::MorvenmodelFrm& s = host().screens().food();
+    screens::FoodScreen& s = host().screens().food();
     auto* fold = new QWidget;
     auto* layout = new QHBoxLayout(fold);
     layout->setContentsMargins(0, 0, 0, 0);

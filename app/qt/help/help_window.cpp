@@ -14,7 +14,7 @@
 #include "app/qt/core/host.h"
 #include "app/qt/core/symbols.h"
 #include "app/qt/help/help_pictures.h"
-#include "app/screens/help/help_frm.h"
+#include "app/screens/help/help_screen.h"
 
 namespace tarrow::qt {
 namespace {
@@ -63,7 +63,7 @@ QLabel* pageParagraph(QLabel* paragraph) {
 }  // namespace
 
 HelpWindow::HelpWindow(Host& host) : FormWindow(host, host.screens().help().caption) {
-    screens::HelpFrm& h = host.screens().help();
+    screens::HelpScreen& h = host.screens().help();
     screens::ScreenSet& s = host.screens();
 
     QMenu* pages = addMenu(h.MenuMenu);
@@ -158,7 +158,7 @@ HelpWindow::HelpWindow(Host& host) : FormWindow(host, host.screens().help().capt
 
 SchematicWindow::SchematicWindow(Host& host)
     : FormWindow(host, host.screens().schematic().caption) {
-    screens::FoodCoolerDiagramFrm& d = host.screens().schematic();
+    screens::SchematicScreen& d = host.screens().schematic();
     addItem(nullptr, d.ReturnMenu, [&d] { d.returnToHelp(); });
     setCloseCommand([&d] { d.returnToHelp(); });
 

@@ -11,7 +11,7 @@
 #include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
 #include "app/qt/core/symbols.h"
-#include "app/screens/output/save_output_data_frm.h"
+#include "app/screens/output/output_data_screen.h"
 
 namespace tarrow::qt {
 namespace {
@@ -27,7 +27,7 @@ QString optionMark(const std::string& caption) {
 
 OutputDataWindow::OutputDataWindow(Host& host)
     : FormWindow(host, host.screens().outputData().caption) {
-    screens::SaveOutPutDataFrm& s = host.screens().outputData();
+    screens::OutputDataScreen& s = host.screens().outputData();
     QMenu* files = addMenu(s.FilesMenu);
     addItem(files, s.ViewRecordMenu, [&s] { s.viewRecord(); });
     addItem(files, s.CancelSaveMenu, [&s] { s.cancelSave(); });

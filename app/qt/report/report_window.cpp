@@ -10,12 +10,12 @@
 
 #include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
-#include "app/screens/report/save_report_frm.h"
+#include "app/screens/report/report_screen.h"
 
 namespace tarrow::qt {
 
 ReportWindow::ReportWindow(Host& host) : FormWindow(host, host.screens().report().caption) {
-    screens::SaveReportFrm& s = host.screens().report();
+    screens::ReportScreen& s = host.screens().report();
     addItem(nullptr, s.CloseMenu, [&s] { s.close(); });
     addItem(nullptr, s.SaveToFileMenu, [&s] { s.showFileControls(); });
     addItem(nullptr, s.CancelMenu, [&s] { s.cancel(); });

@@ -6,7 +6,7 @@
 
 #include "app/qt/core/host.h"
 #include "app/qt/run/vector_state.h"
-#include "app/screens/run/cold_store_model_frm.h"
+#include "app/screens/run/run_screen.h"
 
 namespace tarrow::qt {
 
@@ -19,7 +19,7 @@ StepsDue stepsDue(double stepsPerSecond, double elapsedS, double carried) {
     return {static_cast<std::int64_t>(whole), owed - whole};
 }
 
-RunLoop::RunLoop(Host& host, screens::ColdStoreModelFrm& run) : host_(host), run_(run) {
+RunLoop::RunLoop(Host& host, screens::RunScreen& run) : host_(host), run_(run) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(kFrameMs);
     connect(&timer_, &QTimer::timeout, this, &RunLoop::frame);

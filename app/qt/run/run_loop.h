@@ -7,7 +7,7 @@
 #include <cstdint>
 
 namespace tarrow::screens {
-class ColdStoreModelFrm;
+class RunScreen;
 }
 
 namespace tarrow::qt {
@@ -44,7 +44,7 @@ StepsDue stepsDue(double stepsPerSecond, double elapsedS, double carried);
 // while a message box of a step is open is dropped.
 class RunLoop : public QObject {
 public:
-    RunLoop(Host& host, screens::ColdStoreModelFrm& run);
+    RunLoop(Host& host, screens::RunScreen& run);
 
     void setPace(std::size_t pace);
     std::size_t pace() const { return pace_; }
@@ -66,7 +66,7 @@ private:
     bool fastest() const { return kPaces[pace_].stepsPerSecond <= 0; }
 
     Host& host_;
-    screens::ColdStoreModelFrm& run_;
+    screens::RunScreen& run_;
     QTimer timer_;
     QElapsedTimer clock_;
     double carried_ = 0;

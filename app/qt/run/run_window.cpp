@@ -20,7 +20,7 @@
 #include "app/qt/run/run_loop.h"
 #include "app/qt/run/wizard_overlay.h"
 #include "app/qt/windows.h"
-#include "app/screens/run/cold_store_model_frm.h"
+#include "app/screens/run/run_screen.h"
 
 namespace tarrow::qt {
 namespace {
@@ -99,7 +99,7 @@ RunWindow::~RunWindow() {
 }
 
 void RunWindow::buildMenus() {
-    screens::ColdStoreModelFrm& r = run_;
+    screens::RunScreen& r = run_;
     screens::ScreenSet& s = host().screens();
 
     QMenu* file = addMenu(r.FileMenu);
@@ -152,7 +152,7 @@ void RunWindow::buildMenus() {
 }
 
 QGroupBox* RunWindow::buildInputs() {
-    screens::ColdStoreModelFrm& r = run_;
+    screens::RunScreen& r = run_;
     QGroupBox* box = groupBox(tr("Run-time inputs"));
     QGridLayout* g = gridOf(box);
     int row = 0;
@@ -204,7 +204,7 @@ QGroupBox* RunWindow::buildInputs() {
 }
 
 QGroupBox* RunWindow::buildTermination() {
-    screens::ColdStoreModelFrm& r = run_;
+    screens::RunScreen& r = run_;
     QGroupBox* box = groupBox(QString());
     binder().onRefresh([box, &r] {
         box->setTitle(toQ(r.Label64.caption));
@@ -240,7 +240,7 @@ QGroupBox* RunWindow::buildTermination() {
 }
 
 QGroupBox* RunWindow::buildStatus() {
-    screens::ColdStoreModelFrm& r = run_;
+    screens::RunScreen& r = run_;
     QGroupBox* box = groupBox(tr("Model status"));
     QGridLayout* g = gridOf(box);
     int row = 0;
@@ -389,7 +389,7 @@ QGroupBox* RunWindow::buildProductData() {
                                  {"Core temp (degC)", &d.ProdCoreTemp}},
                                 run_.productCaptionsEnabled);
     QGridLayout* g = gridOf(box);
-    const screens::ColdStoreModelFrm& r = run_;
+    const screens::RunScreen& r = run_;
     for (const screens::Label* line :
          {&r.ProductName, &d.LoadingStarted, &d.LoadingCompleted, &d.DoorStatus})
         g->addWidget(textLabel(binder(), *line), g->rowCount(), 0, 1, 2);
@@ -414,7 +414,7 @@ QGroupBox* RunWindow::buildSystemPerformance() {
 
 // The fan and compressor speeds, each with its buttons to raise and lower it.
 QGroupBox* RunWindow::buildInteractiveControls() {
-    screens::ColdStoreModelFrm& r = run_;
+    screens::RunScreen& r = run_;
     const screens::RunDisplay& d = r.Display;
     QGroupBox* box = valueGroup("Interactive controls", {{"Cond fan speed (%)", &d.CondFanSpeed},
                                                          {"Evap fan speed (%)", &d.EvapFanSpeed},
@@ -438,7 +438,7 @@ QGroupBox* RunWindow::buildInteractiveControls() {
 }
 
 QGroupBox* RunWindow::buildGraph() {
-    screens::ColdStoreModelFrm& r = run_;
+    screens::RunScreen& r = run_;
     screens::RunGraph& graph = r.Graph;
     QGroupBox* box = groupBox(QString());
     binder().onRefresh([box, &graph] {

@@ -15,7 +15,7 @@ class QGroupBox;
 class QVBoxLayout;
 
 namespace tarrow::screens {
-class ColdStoreModelFrm;
+class RunScreen;
 }
 
 namespace tarrow::qt {
@@ -67,7 +67,7 @@ private:
                           const bool& captionsEnabled);
     void greyCaptions(std::vector<QLabel*> captions, const bool& enabled);
 
-    screens::ColdStoreModelFrm& run_;
+    screens::RunScreen& run_;
     std::unique_ptr<RunLoop> loop_;
     RunGraphWidget* graph_ = nullptr;
     QGroupBox* wizardPanel_ = nullptr;

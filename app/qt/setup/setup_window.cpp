@@ -16,7 +16,7 @@
 #include "app/qt/core/host.h"
 #include "app/qt/core/symbols.h"
 #include "app/screens/design/design_field_tables.h"
-#include "app/screens/setup/save_input_data_frm.h"
+#include "app/screens/setup/setup_screen.h"
 
 namespace tarrow::qt {
 namespace {
@@ -72,7 +72,7 @@ void headings(QGridLayout* grid, int row, int firstColumn, std::initializer_list
 
 SetupWindow::SetupWindow(Host& host)
     : FormWindow(host, host.screens().setup().caption), s_(host.screens().setup()) {
-    screens::SaveInputDataFrm& s = s_;
+    screens::SetupScreen& s = s_;
     QMenu* file = addMenu(s.MenuFile);
     addItem(file, s.MenuSave, [&s] { s.showSaveFrame(); });
     addItem(file, s.MenuLoad, [&s] { s.showLoadFrame(); });
@@ -98,7 +98,7 @@ SetupWindow::SetupWindow(Host& host)
 
 QLineEdit* SetupWindow::field(std::size_t line) {
     const int width = isTextLine(line) ? kTextWidth : kNumberWidth;
-    QLineEdit* edit = screens::SaveInputDataFrm::isEditableLine(line)
+    QLineEdit* edit = screens::SetupScreen::isEditableLine(line)
                           ? inputBox(binder(), s_.Line[line], width)
                           : outputBox(binder(), s_.Line[line], width);
     edit->setObjectName(QStringLiteral("Line%1").arg(line));
@@ -152,7 +152,7 @@ QGroupBox* SetupWindow::frame(const char* name, const screens::Label& control,
 }
 
 QGroupBox* SetupWindow::buildSaveFrame() {
-    screens::SaveInputDataFrm& s = s_;
+    screens::SetupScreen& s = s_;
     QGroupBox* box = frame(
         "SaveFrame", s.SaveFrame, s.SaveDataCmd, [&s] { s.saveData(); }, s.SaveCloseCmd,
         [&s] { s.closeSaveFrame(); });
@@ -178,7 +178,7 @@ QGroupBox* SetupWindow::buildSaveFrame() {
 }
 
 QGroupBox* SetupWindow::buildLoadFrame() {
-    screens::SaveInputDataFrm& s = s_;
+    screens::SetupScreen& s = s_;
     QGroupBox* box = frame(
         "LoadFrame", s.LoadFrame, s.LoadDataCmd, [&s] { s.loadData(); }, s.LoadCloseCmd,
         [&s] { s.closeLoadFrame(); });
@@ -208,7 +208,7 @@ QGroupBox* SetupWindow::buildLoadFrame() {
 // The pages of the set-up
 
 QWidget* SetupWindow::buildRefrigeratorPage() {
-    screens::SaveInputDataFrm& s = s_;
+    screens::SetupScreen& s = s_;
     Page page;
     using namespace screens::design_tables;
     page.column().add(lines(tr("Evaporator"), setupLinesOf(kEvaporatorFields)));
@@ -246,7 +246,7 @@ QWidget* SetupWindow::buildRefrigeratorPage() {
 }
 
 QWidget* SetupWindow::buildControlsPage() {
-    screens::SaveInputDataFrm& s = s_;
+    screens::SetupScreen& s = s_;
     Page page;
 
     QGroupBox* thermostat = groupBox(tr("Thermostat and start-up"));
@@ -325,7 +325,7 @@ QWidget* SetupWindow::buildStorePage() {
 }
 
 QWidget* SetupWindow::buildFoodPage() {
-    screens::SaveInputDataFrm& s = s_;
+    screens::SetupScreen& s = s_;
     Page page;
     page.column()
         .add(lines(tr("Product"), {152, 151, 160, 136, 146}))
@@ -341,7 +341,7 @@ QWidget* SetupWindow::buildFoodPage() {
 }
 
 QWidget* SetupWindow::buildWeatherAndRunPage() {
-    screens::SaveInputDataFrm& s = s_;
+    screens::SetupScreen& s = s_;
     Page page;
     QGroupBox* weather = groupBox(tr("Outdoor weather"));
     gridOf(weather)->addWidget(textLabel(binder(), s.WeatherModeLab), 0, 0, 1, 2);

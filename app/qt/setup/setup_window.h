@@ -15,7 +15,7 @@ class QLineEdit;
 class QWidget;
 
 namespace tarrow::screens {
-class SaveInputDataFrm;
+class SetupScreen;
 struct Button;
 struct Label;
 }  // namespace tarrow::screens
@@ -53,7 +53,7 @@ private:
     void addTableRow(QGridLayout* grid, std::size_t labelLine,
                      const std::vector<std::size_t>& fieldLines);
 
-    screens::SaveInputDataFrm& s_;
+    screens::SetupScreen& s_;
 };
 
 }  // namespace tarrow::qt

@@ -17,12 +17,12 @@ QLabel* readingParagraph(Binder& binder, const screens::Label& text, int widthPx
 
 }  // namespace
 
-FrontWindow::FrontWindow(Host& host) : FormWindow(host, host.screens().front().caption) {
-    screens::FrontScreen& s = host.screens().front();
+StartWindow::StartWindow(Host& host) : FormWindow(host, host.screens().start().caption) {
+    screens::StartScreen& s = host.screens().start();
     addItem(nullptr, s.AboutMenu, [&s, &host] { s.about(host.screens().about()); });
     addItem(nullptr, s.ContactMenu,
             [&s, &host] { s.contactDetails(host.screens().authorDetails()); });
-    addItem(nullptr, s.ReadMeMenu, [&s, &host] { s.readMeFirst(host.screens().someMoreAbout()); });
+    addItem(nullptr, s.ReadMeMenu, [&s, &host] { s.readMeFirst(host.screens().moreAbout()); });
     addItem(nullptr, s.StartMenu, [&s, &host] { s.startSession(host.screens().run()); });
 
     QLabel* picture = readingParagraph(binder(), s.StartPicture, 560);
@@ -39,7 +39,7 @@ FrontWindow::FrontWindow(Host& host) : FormWindow(host, host.screens().front().c
 }
 
 AboutWindow::AboutWindow(Host& host) : FormWindow(host, host.screens().about().caption) {
-    screens::FrmAbout& s = host.screens().about();
+    screens::AboutScreen& s = host.screens().about();
     QPushButton* ok = pushButton(binder(), s.cmdOK, [&s] { s.ok(); });
     ok->setDefault(true);
     grid()->addWidget(bold(textLabel(binder(), s.lblTitle), 1.4), 0, 0, 1, 2);
@@ -54,16 +54,16 @@ AboutWindow::AboutWindow(Host& host) : FormWindow(host, host.screens().about().c
 
 AuthorDetailsWindow::AuthorDetailsWindow(Host& host)
     : FormWindow(host, host.screens().authorDetails().caption) {
-    screens::AuthorDetailsFrm& s = host.screens().authorDetails();
+    screens::AuthorDetailsScreen& s = host.screens().authorDetails();
     addItem(nullptr, s.CloseMenu, [&s] { s.close(); });
     grid()->addWidget(readingParagraph(binder(), s.Label1, 420), 0, 0);
     setCloseCommand([&s] { s.close(); });
     fixSize();
 }
 
-SomeMoreAboutWindow::SomeMoreAboutWindow(Host& host)
-    : FormWindow(host, host.screens().someMoreAbout().caption) {
-    screens::SomeMoreAbout& s = host.screens().someMoreAbout();
+MoreAboutWindow::MoreAboutWindow(Host& host)
+    : FormWindow(host, host.screens().moreAbout().caption) {
+    screens::MoreAboutScreen& s = host.screens().moreAbout();
     addItem(nullptr, s.CloseMenu, [&s] { s.close(); });
     addItem(nullptr, s.HelpMenu, [&s, &host] { s.help(host.screens().help()); });
     grid()->addWidget(readingParagraph(binder(), s.ReadMe, 520), 0, 0);

@@ -5,9 +5,9 @@
 namespace tarrow::qt {
 
 // The start screen and the three information windows it opens.
-class FrontWindow : public FormWindow {
+class StartWindow : public FormWindow {
 public:
-    explicit FrontWindow(Host& host);
+    explicit StartWindow(Host& host);
 };
 
 class AboutWindow : public FormWindow {
@@ -20,9 +20,9 @@ public:
     explicit AuthorDetailsWindow(Host& host);
 };
 
-class SomeMoreAboutWindow : public FormWindow {
+class MoreAboutWindow : public FormWindow {
 public:
-    explicit SomeMoreAboutWindow(Host& host);
+    explicit MoreAboutWindow(Host& host);
 };
 
 }  // namespace tarrow::qt

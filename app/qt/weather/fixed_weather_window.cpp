@@ -6,13 +6,13 @@
 
 #include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
-#include "app/screens/weather/oat_ambient_fixed_frm.h"
+#include "app/screens/weather/fixed_weather_screen.h"
 
 namespace tarrow::qt {
 
 FixedWeatherWindow::FixedWeatherWindow(Host& host)
     : FormWindow(host, host.screens().fixedWeather().caption) {
-    screens::OATambientfixedFrm& s = host.screens().fixedWeather();
+    screens::FixedWeatherScreen& s = host.screens().fixedWeather();
     addItem(nullptr, s.MenuSetData, [&s] { s.setData(); });
     addItem(nullptr, s.MenuClose, [&s] { s.close(); });
     addItem(nullptr, s.MenuHelp, [&s, &host] { s.help(host.screens().help()); });

@@ -12,7 +12,7 @@
 #include "app/qt/core/host.h"
 #include "app/qt/core/symbols.h"
 #include "app/qt/weather/weather_graph_widget.h"
-#include "app/screens/weather/oat_ambient_frm.h"
+#include "app/screens/weather/variable_weather_screen.h"
 
 namespace tarrow::qt {
 namespace {
@@ -39,7 +39,7 @@ QLabel* curveKey(const screens::WeatherGraph::Curve& curve, const QString& name)
 
 VariableWeatherWindow::VariableWeatherWindow(Host& host)
     : FormWindow(host, host.screens().variableWeather().caption) {
-    screens::OATambientFrm& s = host.screens().variableWeather();
+    screens::VariableWeatherScreen& s = host.screens().variableWeather();
     addDataMenus(s, [&s, &host] { s.help(host.screens().help()); });
 
     grid()->addWidget(buildChoice(), 0, 0, Qt::AlignTop);
@@ -56,7 +56,7 @@ VariableWeatherWindow::VariableWeatherWindow(Host& host)
 }
 
 QWidget* VariableWeatherWindow::buildChoice() {
-    screens::OATambientFrm& s = host().screens().variableWeather();
+    screens::VariableWeatherScreen& s = host().screens().variableWeather();
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -100,7 +100,7 @@ QWidget* VariableWeatherWindow::buildChoice() {
 }
 
 QWidget* VariableWeatherWindow::buildSummary() {
-    screens::OATambientFrm& s = host().screens().variableWeather();
+    screens::VariableWeatherScreen& s = host().screens().variableWeather();
     QGroupBox* summary = headedGroup(binder(), s.SummaryFrame);
     auto* layout = new QGridLayout(summary);
     layout->setHorizontalSpacing(18);
@@ -131,7 +131,7 @@ QWidget* VariableWeatherWindow::buildSummary() {
         return grid;
     };
     std::vector<const screens::Label*> hourly;
-    for (std::size_t row = 0; row < screens::OATambientFrm::kSummaryHours; ++row)
+    for (std::size_t row = 0; row < screens::VariableWeatherScreen::kSummaryHours; ++row)
         hourly.insert(hourly.end(), {&s.HourLab[row], &s.TdbLab[row], &s.TwbLab[row]});
     day->addSpacing(8);
     day->addLayout(table({&s.HourHead, &s.TdbHead, &s.TwbHead}, hourly));
@@ -154,7 +154,7 @@ QWidget* VariableWeatherWindow::buildSummary() {
 }
 
 QWidget* VariableWeatherWindow::buildGraph() {
-    screens::OATambientFrm& s = host().screens().variableWeather();
+    screens::VariableWeatherScreen& s = host().screens().variableWeather();
     const screens::WeatherGraph& g = s.Graph;
     auto* panel = new QWidget;
     auto* sideBySide = new QHBoxLayout(panel);

@@ -3,7 +3,7 @@
 // and air flow; the design then iterates its condensing temperature.
 
 #include "app/screens/catalogues/catalogue_screen_support.h"
-#include "app/screens/catalogues/exchanger_catalogue_frm.h"
+#include "app/screens/catalogues/exchanger_catalogue_screen.h"
 #include "model/design/catalogue_condenser.h"
 #include "model/state/number_text.h"
 
@@ -87,7 +87,7 @@ void restoreDesignFields(const DesignData& d, DesignScreenLink& design) {
 
 constexpr ExchangerCatalogue kCondenser{
     .catalogue = Catalogue::Condenser,
-    .screen = ScreenId::CondData,
+    .screen = ScreenId::CondenserCatalogue,
     .caption = "Condenser catalogue data form",
     .helpPage = 5,
     .frames = {"Performance data from catalogue or manufacturer", "Optional data",

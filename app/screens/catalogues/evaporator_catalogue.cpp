@@ -3,7 +3,7 @@
 // and fan pressure.
 
 #include "app/screens/catalogues/catalogue_screen_support.h"
-#include "app/screens/catalogues/exchanger_catalogue_frm.h"
+#include "app/screens/catalogues/exchanger_catalogue_screen.h"
 #include "model/design/catalogue_evaporator.h"
 #include "model/state/number_text.h"
 
@@ -107,7 +107,7 @@ void restoreDesignFields(const DesignData&, DesignScreenLink&) {}
 
 constexpr ExchangerCatalogue kEvaporator{
     .catalogue = Catalogue::Evaporator,
-    .screen = ScreenId::EvapData,
+    .screen = ScreenId::EvaporatorCatalogue,
     .caption = "Evaporator catalogue data form",
     .helpPage = 3,
     .frames = {"Performance data from catalogue or manufacturer:", "Optional data",

@@ -9,7 +9,7 @@
 #include "app/screens/design/component_fields.h"
 #include "app/screens/design/design_captions.h"
 #include "app/screens/design/design_fields.h"
-#include "app/screens/design/refrigerator_design_frm.h"
+#include "app/screens/design/design_screen.h"
 
 namespace tarrow::screens {
 
@@ -29,48 +29,48 @@ double airDensity(double tempC) {
 // ---------------------------------------------------------------------------------------------
 // The catalogue menu and the catalogue screens' hold on this screen
 
-void RefrigeratorDesignFrm::openCompressorCatalogue() {
-    if (!CatalogueMenu.enabled || context_.navigator.isOpen(ScreenId::CompData))
+void DesignScreen::openCompressorCatalogue() {
+    if (!CatalogueMenu.enabled || context_.navigator.isOpen(ScreenId::CompressorCatalogue))
         return;
     compData_.emplace(context_, *this);
     compData_->open();
 }
 
-void RefrigeratorDesignFrm::openCondenserCatalogue() {
-    if (!CatalogueMenu.enabled || context_.navigator.isOpen(ScreenId::CondData))
+void DesignScreen::openCondenserCatalogue() {
+    if (!CatalogueMenu.enabled || context_.navigator.isOpen(ScreenId::CondenserCatalogue))
         return;
     condData_.emplace(context_, *this, screens::condenserExchanger());
     condData_->open();
 }
 
-void RefrigeratorDesignFrm::openEvaporatorCatalogue() {
-    if (!CatalogueMenu.enabled || context_.navigator.isOpen(ScreenId::EvapData))
+void DesignScreen::openEvaporatorCatalogue() {
+    if (!CatalogueMenu.enabled || context_.navigator.isOpen(ScreenId::EvaporatorCatalogue))
         return;
     evapData_.emplace(context_, *this, screens::evaporatorExchanger());
     evapData_->open();
 }
 
-CompDataFrm* RefrigeratorDesignFrm::compressorCatalogue() {
-    return compData_ && context_.navigator.isOpen(ScreenId::CompData) ? &*compData_ : nullptr;
+CompressorCatalogueScreen* DesignScreen::compressorCatalogue() {
+    return compData_ && context_.navigator.isOpen(ScreenId::CompressorCatalogue) ? &*compData_ : nullptr;
 }
 
-ExchangerCatalogueFrm* RefrigeratorDesignFrm::condenserCatalogue() {
-    return condData_ && context_.navigator.isOpen(ScreenId::CondData) ? &*condData_ : nullptr;
+ExchangerCatalogueScreen* DesignScreen::condenserCatalogue() {
+    return condData_ && context_.navigator.isOpen(ScreenId::CondenserCatalogue) ? &*condData_ : nullptr;
 }
 
-ExchangerCatalogueFrm* RefrigeratorDesignFrm::evaporatorCatalogue() {
-    return evapData_ && context_.navigator.isOpen(ScreenId::EvapData) ? &*evapData_ : nullptr;
+ExchangerCatalogueScreen* DesignScreen::evaporatorCatalogue() {
+    return evapData_ && context_.navigator.isOpen(ScreenId::EvaporatorCatalogue) ? &*evapData_ : nullptr;
 }
 
-TextBox& RefrigeratorDesignFrm::evaporatorField(std::size_t index) {
+TextBox& DesignScreen::evaporatorField(std::size_t index) {
     return EvapDatTxt[index];
 }
 
-TextBox& RefrigeratorDesignFrm::condenserField(std::size_t index) {
+TextBox& DesignScreen::condenserField(std::size_t index) {
     return CondDatTxt[index];
 }
 
-MenuItem& RefrigeratorDesignFrm::catalogueMenuItem(Catalogue catalogue) {
+MenuItem& DesignScreen::catalogueMenuItem(Catalogue catalogue) {
     switch (catalogue) {
         case Catalogue::Compressor:
             return CompressorMenu;
@@ -82,7 +82,7 @@ MenuItem& RefrigeratorDesignFrm::catalogueMenuItem(Catalogue catalogue) {
     return CondenserMenu;
 }
 
-void RefrigeratorDesignFrm::holdCatalogue(Catalogue catalogue) {
+void DesignScreen::holdCatalogue(Catalogue catalogue) {
     switch (catalogue) {
         case Catalogue::Compressor:
             tickTimer2();
@@ -99,7 +99,7 @@ void RefrigeratorDesignFrm::holdCatalogue(Catalogue catalogue) {
     }
 }
 
-void RefrigeratorDesignFrm::releaseCatalogue(Catalogue catalogue) {
+void DesignScreen::releaseCatalogue(Catalogue catalogue) {
     switch (catalogue) {
         case Catalogue::Compressor:
             Timer2.enabled = false;
@@ -113,13 +113,13 @@ void RefrigeratorDesignFrm::releaseCatalogue(Catalogue catalogue) {
     }
 }
 
-void RefrigeratorDesignFrm::stopCatalogueTimers() {
+void DesignScreen::stopCatalogueTimers() {
     Timer2.enabled = false;
     Timer4.enabled = false;
     Timer5.enabled = false;
 }
 
-void RefrigeratorDesignFrm::restoreCatalogueCaptions() {
+void DesignScreen::restoreCatalogueCaptions() {
     CompressorMenu.caption = caption::Compressor;
     EvaporatorMenu.caption = caption::Evaporator;
     CondenserMenu.caption = caption::Condenser;
@@ -128,7 +128,7 @@ void RefrigeratorDesignFrm::restoreCatalogueCaptions() {
 // ---------------------------------------------------------------------------------------------
 // Copy timers
 
-void RefrigeratorDesignFrm::tickTimer2() {
+void DesignScreen::tickTimer2() {
     DesignData& d = design();
     if (d.CompCatSet.number() != 1)
         return;
@@ -141,7 +141,7 @@ void RefrigeratorDesignFrm::tickTimer2() {
     EvapDatTxt[field::EvapDuty].back = CatalogueResultColour;
 }
 
-void RefrigeratorDesignFrm::tickTimer4() {
+void DesignScreen::tickTimer4() {
     DesignData& d = design();
     copyCatalogue(EvapDatTxt, kEvaporatorFields, d, true);
 
@@ -173,7 +173,7 @@ void RefrigeratorDesignFrm::tickTimer4() {
     Text43.text = shownFloor(d.CatEvapDefrostKW, 2);
 }
 
-void RefrigeratorDesignFrm::tickTimer5() {
+void DesignScreen::tickTimer5() {
     DesignData& d = design();
     copyCatalogue(CondDatTxt, kCondenserFields, d, false);
     d.Point.CondAirVolFlo = d.CatCondAirFlo;

@@ -8,7 +8,7 @@
 
 #include "app/screens/design/design_captions.h"
 #include "app/screens/design/design_fields.h"
-#include "app/screens/design/refrigerator_design_frm.h"
+#include "app/screens/design/design_screen.h"
 
 namespace tarrow::screens {
 
@@ -29,14 +29,14 @@ Value normalised(TextBox& field) {
 
 }  // namespace
 
-std::array<TextBox*, 5> RefrigeratorDesignFrm::stageFields() {
+std::array<TextBox*, 5> DesignScreen::stageFields() {
     return {&Text25, &Text23, &Text13, &Text12, &Text10};
 }
 
 // ---------------------------------------------------------------------------------------------
 // Thermostat
 
-void RefrigeratorDesignFrm::showThermostat(bool on, const std::string& sensorCaption) {
+void DesignScreen::showThermostat(bool on, const std::string& sensorCaption) {
     Command2.caption = on ? caption::ThermostatOn : caption::ThermostatOff;
     Command1.enabled = on;
     if (on)
@@ -49,7 +49,7 @@ void RefrigeratorDesignFrm::showThermostat(bool on, const std::string& sensorCap
     Command9.enabled = on;
 }
 
-void RefrigeratorDesignFrm::clickCommand2() {
+void DesignScreen::clickCommand2() {
     if (!clickable(Command2))
         return;
     ControlSettings& c = controls();
@@ -63,7 +63,7 @@ void RefrigeratorDesignFrm::clickCommand2() {
     }
 }
 
-void RefrigeratorDesignFrm::clickCommand1() {
+void DesignScreen::clickCommand1() {
     if (!clickable(Command1))
         return;
     ControlSettings& c = controls();
@@ -77,7 +77,7 @@ void RefrigeratorDesignFrm::clickCommand1() {
     Text9.text = next == 1 ? "-12" : "-14";
 }
 
-void RefrigeratorDesignFrm::clickCommand9() {
+void DesignScreen::clickCommand9() {
     if (!clickable(Command9))
         return;
     ControlSettings& c = controls();
@@ -90,7 +90,7 @@ void RefrigeratorDesignFrm::clickCommand9() {
     }
 }
 
-void RefrigeratorDesignFrm::setThermostatDefaults() {
+void DesignScreen::setThermostatDefaults() {
     ControlSettings& c = controls();
     c.ThermoMode = 3;
     showThermostat(true, caption::SensorClicked[3]);
@@ -111,7 +111,7 @@ void RefrigeratorDesignFrm::setThermostatDefaults() {
 // ---------------------------------------------------------------------------------------------
 // Evaporator fan speed
 
-void RefrigeratorDesignFrm::showFanManual() {
+void DesignScreen::showFanManual() {
     Label59.caption = caption::FanManual;
     for (Label* label : {&Label62, &Label61, &FanCtlTempLabel, &FanSpeedRowLabel, &FanUpperRowLabel,
                          &FanLowerRowLabel})
@@ -122,7 +122,7 @@ void RefrigeratorDesignFrm::showFanManual() {
         button->visible = false;
 }
 
-void RefrigeratorDesignFrm::showFanVariable() {
+void DesignScreen::showFanVariable() {
     Label59.caption = caption::FanVariable;
     Label62.caption = caption::VariableHeading;
     FanSpeedRowLabel.caption = caption::VariableSpeedRow;
@@ -139,7 +139,7 @@ void RefrigeratorDesignFrm::showFanVariable() {
         button->visible = true;
 }
 
-void RefrigeratorDesignFrm::showFanFractional(const std::string& heading) {
+void DesignScreen::showFanFractional(const std::string& heading) {
     Label59.caption = caption::FanFractional;
     Label62.caption = heading;
     FanSpeedRowLabel.caption = caption::FractionalSpeedRow;
@@ -157,14 +157,14 @@ void RefrigeratorDesignFrm::showFanFractional(const std::string& heading) {
         button->visible = true;
 }
 
-void RefrigeratorDesignFrm::clickCommand3() {
+void DesignScreen::clickCommand3() {
     if (!clickable(Command3))
         return;
     controls().EvapFanCtl = 0;
     showFanManual();
 }
 
-void RefrigeratorDesignFrm::clickCommand4() {
+void DesignScreen::clickCommand4() {
     if (!clickable(Command4))
         return;
     ControlSettings& c = controls();
@@ -175,7 +175,7 @@ void RefrigeratorDesignFrm::clickCommand4() {
     c.EFTempLower = normalised(Text21);
 }
 
-void RefrigeratorDesignFrm::clickCommand5() {
+void DesignScreen::clickCommand5() {
     if (!clickable(Command5))
         return;
     ControlSettings& c = controls();
@@ -190,21 +190,21 @@ void RefrigeratorDesignFrm::clickCommand5() {
     c.EFTempLower = typedFrom(Text21);
 }
 
-void RefrigeratorDesignFrm::clickCommand6() {
+void DesignScreen::clickCommand6() {
     if (!clickable(Command6))
         return;
     controls().EvapFanCtlTemp = 1;
     Label61.caption = caption::FanCtlTemp[1];
 }
 
-void RefrigeratorDesignFrm::clickCommand7() {
+void DesignScreen::clickCommand7() {
     if (!clickable(Command7))
         return;
     controls().EvapFanCtlTemp = 2;
     Label61.caption = caption::FanCtlTemp[2];
 }
 
-void RefrigeratorDesignFrm::clickCommand13() {
+void DesignScreen::clickCommand13() {
     if (!clickable(Command13))
         return;
     controls().EvapFanCtlTemp = 3;
@@ -214,7 +214,7 @@ void RefrigeratorDesignFrm::clickCommand13() {
 // ---------------------------------------------------------------------------------------------
 // Compressor control
 
-void RefrigeratorDesignFrm::hideCompressorControls() {
+void DesignScreen::hideCompressorControls() {
     for (Label* label : {&Label72, &CompScheduleLabel, &CompUpperLabel, &CompLowerLabel,
                          &RestartLabel, &Label71, &Label69, &NumberRunningLabel, &StageRowLabel})
         label->visible = false;
@@ -228,7 +228,7 @@ void RefrigeratorDesignFrm::hideCompressorControls() {
     Command8.visible = false;
 }
 
-void RefrigeratorDesignFrm::showCompressorVariable() {
+void DesignScreen::showCompressorVariable() {
     hideCompressorControls();
     Label73.caption = caption::CompVariable;
     for (Label* label : {&Label72, &CompScheduleLabel, &CompUpperLabel, &CompLowerLabel})
@@ -237,7 +237,7 @@ void RefrigeratorDesignFrm::showCompressorVariable() {
     Text30.visible = true;
 }
 
-void RefrigeratorDesignFrm::showCompressorStaged() {
+void DesignScreen::showCompressorStaged() {
     hideCompressorControls();
     Label73.caption = caption::CompStaged;
     for (Label* label : {&Label72, &CompScheduleLabel, &RestartLabel, &Label71, &Label69,
@@ -249,7 +249,7 @@ void RefrigeratorDesignFrm::showCompressorStaged() {
     showStageFields(stageCountOf(Label71));
 }
 
-void RefrigeratorDesignFrm::showStageFields(int count) {
+void DesignScreen::showStageFields(int count) {
     const auto fields = stageFields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         // Field i holds the set-point at which i + 2 compressors run.
@@ -259,7 +259,7 @@ void RefrigeratorDesignFrm::showStageFields(int count) {
     }
 }
 
-void RefrigeratorDesignFrm::clickCommand12() {
+void DesignScreen::clickCommand12() {
     if (!clickable(Command12))
         return;
     ControlSettings& c = controls();
@@ -269,7 +269,7 @@ void RefrigeratorDesignFrm::clickCommand12() {
     hideCompressorControls();
 }
 
-void RefrigeratorDesignFrm::clickCommand11() {
+void DesignScreen::clickCommand11() {
     if (!clickable(Command11))
         return;
     ControlSettings& c = controls();
@@ -278,14 +278,14 @@ void RefrigeratorDesignFrm::clickCommand11() {
     showCompressorVariable();
 }
 
-void RefrigeratorDesignFrm::clickCommand10() {
+void DesignScreen::clickCommand10() {
     if (!clickable(Command10))
         return;
     controls().CompCtl = 2;
     showCompressorStaged();
 }
 
-void RefrigeratorDesignFrm::clickCommand19() {
+void DesignScreen::clickCommand19() {
     if (!clickable(Command19))
         return;
     const int count = std::clamp(stageCountOf(Label71) + 1, 2, 6);
@@ -293,7 +293,7 @@ void RefrigeratorDesignFrm::clickCommand19() {
     showStageFields(count);
 }
 
-void RefrigeratorDesignFrm::clickCommand8() {
+void DesignScreen::clickCommand8() {
     if (!clickable(Command8))
         return;
     const int count = std::clamp(stageCountOf(Label71) - 1, 2, 6);
@@ -304,7 +304,7 @@ void RefrigeratorDesignFrm::clickCommand8() {
 // ---------------------------------------------------------------------------------------------
 // Expansion valve and receiver
 
-void RefrigeratorDesignFrm::clickCommand21() {
+void DesignScreen::clickCommand21() {
     if (!clickable(Command21))
         return;
     ControlSettings& c = controls();
@@ -317,7 +317,7 @@ void RefrigeratorDesignFrm::clickCommand21() {
     }
 }
 
-void RefrigeratorDesignFrm::clickCommand14() {
+void DesignScreen::clickCommand14() {
     if (!clickable(Command14))
         return;
     DesignData& d = design();
@@ -325,7 +325,7 @@ void RefrigeratorDesignFrm::clickCommand14() {
     Label84.caption = formatNumber(d.TevCapFactor);
 }
 
-void RefrigeratorDesignFrm::clickCommand17() {
+void DesignScreen::clickCommand17() {
     if (!clickable(Command17))
         return;
     DesignData& d = design();
@@ -333,7 +333,7 @@ void RefrigeratorDesignFrm::clickCommand17() {
     Label84.caption = formatNumber(d.TevCapFactor);
 }
 
-void RefrigeratorDesignFrm::clickCommand20() {
+void DesignScreen::clickCommand20() {
     if (!clickable(Command20))
         return;
     DesignData& d = design();
@@ -346,7 +346,7 @@ void RefrigeratorDesignFrm::clickCommand20() {
     Label20.caption = formatNumber(response);
 }
 
-void RefrigeratorDesignFrm::clickCommand18() {
+void DesignScreen::clickCommand18() {
     if (!clickable(Command18))
         return;
     DesignData& d = design();
@@ -358,7 +358,7 @@ void RefrigeratorDesignFrm::clickCommand18() {
     Label20.caption = formatNumber(response);
 }
 
-void RefrigeratorDesignFrm::clickLabel14() {
+void DesignScreen::clickLabel14() {
     if (!Label14.enabled || !Label14.visible)
         return;
     DesignData& d = design();
@@ -374,7 +374,7 @@ void RefrigeratorDesignFrm::clickLabel14() {
 // ---------------------------------------------------------------------------------------------
 // Defrost
 
-void RefrigeratorDesignFrm::clickCommand15() {
+void DesignScreen::clickCommand15() {
     if (!clickable(Command15))
         return;
     controls().DefrostOption = 1;
@@ -382,7 +382,7 @@ void RefrigeratorDesignFrm::clickCommand15() {
     Command16.caption = caption::OptionSelect;
 }
 
-void RefrigeratorDesignFrm::clickCommand16() {
+void DesignScreen::clickCommand16() {
     if (!clickable(Command16))
         return;
     ControlSettings& c = controls();
@@ -399,7 +399,7 @@ void RefrigeratorDesignFrm::clickCommand16() {
 // ---------------------------------------------------------------------------------------------
 // The settings as the screen's opening shows them
 
-void RefrigeratorDesignFrm::showControlOptions() {
+void DesignScreen::showControlOptions() {
     DesignData& d = design();
     ControlSettings& c = controls();
 

@@ -4,7 +4,7 @@
 #include "app/screens/design/component_fields.h"
 #include "app/screens/design/design_captions.h"
 #include "app/screens/design/design_fields.h"
-#include "app/screens/design/refrigerator_design_frm.h"
+#include "app/screens/design/design_screen.h"
 #include "model/properties/refrigerant_id.h"
 
 namespace tarrow::screens {
@@ -13,7 +13,7 @@ using namespace design_fields;
 using namespace design_tables;
 namespace caption = design_captions;
 
-void RefrigeratorDesignFrm::ApplyDefaultDesign() {
+void DesignScreen::ApplyDefaultDesign() {
     DesignData& d = design();
     ControlSettings& c = controls();
 

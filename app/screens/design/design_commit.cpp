@@ -7,7 +7,7 @@
 #include "app/screens/design/component_fields.h"
 #include "app/screens/design/design_captions.h"
 #include "app/screens/design/design_fields.h"
-#include "app/screens/design/refrigerator_design_frm.h"
+#include "app/screens/design/design_screen.h"
 #include "model/design/standard_tube_sizes.h"
 
 namespace tarrow::screens {
@@ -36,16 +36,16 @@ bool anyEmpty(std::initializer_list<const TextBox*> fields) {
 // ---------------------------------------------------------------------------------------------
 // Field groups shared by "Close" and the calculation
 
-void RefrigeratorDesignFrm::readEvaporatorFields() {
+void DesignScreen::readEvaporatorFields() {
     readFields(EvapDatTxt, kEvaporatorFields, design());
 }
 
-void RefrigeratorDesignFrm::readCompressorFields() {
+void DesignScreen::readCompressorFields() {
     readFields(CompDatTxt, kCompressorFields, design());
     design().CompSweptVol = sweptVolumeFromOutput();
 }
 
-Value RefrigeratorDesignFrm::sweptVolumeFromOutput() const {
+Value DesignScreen::sweptVolumeFromOutput() const {
     // The swept volume comes back from its output, in whole cm3: a compressor calibrated from
     // its catalogue is worked out with the volume the screen shows. An output that has been
     // blanked keeps the held value, so that closing the screen does not wipe it out.
@@ -55,11 +55,11 @@ Value RefrigeratorDesignFrm::sweptVolumeFromOutput() const {
     return Value(valueOf(output) / 1e6);
 }
 
-void RefrigeratorDesignFrm::readCondenserFields() {
+void DesignScreen::readCondenserFields() {
     readFields(CondDatTxt, kCondenserFields, design());
 }
 
-void RefrigeratorDesignFrm::readLineFields() {
+void DesignScreen::readLineFields() {
     DesignData& d = design();
     for (std::size_t line = 0; line < kRefLines.size(); ++line)
         for (std::size_t column = 0; column < kLineColumns.size(); ++column)
@@ -67,7 +67,7 @@ void RefrigeratorDesignFrm::readLineFields() {
                 typedFrom(LineDatTxt[lineField(line, column)]);
 }
 
-void RefrigeratorDesignFrm::commitCutOuts() {
+void DesignScreen::commitCutOuts() {
     DesignData& d = design();
     const double highest = tcritC() - 5;
     d.CondHiCutOut = intOf(Text38.value());
@@ -82,7 +82,7 @@ void RefrigeratorDesignFrm::commitCutOuts() {
     }
 }
 
-void RefrigeratorDesignFrm::commitDefrost() {
+void DesignScreen::commitDefrost() {
     ControlSettings& c = controls();
     if (c.DefrostOption.number() != 2) {
         c.DefrostOption = 1;
@@ -102,7 +102,7 @@ void RefrigeratorDesignFrm::commitDefrost() {
 // ---------------------------------------------------------------------------------------------
 // "Close"
 
-void RefrigeratorDesignFrm::commitForClose() {
+void DesignScreen::commitForClose() {
     DesignData& d = design();
     ControlSettings& c = controls();
 
@@ -175,7 +175,7 @@ void RefrigeratorDesignFrm::commitForClose() {
 // The design-point calculation: the fields are committed in stored units, the start checks
 // made, then the cycle is solved and its results shown.
 
-bool RefrigeratorDesignFrm::calculateDesignPoint() {
+bool DesignScreen::calculateDesignPoint() {
     commitControlSettings();
     if (!readComponentFields())
         return false;
@@ -202,7 +202,7 @@ bool RefrigeratorDesignFrm::calculateDesignPoint() {
     return true;
 }
 
-void RefrigeratorDesignFrm::commitControlSettings() {
+void DesignScreen::commitControlSettings() {
     DesignData& d = design();
     ControlSettings& c = controls();
 
@@ -248,7 +248,7 @@ void RefrigeratorDesignFrm::commitControlSettings() {
     commitCutOuts();
 }
 
-bool RefrigeratorDesignFrm::readComponentFields() {
+bool DesignScreen::readComponentFields() {
     DesignData& d = design();
     readEvaporatorFields();
     readCompressorFields();
@@ -269,7 +269,7 @@ bool RefrigeratorDesignFrm::readComponentFields() {
     return true;
 }
 
-void RefrigeratorDesignFrm::sizeLines() {
+void DesignScreen::sizeLines() {
     DesignData& d = design();
     for (std::size_t line = 0; line < kRefLines.size(); ++line) {
         TextBox& diameter = LineDatTxt[lineField(line, kLineDiameter)];
@@ -284,7 +284,7 @@ void RefrigeratorDesignFrm::sizeLines() {
     }
 }
 
-bool RefrigeratorDesignFrm::readRemainingFields() {
+bool DesignScreen::readRemainingFields() {
     DesignData& d = design();
     ControlSettings& c = controls();
     // The lengths and diameters are in already, sized.
@@ -310,7 +310,7 @@ bool RefrigeratorDesignFrm::readRemainingFields() {
     return true;
 }
 
-bool RefrigeratorDesignFrm::runStartChecks() {
+bool DesignScreen::runStartChecks() {
     const DesignData& d = design();
     if (d.CompCatSet.number() != 1 && d.EvapAirOnT.number() <= d.TeSatDesign.number()) {
         // The coil cannot cool air that is not warmer than the refrigerant: the air flow of
@@ -328,7 +328,7 @@ bool RefrigeratorDesignFrm::runStartChecks() {
 // ---------------------------------------------------------------------------------------------
 // Results
 
-void RefrigeratorDesignFrm::showResults(bool evaporatorIterated) {
+void DesignScreen::showResults(bool evaporatorIterated) {
     const DesignData& d = design();
     const DesignPoint& p = d.Point;
 

@@ -9,7 +9,7 @@
 
 #include "app/screens/design/component_fields.h"
 #include "app/screens/design/design_fields.h"
-#include "app/screens/design/refrigerator_design_frm.h"
+#include "app/screens/design/design_screen.h"
 
 namespace tarrow::screens {
 
@@ -71,7 +71,7 @@ bool catalogueResult(const TextBox& field) {
 
 }  // namespace
 
-bool RefrigeratorDesignFrm::ValidateDesignInputs() {
+bool DesignScreen::ValidateDesignInputs() {
     prepareDesignChecks();
     if (!checkLinesGiven() || !checkDefrost() || !checkCompressorControl() ||
         !checkComponentsGiven())
@@ -90,18 +90,18 @@ bool RefrigeratorDesignFrm::ValidateDesignInputs() {
     return calculateDesignPoint();
 }
 
-bool RefrigeratorDesignFrm::stopWith(const char* message) {
+bool DesignScreen::stopWith(const char* message) {
     context_.messages.show(message);
     return false;
 }
 
-void RefrigeratorDesignFrm::resetWith(TextBox& field, const char* text, const char* message) {
+void DesignScreen::resetWith(TextBox& field, const char* text, const char* message) {
     field.text = text;
     if (message != nullptr)
         context_.messages.show(message);
 }
 
-void RefrigeratorDesignFrm::prepareDesignChecks() {
+void DesignScreen::prepareDesignChecks() {
     DesignData& d = design();
     blankOutputs();
     if (d.CompCatSet.number() == 1)
@@ -113,7 +113,7 @@ void RefrigeratorDesignFrm::prepareDesignChecks() {
     d.Point.FirstPass = 1;
 }
 
-bool RefrigeratorDesignFrm::checkLinesGiven() {
+bool DesignScreen::checkLinesGiven() {
     for (const TextBox& field : LineDatTxt)
         if (field.isEmpty())
             return stopWith(kPipelineMissing);
@@ -121,7 +121,7 @@ bool RefrigeratorDesignFrm::checkLinesGiven() {
 }
 
 // Nothing else is checked without a heater power and a fan speed.
-bool RefrigeratorDesignFrm::checkDefrost() {
+bool DesignScreen::checkDefrost() {
     if (Text43.isEmpty() || Text44.isEmpty())
         return stopWith(kDefrostData);
     if (outside(Text44, 50, 100))
@@ -146,7 +146,7 @@ bool RefrigeratorDesignFrm::checkDefrost() {
     return true;
 }
 
-bool RefrigeratorDesignFrm::checkCompressorControl() {
+bool DesignScreen::checkCompressorControl() {
     const double mode = controls().CompCtl.number();
     if (mode == 1) {
         if (Text30.isEmpty() || Text31.isEmpty())
@@ -174,7 +174,7 @@ bool RefrigeratorDesignFrm::checkCompressorControl() {
     return true;
 }
 
-bool RefrigeratorDesignFrm::checkComponentsGiven() {
+bool DesignScreen::checkComponentsGiven() {
     if (anyRequiredMissing(EvapDatTxt, kEvaporatorFields))
         return stopWith(kEvapMissing);
     if (anyRequiredMissing(CompDatTxt, kCompressorFields))
@@ -184,7 +184,7 @@ bool RefrigeratorDesignFrm::checkComponentsGiven() {
     return true;
 }
 
-void RefrigeratorDesignFrm::fillSilentDefaults() {
+void DesignScreen::fillSilentDefaults() {
     if (Text38.isEmpty())
         Text38.setNumber(intOf(tcritC() - 5));
     if (Text11.isEmpty())
@@ -193,7 +193,7 @@ void RefrigeratorDesignFrm::fillSilentDefaults() {
         Text16.text = "0";
 }
 
-void RefrigeratorDesignFrm::checkFanControl() {
+void DesignScreen::checkFanControl() {
     const double mode = controls().EvapFanCtl.number();
     if (mode == 1)
         checkVariableFanSpeed();
@@ -201,7 +201,7 @@ void RefrigeratorDesignFrm::checkFanControl() {
         checkFractionalFanSpeed();
 }
 
-void RefrigeratorDesignFrm::checkVariableFanSpeed() {
+void DesignScreen::checkVariableFanSpeed() {
     if (Text27.isEmpty())
         resetWith(Text27, "80", kFanControl);
     if (Text14.isEmpty())
@@ -218,7 +218,7 @@ void RefrigeratorDesignFrm::checkVariableFanSpeed() {
     }
 }
 
-void RefrigeratorDesignFrm::checkFractionalFanSpeed() {
+void DesignScreen::checkFractionalFanSpeed() {
     const auto resetSpeeds = [&] {
         Text27.text = "80";
         Text28.text = "70";
@@ -252,7 +252,7 @@ void RefrigeratorDesignFrm::checkFractionalFanSpeed() {
         resetTemps();
 }
 
-bool RefrigeratorDesignFrm::checkThermostat() {
+bool DesignScreen::checkThermostat() {
     if (anyEmpty({&Text8, &Text9, &Text34, &Text35, &Text36}))
         return stopWith(kTimerMissing);
     if (Text9.value() >= Text8.value())
@@ -263,7 +263,7 @@ bool RefrigeratorDesignFrm::checkThermostat() {
 }
 
 // The duty is not checked where a catalogue has made it a result.
-bool RefrigeratorDesignFrm::checkEvaporator() {
+bool DesignScreen::checkEvaporator() {
     const TextBox& duty = EvapDatTxt[field::EvapDuty];
     const TextBox& teSat = EvapDatTxt[field::TeSat];
     if (design().EvapCatSet.number() != 1) {
@@ -284,7 +284,7 @@ bool RefrigeratorDesignFrm::checkEvaporator() {
 // The ranges of an exchanger's fields, with its fan model checked after the volume flow: a
 // pressure rise and a volume flow that add up to more than the fan's maximum have the pressure
 // rise cut to fit.
-void RefrigeratorDesignFrm::checkRangesAndFanModel(std::span<TextBox> fields,
+void DesignScreen::checkRangesAndFanModel(std::span<TextBox> fields,
                                                    std::span<const ComponentField> rows,
                                                    std::size_t pctPressure, std::size_t pctFlow,
                                                    const char* message) {
@@ -296,7 +296,7 @@ void RefrigeratorDesignFrm::checkRangesAndFanModel(std::span<TextBox> fields,
     applyRanges(fields, rows, pctFlow + 1, rows.size(), context_.messages);
 }
 
-void RefrigeratorDesignFrm::checkCompressor() {
+void DesignScreen::checkCompressor() {
     if (CompDatTxt[field::CompSpeedPct].value() <= 0)
         resetWith(CompDatTxt[field::CompSpeedPct], "100", nullptr);
     if (CompDatTxt[field::CompSpeed].value() <= 0)
@@ -304,7 +304,7 @@ void RefrigeratorDesignFrm::checkCompressor() {
     applyRanges(CompDatTxt, kCompressorFields, 0, kCompressorFields.size(), context_.messages);
 }
 
-void RefrigeratorDesignFrm::checkValve() {
+void DesignScreen::checkValve() {
     if (Label20.caption.empty() || valueOf(Label20) < 0) {
         Label20.caption = "20";
         context_.messages.show(kTev);
@@ -315,7 +315,7 @@ void RefrigeratorDesignFrm::checkValve() {
     }
 }
 
-bool RefrigeratorDesignFrm::checkCondenser() {
+bool DesignScreen::checkCondenser() {
     const TextBox& airOn = CondDatTxt[field::CondAirOnT];
     const TextBox& tcSat = CondDatTxt[field::TcSat];
     if (design().CondCatSet.number() != 1) {
@@ -331,7 +331,7 @@ bool RefrigeratorDesignFrm::checkCondenser() {
     return true;
 }
 
-bool RefrigeratorDesignFrm::checkSuctionHeatExchanger() {
+bool DesignScreen::checkSuctionHeatExchanger() {
     if (outside(Text16, 0, 0.9)) {
         resetWith(Text16, "0.7", nullptr);
         return stopWith(kSlhx);
@@ -339,14 +339,14 @@ bool RefrigeratorDesignFrm::checkSuctionHeatExchanger() {
     return true;
 }
 
-void RefrigeratorDesignFrm::checkReceiver() {
+void DesignScreen::checkReceiver() {
     if (Label14.caption.empty()) {
         Label14.caption = "YES";
         context_.messages.show(kReceiver);
     }
 }
 
-bool RefrigeratorDesignFrm::checkLines() {
+bool DesignScreen::checkLines() {
     for (const TextBox& field : LineDatTxt)
         if (field.value() < 0)
             return stopWith(kPipelineRange);

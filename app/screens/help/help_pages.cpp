@@ -341,27 +341,27 @@ std::optional<HelpPageId> helpPageFor(int helpPage) {
 std::optional<ScreenId> helpOpenerFor(int helpPage) {
     switch (helpPage) {
         case 0:
-            return ScreenId::ColdStoreModel;
+            return ScreenId::Run;
         case 1:
-            return ScreenId::SomeMoreAbout;
+            return ScreenId::MoreAbout;
         case 3:
-            return ScreenId::EvapData;
+            return ScreenId::EvaporatorCatalogue;
         case 5:
-            return ScreenId::CondData;
+            return ScreenId::CondenserCatalogue;
         case 6:
-            return ScreenId::CompData;
+            return ScreenId::CompressorCatalogue;
         case 7:
-            return ScreenId::SaveInputData;
+            return ScreenId::Setup;
         case 8:
-            return ScreenId::RefrigeratorDesign;
+            return ScreenId::Design;
         case 12:
-            return ScreenId::OATambient;
+            return ScreenId::VariableWeather;
         case 121:
-            return ScreenId::OATambientFixed;
+            return ScreenId::FixedWeather;
         case 13:
             return ScreenId::ColdStore;
         case 18:
-            return ScreenId::FoodModel;
+            return ScreenId::Food;
         default:
             return std::nullopt;
     }

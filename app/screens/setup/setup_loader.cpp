@@ -1,10 +1,10 @@
 #include "app/screens/setup/setup_loader.h"
 
-#include "app/screens/cold_store/cold_store_frm.h"
-#include "app/screens/design/refrigerator_design_frm.h"
-#include "app/screens/food/morvenmodel_frm.h"
-#include "app/screens/weather/oat_ambient_fixed_frm.h"
-#include "app/screens/weather/oat_ambient_frm.h"
+#include "app/screens/cold_store/cold_store_screen.h"
+#include "app/screens/design/design_screen.h"
+#include "app/screens/food/food_screen.h"
+#include "app/screens/weather/fixed_weather_screen.h"
+#include "app/screens/weather/variable_weather_screen.h"
 
 namespace tarrow::screens {
 
@@ -12,26 +12,26 @@ void recomputeLoadedSetup(ScreenContext context, ScreenId opener) {
     constexpr bool unseen = false;
     const double weatherMode = context.model.Weather.WeatherMode.number();
     if (weatherMode == 1) {
-        OATambientfixedFrm weather(context);
+        FixedWeatherScreen weather(context);
         weather.open(opener, unseen);
         weather.close();
     } else if (weatherMode == 2) {
-        OATambientFrm weather(context);
+        VariableWeatherScreen weather(context);
         weather.open(opener, unseen);
         weather.close();
     }
     {
-        MorvenmodelFrm food(context);
+        FoodScreen food(context);
         food.open(opener, unseen);
         food.close();
     }
     {
-        ColdStoreFrm store(context);
+        ColdStoreScreen store(context);
         store.open(opener, unseen);
         store.close();
     }
     {
-        RefrigeratorDesignFrm design(context);
+        DesignScreen design(context);
         design.open(unseen, opener);
         design.unload();
     }
@@ -66,7 +66,7 @@ bool loadReadSetup(ScreenContext context, const SetupReadResult& read, std::stri
     // As the set-up screen does when it lists the saved set-ups: the design data count as
     // chosen, taken from a set-up file, so that the design screen recomputes them.
     context.model.Design.DataSource = 3;
-    recomputeLoadedSetup(context, ScreenId::ColdStoreModel);
+    recomputeLoadedSetup(context, ScreenId::Run);
     return true;
 }
 

@@ -15,10 +15,10 @@
 #include "app/qt/run/run_loop.h"
 #include "app/qt/run/run_window.h"
 #include "app/qt/windows.h"
-#include "app/screens/output/save_output_data_frm.h"
+#include "app/screens/output/output_data_screen.h"
 #include "app/screens/recording_messages.h"
-#include "app/screens/report/save_report_frm.h"
-#include "app/screens/setup/save_input_data_frm.h"
+#include "app/screens/report/report_screen.h"
+#include "app/screens/setup/setup_screen.h"
 #include "app/screens/setup/setup_loader.h"
 #include "tests/example_setups.h"
 #include "tests/scratch_folder.h"
@@ -46,7 +46,7 @@ bool shootStoreWindows(tarrow::qt::Host& host, const QString& out) {
     auto& s = host.screens();
     bool ok = true;
     host.dispatch([&] { s.variableWeather().open(); });
-    ok &= save(host, ScreenId::OATambient, out, "variable_weather_opened");
+    ok &= save(host, ScreenId::VariableWeather, out, "variable_weather_opened");
     host.dispatch([&] {
         s.variableWeather().clickLocation();
         s.variableWeather().chooseCity("London");
@@ -54,9 +54,9 @@ bool shootStoreWindows(tarrow::qt::Host& host, const QString& out) {
         s.variableWeather().chooseMonth("July");
         s.variableWeather().calculate();
     });
-    ok &= save(host, ScreenId::OATambient, out, "variable_weather_summary");
+    ok &= save(host, ScreenId::VariableWeather, out, "variable_weather_summary");
     host.dispatch([&] { s.variableWeather().toggleGraph(); });
-    ok &= save(host, ScreenId::OATambient, out, "variable_weather_graph");
+    ok &= save(host, ScreenId::VariableWeather, out, "variable_weather_graph");
     host.dispatch([&] {
         s.variableWeather().setData();
         s.variableWeather().close();
@@ -75,7 +75,7 @@ bool shootStoreWindows(tarrow::qt::Host& host, const QString& out) {
     host.dispatch([&] { s.coldStore().close(); });
 
     host.dispatch([&] { s.food().open(); });
-    ok &= save(host, ScreenId::FoodModel, out, "food_opened");
+    ok &= save(host, ScreenId::Food, out, "food_opened");
     host.dispatch([&] { s.food().close(); });
     return ok;
 }
@@ -99,19 +99,19 @@ bool shootFileWindows(tarrow::qt::Host& host, const QString& out) {
     };
 
     host.dispatch([&] { s.run().CaptureRunSettings(s.setup()); });
-    ok &= save(host, ScreenId::SaveInputData, out, "setup_opened");
+    ok &= save(host, ScreenId::Setup, out, "setup_opened");
     load("default");
-    auto* pages = host.window(ScreenId::SaveInputData)->findChild<QTabWidget*>();
+    auto* pages = host.window(ScreenId::Setup)->findChild<QTabWidget*>();
     for (int page = 0; pages && page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
-        ok &= save(host, ScreenId::SaveInputData, out, QStringLiteral("setup_loaded_%1").arg(page));
+        ok &= save(host, ScreenId::Setup, out, QStringLiteral("setup_loaded_%1").arg(page));
     }
     // The groups of the other settings: staged compressors, defrost on temperature difference,
     // fixed weather, then a fractional fan schedule.
     load("fixed_r134a_staged");
     for (int page : {1, 4}) {
         pages->setCurrentIndex(page);
-        ok &= save(host, ScreenId::SaveInputData, out, QStringLiteral("setup_staged_%1").arg(page));
+        ok &= save(host, ScreenId::Setup, out, QStringLiteral("setup_staged_%1").arg(page));
     }
     host.dispatch([&] {
         host.model().Design.Controls.EvapFanCtl = 2;
@@ -119,7 +119,7 @@ bool shootFileWindows(tarrow::qt::Host& host, const QString& out) {
         s.setup().refreshFields();
     });
     pages->setCurrentIndex(1);
-    ok &= save(host, ScreenId::SaveInputData, out, "setup_fractional_fan");
+    ok &= save(host, ScreenId::Setup, out, "setup_fractional_fan");
     load("default");
     pages->setCurrentIndex(0);
     host.dispatch([&] {
@@ -127,18 +127,18 @@ bool shootFileWindows(tarrow::qt::Host& host, const QString& out) {
         s.setup().showSaveFrame();
         s.setup().FileTitle.text = "default";
     });
-    ok &= save(host, ScreenId::SaveInputData, out, "setup_save_frame");
+    ok &= save(host, ScreenId::Setup, out, "setup_save_frame");
     host.dispatch([&] { s.setup().close(); });
 
     host.dispatch([&] { s.run().saveProjectOutputData(s.outputData()); });
-    ok &= save(host, ScreenId::SaveOutputData, out, "output_opened");
+    ok &= save(host, ScreenId::OutputData, out, "output_opened");
     host.dispatch([&] { s.outputData().cancelSave(); });
     host.dispatch([&] { s.run().saveProjectReport(s.report()); });
-    ok &= save(host, ScreenId::SaveReport, out, "report_opened");
+    ok &= save(host, ScreenId::Report, out, "report_opened");
     host.dispatch([&] { s.report().close(); });
 
     // A short run, then the files of the session.
-    auto* runWindow = dynamic_cast<tarrow::qt::RunWindow*>(host.window(ScreenId::ColdStoreModel));
+    auto* runWindow = dynamic_cast<tarrow::qt::RunWindow*>(host.window(ScreenId::Run));
     runWindow->runLoop().setPace(tarrow::qt::kPaces.size() - 1);
     host.dispatch([&] {
         s.run().statusTick();
@@ -152,12 +152,12 @@ bool shootFileWindows(tarrow::qt::Host& host, const QString& out) {
 
     host.dispatch([&] { s.run().saveProjectOutputData(s.outputData()); });
     host.dispatch([&] { s.outputData().viewRecord(); });
-    ok &= save(host, ScreenId::SaveOutputData, out, "output_record");
+    ok &= save(host, ScreenId::OutputData, out, "output_record");
     host.dispatch([&] {
         s.outputData().Text1.text = "run_nine";
         s.outputData().save();
     });
-    ok &= save(host, ScreenId::SaveOutputData, out, "output_saved");
+    ok &= save(host, ScreenId::OutputData, out, "output_saved");
     host.dispatch([&] { s.outputData().close(); });
 
     host.dispatch([&] { s.run().saveProjectReport(s.report()); });
@@ -165,7 +165,7 @@ bool shootFileWindows(tarrow::qt::Host& host, const QString& out) {
         s.report().Text1.text = "Northern Cold Stores Ltd";
         s.report().showFileControls();
     });
-    ok &= save(host, ScreenId::SaveReport, out, "report_after_run");
+    ok &= save(host, ScreenId::Report, out, "report_after_run");
     host.dispatch([&] { s.report().close(); });
     return ok;
 }
@@ -176,12 +176,12 @@ bool shootDesignWindows(tarrow::qt::Host& host, const QString& out) {
     auto& d = host.screens().design();
     bool ok = true;
     host.dispatch([&] { d.open(); });
-    ok &= save(host, ScreenId::RefrigeratorDesign, out, "design_empty");
+    ok &= save(host, ScreenId::Design, out, "design_empty");
     host.dispatch([&] {
         d.chooseDefault();
         d.setData();
     });
-    ok &= save(host, ScreenId::RefrigeratorDesign, out, "design_results");
+    ok &= save(host, ScreenId::Design, out, "design_results");
     host.dispatch([&] {
         d.chooseUserDefined();
         d.clickCommand5();
@@ -192,9 +192,9 @@ bool shootDesignWindows(tarrow::qt::Host& host, const QString& out) {
     const char* tabs[] = {"design_controls_thermostat", "design_controls_fan",
                           "design_controls_compressor", "design_controls_defrost"};
     for (int tab = 0; tab < 4; ++tab) {
-        if (auto* window = host.window(ScreenId::RefrigeratorDesign))
+        if (auto* window = host.window(ScreenId::Design))
             window->findChild<QTabWidget*>()->setCurrentIndex(tab);
-        ok &= save(host, ScreenId::RefrigeratorDesign, out, tabs[tab]);
+        ok &= save(host, ScreenId::Design, out, tabs[tab]);
     }
     host.dispatch([&] { d.clickCommand15(); });  // timed defrost again: option 2 has no data
     struct Catalogue {
@@ -203,19 +203,19 @@ bool shootDesignWindows(tarrow::qt::Host& host, const QString& out) {
         std::function<void()> open, fill, close;
     };
     const Catalogue catalogues[] = {
-        {ScreenId::CompData, "catalogue_compressor", [&] { d.openCompressorCatalogue(); },
+        {ScreenId::CompressorCatalogue, "catalogue_compressor", [&] { d.openCompressorCatalogue(); },
          [&] {
              d.compressorCatalogue()->defaultData();
              d.compressorCatalogue()->setData();
          },
          [&] { d.compressorCatalogue()->close(); }},
-        {ScreenId::CondData, "catalogue_condenser", [&] { d.openCondenserCatalogue(); },
+        {ScreenId::CondenserCatalogue, "catalogue_condenser", [&] { d.openCondenserCatalogue(); },
          [&] {
              d.condenserCatalogue()->defaultData();
              d.condenserCatalogue()->setData();
          },
          [&] { d.condenserCatalogue()->close(); }},
-        {ScreenId::EvapData, "catalogue_evaporator", [&] { d.openEvaporatorCatalogue(); },
+        {ScreenId::EvaporatorCatalogue, "catalogue_evaporator", [&] { d.openEvaporatorCatalogue(); },
          [&] {
              d.evaporatorCatalogue()->defaultData();
              d.evaporatorCatalogue()->setData();
@@ -230,7 +230,7 @@ bool shootDesignWindows(tarrow::qt::Host& host, const QString& out) {
     }
     QTest::qWait(250);  // the design's copy timers take the catalogue data into its fields
     host.dispatch([&] { d.setData(); });
-    ok &= save(host, ScreenId::RefrigeratorDesign, out, "design_catalogues");
+    ok &= save(host, ScreenId::Design, out, "design_catalogues");
     host.dispatch([&] { d.close(); });
     return ok;
 }
@@ -248,7 +248,7 @@ bool shootHelpWindows(tarrow::qt::Host& host, const QString& out) {
     host.dispatch([&] { s.help().chooseMenuEntry(10); });
     ok &= save(host, ScreenId::Help, out, "help_system_model");
     host.dispatch([&] { s.help().showSchematic(s.schematic()); });
-    ok &= save(host, ScreenId::FoodCoolerDiagram, out, "schematic");
+    ok &= save(host, ScreenId::Schematic, out, "schematic");
     host.dispatch([&] { s.schematic().returnToHelp(); });
     host.dispatch([&] { s.help().close(); });
     return ok;
@@ -268,20 +268,20 @@ int main(int argc, char** argv) {
     auto& s = host.screens();
     bool ok = true;
 
-    host.dispatch([&] { s.front().load(); });
-    ok &= save(host, ScreenId::FrontScreen, out, "front");
-    host.dispatch([&] { s.front().about(s.about()); });
+    host.dispatch([&] { s.start().load(); });
+    ok &= save(host, ScreenId::Start, out, "front");
+    host.dispatch([&] { s.start().about(s.about()); });
     ok &= save(host, ScreenId::About, out, "about");
     host.dispatch([&] { s.about().ok(); });
-    host.dispatch([&] { s.front().contactDetails(s.authorDetails()); });
+    host.dispatch([&] { s.start().contactDetails(s.authorDetails()); });
     ok &= save(host, ScreenId::AuthorDetails, out, "further_information");
     host.dispatch([&] { s.authorDetails().close(); });
-    host.dispatch([&] { s.front().readMeFirst(s.someMoreAbout()); });
-    ok &= save(host, ScreenId::SomeMoreAbout, out, "some_more_about");
-    host.dispatch([&] { s.someMoreAbout().close(); });
+    host.dispatch([&] { s.start().readMeFirst(s.moreAbout()); });
+    ok &= save(host, ScreenId::MoreAbout, out, "some_more_about");
+    host.dispatch([&] { s.moreAbout().close(); });
 
-    host.dispatch([&] { s.front().startSession(s.run()); });
-    ok &= save(host, ScreenId::ColdStoreModel, out, "run_opened");
+    host.dispatch([&] { s.start().startSession(s.run()); });
+    ok &= save(host, ScreenId::Run, out, "run_opened");
     ok &= shootStoreWindows(host, out);
     ok &= shootFileWindows(host, out);
     ok &= shootDesignWindows(host, out);
@@ -293,10 +293,10 @@ int main(int argc, char** argv) {
         s.run().Wizard.toggleShowMeWhere();
         s.run().Wizard.pointerTick();
     });
-    ok &= save(host, ScreenId::ColdStoreModel, out, "run_loaded_wizard");
+    ok &= save(host, ScreenId::Run, out, "run_loaded_wizard");
     ok &= shootHelpWindows(host, out);
 
-    auto* runWindow = dynamic_cast<tarrow::qt::RunWindow*>(host.window(ScreenId::ColdStoreModel));
+    auto* runWindow = dynamic_cast<tarrow::qt::RunWindow*>(host.window(ScreenId::Run));
     runWindow->runLoop().setPace(tarrow::qt::kPaces.size() - 1);
     host.dispatch([&] {
         s.run().Text4.text = "10";
@@ -305,7 +305,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitFor([&] { return host.model().Run.ElapsedSec.number() >= 5400; }, 60000))
         std::fprintf(stderr, "the run did not reach 90 minutes\n");
     host.dispatch([&] { s.run().pauseResume(); });
-    ok &= save(host, ScreenId::ColdStoreModel, out, "run_mid_run");
+    ok &= save(host, ScreenId::Run, out, "run_mid_run");
     host.dispatch([&] { s.run().endRunFromMenu(); });
     host.dispatch([&] { s.run().EndSession(); });
     if (!messages.shown.empty())

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "app/screens/catalogues/catalogue_screen_support.h"
+#include "app/screens/catalogues/design_screen_link.h"
+#include "app/screens/controls.h"
+#include "app/screens/screen_context.h"
+#include "model/properties/refrigerant_id.h"
+
+namespace tarrow::screens {
+
+class HelpScreen;
+
+// The compressor catalogue screen: one rating point of a real compressor, as a catalogue gives
+// it, calibrates the compressor model of the design. Opened from the design screen's
+// "Catalogue" menu, which it disables until it closes.
+class CompressorCatalogueScreen : public CatalogueMenus {
+public:
+    CompressorCatalogueScreen(ScreenContext context, DesignScreenLink& design);
+
+    std::string Caption = "Compressor catalogue data form";
+
+    // Inputs InputTxt(0) to InputTxt(14); 10 and 12 are not used and stay hidden.
+    std::array<TextBox, 15> InputTxt;
+    std::array<Label, 15> InputTitle;  // the caption beside each input
+    // Outputs ("Autoentry"): 0 refrigerant, 1 displacement (cc), 2 polytropic efficiency (%),
+    // 3 motor efficiency (%), 4 isentropic efficiency (%), 5 motor maximum load factor.
+    std::array<Label, 6> Label1;
+    std::array<Label, 6> OutputTitle;  // the caption beside each output
+
+    MenuItem RefrigerantMenu{"Refrigerant"};
+    MenuItem R1{"R404a"};
+    MenuItem R2{"R407c"};
+    MenuItem R3{"R600a", false, false};
+    MenuItem R4{"R717"};
+    MenuItem R5{"R134a"};
+    MenuItem R6{"R744", false, false};
+    MenuItem R7{"R22"};
+    MenuItem DataMenu{"Data"};
+
+    // Held by the open screen only: the maximum motor power of the last "Set data" (kW) and
+    // the motor-heat temperature rise of the last calculation (K), each iteration's start.
+    Value CatCompPmax;
+    double CatCompdTmotor = 0;
+
+    // Shows the screen from the design screen's "Catalogue" menu.
+    void open();
+    // A refrigerant menu entry: the refrigerant of the rating point, also made the design's.
+    void chooseRefrigerant(RefrigerantId refrigerant);
+    void defaultData();
+    void previousData();
+    void setData();
+    void redo();
+    void help(HelpScreen& helpScreen);
+    // Gives the design back the refrigerant it had when the screen opened, and returns to it.
+    void close();
+
+private:
+    ScreenContext context_;
+    DesignScreenLink& design_;
+    Value designRefrigerantAtOpening_;
+};
+
+// The name a catalogue screen shows for a refrigerant: "R404a", ..., "Isobutane", "CO2".
+std::string_view catalogueRefrigerantName(RefrigerantId refrigerant);
+
+}  // namespace tarrow::screens

@@ -1,0 +1,499 @@
+#include "app/screens/design/design_screen.h"
+
+#include <span>
+#include <utility>
+
+#include "app/screens/design/component_fields.h"
+#include "app/screens/design/design_captions.h"
+#include "app/screens/design/design_fields.h"
+#include "app/screens/help/help_screen.h"
+#include "model/properties/refrigerant_id.h"
+
+namespace tarrow::screens {
+
+using namespace design_fields;
+using namespace design_tables;
+namespace caption = design_captions;
+
+namespace {
+
+constexpr const char* kOutputCaptions[17] = {
+    "Motor power (kW)",      "Overall eff (%)",      "Swept vol (cc)",
+    "Pressure ratio (-)",    "Inlet pressure (kPa)", "Outlet pressure (kPa)",
+    "Fan power (kW)",        "Air flow (litre/sec)", "Inlet presssure (kPa)",
+    "Outlet pressure (kPa)", "Fan power (kW)",       "Air flow (litre/sec)",
+    "Heat rate (kW)",        "Inlet pressure (kPa)", "Outlet pressure (kPa)",
+    "System  COP",           "Total power (kW)",
+};
+
+// Each field's caption and tooltip from its row.
+void showCaptions(std::span<Label> captions, std::span<TextBox> fields,
+                  std::span<const ComponentField> rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        captions[i].caption = rows[i].caption;
+        fields[i].tooltip = rows[i].tooltip;
+    }
+}
+
+constexpr const char* kUpArrow = "\u25B2";
+constexpr const char* kDownArrow = "\u25BC";
+
+}  // namespace
+
+DesignScreen::DesignScreen(ScreenContext context, DesignCalculation calculate)
+    : context_(context), calculate_(std::move(calculate)) {
+    EvapFrame.caption = "Evaporator data";
+    EvapPerformanceHeading.caption = "Performance data";
+    EvapFanHeading.caption = "Fan data";
+    EvapPhysicalHeading.caption = "Physical data";
+    showCaptions(EvapDatLabel, EvapDatTxt, kEvaporatorFields);
+
+    CompFrame.caption = " Compressor data ";
+    showCaptions(CompDatLabel, CompDatTxt, kCompressorFields);
+
+    CondFrame.caption = "Dry-air cooled condenser";
+    CondPerformanceHeading.caption = "Performance data";
+    CondFanHeading.caption = "Fan data";
+    CondPhysicalHeading.caption = "Physical data";
+    showCaptions(CondDatLabel, CondDatTxt, kCondenserFields);
+
+    LineFrame.caption = "Line data";
+    for (std::size_t line = 0; line < kRefLines.size(); ++line)
+        LineHeading[line].caption = kRefLines[line].heading;
+    for (std::size_t column = 0; column < kLineColumns.size(); ++column) {
+        LineColumnLabel[column].caption = kLineColumns[column].caption;
+        for (std::size_t line = 0; line < kRefLines.size(); ++line) {
+            const char* tooltip = kLineColumns[column].tooltip;
+            LineDatTxt[lineField(line, column)].tooltip =
+                tooltip != nullptr ? tooltip : kRefLines[line].lengthTooltip;
+        }
+    }
+
+    SlhxFrame.caption = "Suction line heat exchanger";
+    SlhxLabel.caption = "Effectiveness";
+    Text16.tooltip = "Range 0 to 90%: Set to zero if heat exchager not fitted.";
+    ReceiverFrame.caption = "High pressure liquid receiver";
+    ReceiverLabel.caption = "Receiver fitted?";
+    Label14.tooltip = " \"Yes or No\" - Click to change";
+    CondHiCutOutLabel.caption = "Cond high temperature cutout (degC)";
+    Text38.tooltip = "Less or equal to refrigerant Tcrit value";
+    EvapLoCutOutLabel.caption = "Evap low temperature cutout (degC)";
+    Text11.tooltip = "Default is -40 degC: Must be greater than -40 degC";
+
+    TevFrame.caption = "TEV settings";
+    TevCapLabel.caption = "Capacity factor (-) ";
+    TevResponseLabel.caption = "Valve response time (s)";
+    Command14.caption = kUpArrow;
+    Command17.caption = kDownArrow;
+    Command20.caption = kUpArrow;
+    Command18.caption = kDownArrow;
+    Command21.caption = caption::ExternalEq;
+
+    OutCompGroup.caption = "Compressor data:";
+    OutEvapGroup.caption = "Evaporator data:";
+    OutCondGroup.caption = "Condenser Data";
+    for (std::size_t i = 0; i < OutPutLab.size(); ++i)
+        OutPutCaption[i].caption = kOutputCaptions[i];
+
+    ThermoFrame.caption = "Timer and thermostatic set-up";
+    Command2.caption = caption::ThermostatOn;
+    Command1.caption = caption::SensorOpened[3];
+    Command9.caption = caption::FanOnWhenThermoOff;
+    ThermoUpperLabel.caption = "Upper set-point temperature (degC)";
+    Text8.tooltip = "Must be greater than lower set-point value + 4 degC";
+    ThermoLowerLabel.caption = "Lower set-point temperature (degC)";
+    Text9.tooltip = "Must be less than upper set-point value - 4 degC";
+    CondFanDelayLabel.caption = "Cond fan shut-down/startup delay (sec)";
+    CompDelayLabel.caption = "Comp shut-down/startup delay (min)";
+    EvapFanDelayLabel.caption = "Evaporator fan start delay (sec)";
+
+    FanFrame.caption = "Evaporator fan speed";
+    Command3.caption = "Manual Option";
+    Command4.caption = "Variable Speed";
+    Command5.caption = "Fractional";
+    Command6.caption = "Product surface ";
+    Command7.caption = "Evaporator air-off";
+    Command13.caption = "Evaporator air-on";
+    FanCtlTempLabel.caption = " Control temperature:";
+    Label61.caption = caption::FanCtlTemp[3];
+    Text27.text = "80";
+    Text28.text = "70";
+    Text29.text = "60";
+    Text14.text = "30";
+    Text22.text = "25";
+    Text24.text = "20";
+    Text21.text = "20";
+    showFanManual();
+
+    CompCtlFrame.caption = "Compressor control";
+    Command12.caption = "Manual Option";
+    Command11.caption = "Variable Speed ";
+    Command10.caption = "Staged";
+    Command19.caption = kUpArrow;
+    Command8.caption = kDownArrow;
+    Command19.tooltip = "Max number = 6, Min number = 2";
+    Command8.tooltip = "Max number = 6, Min number = 2";
+    Label71.caption = "6";
+    Label71.tooltip = "2 to 6 compressors - click arrow to change";
+    Label69.caption = "Number of compressors =\nNumber of compressor running =";
+    Label72.caption = "Control temperature = Evaporator saturation temperature";
+    CompScheduleLabel.caption = "Control schedule: ";
+    CompUpperLabel.caption = "Upper set-point (degC)";
+    CompLowerLabel.caption = "Lower set-point (degC)";
+    Text31.text = "0";
+    Text30.text = "-10";
+    RestartLabel.caption = "ON/OFF restart delay timer setting (min) =";
+    Text32.text = "3";
+    Text32.tooltip =
+        "To prevent rapid on/off oscillations in compressor switching: Default = 3 min";
+    NumberRunningLabel.caption = "Number running :";
+    for (std::size_t i = 0; i < StageColumnLabel.size(); ++i)
+        StageColumnLabel[i].caption = std::to_string(i + 2);
+    StageRowLabel.caption = "Set-point temp (degC)";
+    Text25.text = "-15";
+    Text23.text = "-10";
+    Text13.text = "-5";
+    Text12.text = "0";
+    Text10.text = "10";
+    Text23.tooltip = "T3 > T2";
+    Text13.tooltip = "T4 > T3";
+    Text12.tooltip = "T5 > T4";
+    Text10.tooltip = "T6 > T5";
+    Label73.caption = caption::CompManual;
+    hideCompressorControls();
+
+    DefrostFrame.caption = "Electric Defrost control";
+    Option1Label.caption = "Option 1:";
+    Option2Label.caption = "Option2:";
+    Command15.caption = caption::OptionDefaultSet;
+    Command16.caption = caption::OptionSelect;
+    Command15.tooltip = "click to set Timed";
+    Command16.tooltip = "click to set Timed";
+    DefrostHeaterLabel.caption = "Defrost heater power (kW)";
+    DefrostFanLabel.caption = "Fan speed during defrost cycle as percent of max speed (%)";
+    Text44.tooltip = "Range 50 to 100%";
+    DefrostIntervalLabel.caption = "Timed to come on every ";
+    DefrostIntervalUnitLabel.caption = "mins";
+    DefrostDurationLabel.caption = "For              mins";
+    DefrostATDLabel.caption = "Initiation ATD (degC)";
+    Text41.tooltip = "Approach Temperature Difference: Default = 8 degC";
+    DefrostTimerOnLabel.caption = "Defrost timer 'on' setting (mins)";
+    Text42.tooltip = "Must be greater than 5 minutes";
+    DefrostRestartLabel.caption = "Restart delay timer setting (mins)";
+    Text33.tooltip = "Must be greater than 3 minutes";
+
+    CloseThis.caption = "Close";
+    DataSourceMenu.caption = "Data source";
+    DefaultMenu.caption = caption::Default;
+    UserDefinedMenu.caption = caption::UserDefined;
+    CatalogueMenu.caption = "Catalogue";
+    CatalogueMenu.enabled = false;
+    CompressorMenu.caption = caption::Compressor;
+    CondenserMenu.caption = caption::Condenser;
+    EvaporatorMenu.caption = caption::Evaporator;
+    SetDataMenu.caption = "Set data";
+    RefrigerantMenu.caption = "Refrigerant = R404A";
+    MenuItem* items[7] = {&R1, &R2, &R3, &R4, &R5, &R6, &R7};
+    for (int n = 1; n <= 7; ++n) {
+        const auto id = static_cast<RefrigerantId>(n);
+        items[n - 1]->caption = std::string(refrigerantMenuCaption(id));
+        items[n - 1]->visible = isUsableRefrigerant(id);
+        items[n - 1]->enabled = isUsableRefrigerant(id);
+    }
+    ReDoData.caption = "ReDo data";
+    HelpMenu.caption = "Help";
+
+    Timer1.intervalMs = 10;
+    Timer2.intervalMs = 100;
+    Timer3.intervalMs = 100;
+    Timer4.intervalMs = 100;
+    Timer5.intervalMs = 100;
+}
+
+DesignData& DesignScreen::design() {
+    return context_.model.Design;
+}
+
+ControlSettings& DesignScreen::controls() {
+    return context_.model.Design.Controls;
+}
+
+double DesignScreen::tcritC() {
+    // The selection may have changed elsewhere (a catalogue screen chooses the rating's
+    // refrigerant while it is open), so the limits follow the one selected now.
+    selectRefrigerant(context_.model);
+    return context_.model.ActiveRefrigerant->Tcrit - 273.15;
+}
+
+void DesignScreen::blankOutputs() {
+    for (Label& output : OutPutLab)
+        output.caption.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening and closing
+
+void DesignScreen::open(bool visible, ScreenId opener) {
+    context_.navigator.open(ScreenId::Design, opener, visible);
+    FillDesignScreen();
+}
+
+void DesignScreen::FillDesignScreen() {
+    DesignData& d = design();
+    ControlSettings& c = controls();
+
+    // A screen that has never been set up starts with R404A. A refrigerant already chosen (or
+    // loaded from a set-up file) is kept: resetting it here would recompute a loaded design
+    // with the wrong refrigerant.
+    if (d.DesignDone.number() != 1 && d.RefrigerantId.isEmpty()) {
+        d.RefrigerantId = static_cast<int>(RefrigerantId::R404A);
+        RefrigerantMenu.caption = std::string(refrigerantChoiceCaption(RefrigerantId::R404A));
+        selectRefrigerant(context_.model);
+    }
+
+    SetDataMenu.enabled = true;
+    for (Timer* timer : {&Timer2, &Timer4, &Timer5}) {
+        timer->intervalMs = 100;
+        timer->enabled = false;
+    }
+    CatalogueMenu.enabled = false;
+    const bool evapCat = d.EvapCatSet.number() == 1;
+    const bool compCat = d.CompCatSet.number() == 1;
+    const bool condCat = d.CondCatSet.number() == 1;
+    EvaporatorMenu.caption = evapCat ? caption::EvaporatorSet : caption::Evaporator;
+    Timer4.enabled = evapCat;
+    CompressorMenu.caption = compCat ? caption::CompressorSet : caption::Compressor;
+    Timer2.enabled = compCat;
+    CondenserMenu.caption = condCat ? caption::CondenserSet : caption::Condenser;
+    if (evapCat || compCat || condCat)
+        CatalogueMenu.enabled = true;
+
+    if (!d.RefrigerantId.isEmpty()) {
+        selectRefrigerant(context_.model);
+        // The highest cut-out the refrigerant allows. A lower one the user chose (or a set-up
+        // file holds) is kept: replacing it would silently raise a safety setting.
+        const double highest = tcritC() - 5;
+        if (d.CondHiCutOut.isEmpty() || d.CondHiCutOut.number() > highest)
+            d.CondHiCutOut = highest;
+        Text38.setNumber(intOf(d.CondHiCutOut));
+        if (const auto id = refrigerantFromNumber(d.RefrigerantId))
+            RefrigerantMenu.caption = std::string(refrigerantChoiceCaption(*id));
+    }
+
+    showDataSourceCaptions();
+    Timer3.intervalMs = 100;
+    Timer3.enabled = false;
+
+    blankOutputs();
+
+    const double source = d.DataSource.number();
+    if (source == 0) {
+        c.EvapFanCtl = 0;
+        c.EvapFanCtlTemp = 3;
+        c.CompCtl = 0;
+        c.NumComps = 1;
+        showFanManual();
+        Label73.caption = caption::CompManual;
+        hideCompressorControls();
+    } else {
+        fillFieldsFromDesign();
+        showControlOptions();
+        Timer1.intervalMs = 10;
+        Timer1.enabled = true;
+    }
+
+    // After a set-up file load the design point is recomputed from the loaded data; then, as on
+    // every opening with a design point made, it is calculated once more so the outputs show.
+    // The second calculation is not a repeat: it starts from the refrigerant flow that the first
+    // one left, so the line losses take part in its first pass and the motor heat rise it fixes
+    // differs. With no data source the fields are empty and there is nothing to compute from.
+    if (d.RecalcOnLoad.number() == 1) {
+        if (source > 0)
+            calculateDesignPoint();
+        d.RecalcOnLoad = 0;
+    }
+    if (source > 0 && d.DesignDone.number() == 1)
+        calculateDesignPoint();
+}
+
+void DesignScreen::showDataSourceCaptions() {
+    const double source = design().DataSource.number();
+    DefaultMenu.caption = source == 1 ? caption::DefaultSet : caption::Default;
+    UserDefinedMenu.caption = source == 2 ? caption::UserDefinedSet : caption::UserDefined;
+    if (source == 0)
+        SetDataMenu.enabled = false;
+}
+
+void DesignScreen::fillFieldsFromDesign() {
+    DesignData& d = design();
+    ControlSettings& c = controls();
+
+    fillFields(EvapDatTxt, kEvaporatorFields, d);
+    // With the compressor from its catalogue the duty is a result of the calculation.
+    if (d.CompCatSet.number() == 1)
+        EvapDatTxt[field::EvapDuty].text.clear();
+    fillFields(CompDatTxt, kCompressorFields, d);
+    if (d.CompCatSet.number() == 1)
+        OutPutLab[2].caption = formatNumber(intOf(d.CompSweptVol * 1e6));
+    fillFields(CondDatTxt, kCondenserFields, d);
+    for (std::size_t line = 0; line < kRefLines.size(); ++line)
+        for (std::size_t column = 0; column < kLineColumns.size(); ++column)
+            LineDatTxt[lineField(line, column)].text =
+                shown(d.*kRefLines[line].line.*kLineColumns[column].part);
+    Text16.text = shown(d.SlhxEff);
+    Text11.text = shown(d.EvapLoCutOut);
+
+    if (c.TevExternalEq.isEmpty())
+        c.TevExternalEq = 1;
+    if (d.TevCapFactor.isEmpty())
+        d.TevCapFactor = 1;
+    if (d.TevResponse.isEmpty())
+        d.TevResponse = 10;
+    d.TevRate = tevRate(4.608, d.TevResponse);
+    Label84.caption = shown(d.TevCapFactor);
+    Label20.caption = shown(d.TevResponse);
+    Command21.caption =
+        c.TevExternalEq.number() == 0 ? caption::InternalEqOpened : caption::ExternalEq;
+    Label14.caption = d.ReceiverFitted.number() == 1 ? caption::Yes : caption::No;
+
+    if (d.RefrigerantId.isEmpty() || !refrigerantFromNumber(d.RefrigerantId)) {
+        d.RefrigerantId = static_cast<int>(RefrigerantId::R404A);
+        selectRefrigerant(context_.model);
+    }
+    RefrigerantMenu.caption = std::string(refrigerantChoiceCaption(
+        refrigerantFromNumber(d.RefrigerantId).value_or(RefrigerantId::R404A)));
+}
+
+double DesignScreen::tevRate(double constant, const Value& response) {
+    // A response time of zero would make the valve's rate infinite; the shortest time the
+    // arrows allow stands in for it.
+    const double seconds = response.number() > 0 ? response.number() : 1e-7;
+    return constant / seconds;
+}
+
+void DesignScreen::close() {
+    commitForClose();
+    for (Timer* timer : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5})
+        timer->enabled = false;
+    context_.navigator.setEnabled(ScreenId::Run, true);
+    context_.navigator.close(ScreenId::Design);
+}
+
+void DesignScreen::unload() {
+    for (Timer* timer : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5})
+        timer->enabled = false;
+    context_.navigator.close(ScreenId::Design);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menus
+
+void DesignScreen::chooseDefault() {
+    DesignData& d = design();
+    ApplyDefaultDesign();
+    DefaultMenu.caption = caption::DefaultSet;
+    UserDefinedMenu.caption = caption::UserDefined;
+    d.CompCatSet = 0;
+    d.EvapCatSet = 0;
+    d.CondCatSet = 0;
+    CatalogueMenu.enabled = false;
+    // The catalogue data are given up: their copy timers would otherwise overwrite the Default
+    // set every 100 ms, and the fields they had turned into results are inputs again.
+    stopCatalogueTimers();
+    restoreCatalogueCaptions();
+    for (TextBox* field : {&EvapDatTxt[0], &EvapDatTxt[3], &CondDatTxt[2]})
+        field->back = DesignInputColour;
+    Timer3.intervalMs = 100;
+    Timer3.enabled = true;
+    // With a data source chosen the housekeeping runs, as it does when the screen opens with one.
+    Timer1.enabled = true;
+}
+
+void DesignScreen::chooseUserDefined() {
+    design().DataSource = 2;
+    SetDataMenu.enabled = true;
+    CatalogueMenu.enabled = true;
+    DefaultMenu.caption = caption::Default;
+    UserDefinedMenu.caption = caption::UserDefinedSet;
+    Timer3.enabled = false;
+    // With a data source chosen the housekeeping runs, as it does when the screen opens with one.
+    Timer1.enabled = true;
+}
+
+bool DesignScreen::setData() {
+    if (!SetDataMenu.enabled)
+        return false;
+    return ValidateDesignInputs();
+}
+
+void DesignScreen::redo() {
+    DesignData& d = design();
+    ControlSettings& c = controls();
+    SetDataMenu.enabled = false;
+    d.DesignDone = 0;
+    Timer3.enabled = false;
+    d.DataSource = 0;
+    showDataSourceCaptions();
+    for (TextBox& field : EvapDatTxt)
+        field.text.clear();
+    for (TextBox& field : CompDatTxt)
+        field.text.clear();
+    for (TextBox& field : CondDatTxt)
+        field.text.clear();
+    for (TextBox& field : LineDatTxt)
+        field.text.clear();
+    blankOutputs();
+    Label84.caption.clear();
+    Label20.caption.clear();
+    Label14.caption.clear();
+    for (TextBox* field : {&Text8, &Text9, &Text34, &Text35, &Text36, &Text38, &Text11, &Text16,
+                           &Text43, &Text44, &Text39, &Text40, &Text41, &Text42, &Text33})
+        field->text.clear();
+    c.CompCtl = 0;
+    Label73.caption = caption::CompManual;
+    hideCompressorControls();
+    c.NumComps = 1;
+    c.EvapFanCtl = 0;
+    showFanManual();
+    d.RecalcOnLoad = 0;
+}
+
+void DesignScreen::help(HelpScreen& helpScreen) {
+    helpScreen.open(8, ScreenId::Design);
+}
+
+void DesignScreen::clickRefrigerantItem(int n) {
+    MenuItem* items[7] = {&R1, &R2, &R3, &R4, &R5, &R6, &R7};
+    if (n < 1 || n > 7 || !items[n - 1]->enabled || !items[n - 1]->visible)
+        return;
+    DesignData& d = design();
+    const auto id = static_cast<RefrigerantId>(n);
+    d.RefrigerantId = n;
+    RefrigerantMenu.caption = std::string(refrigerantChoiceCaption(id));
+    SetDataMenu.enabled = true;
+    selectRefrigerant(context_.model);
+    d.CondHiCutOut = tcritC() - 5;
+    Text38.setNumber(intOf(d.CondHiCutOut));
+    blankOutputs();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Housekeeping and Default timers
+
+void DesignScreen::tickTimer1() {
+    ++Timer1Ticks;
+    if (Text11.isEmpty()) {
+        design().EvapLoCutOut = -40;
+        Text11.text = "-40";
+    }
+    controls().NumComps = valueOf(Label71);
+    const double temp = controls().EvapFanCtlTemp.number();
+    if (temp == 1 || temp == 2 || temp == 3)
+        Label61.caption = caption::FanCtlTemp[static_cast<int>(temp)];
+}
+
+void DesignScreen::tickTimer3() {
+    ApplyDefaultDesign();
+}
+
+}  // namespace tarrow::screens

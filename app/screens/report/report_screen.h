@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "app/screens/controls.h"
+#include "app/screens/navigator.h"
+#include "app/screens/screen_context.h"
+
+namespace tarrow::screens {
+
+// What the report screen shows when it is loaded; each opening starts from these, so typed
+// client details are lost when it closes.
+struct ReportControls {
+    std::string caption = "Save report form";
+
+    // --- Client and project, typed by the user
+    Label ClientHeading{.caption = "Client and project "};
+    Label Label1{.caption = "Client name"};
+    TextBox Text1;
+    Label AddressLab{.caption = "Address"};
+    std::array<Label, 4> AddressLineLab{{{.caption = "Line 1"},
+                                         {.caption = "Line 2"},
+                                         {.caption = "Line 3"},
+                                         {.caption = "Line 4"}}};
+    TextBox Text3;  // address line 1
+    TextBox Text4;  // address line 2
+    TextBox Text5;  // address line 3
+    TextBox Text6;  // address line 4
+    Label PostCodeLab{.caption = "Post code"};
+    TextBox Text7;
+    Label ContactLab{.caption = "Contact name"};
+    TextBox Text8;
+    Label PhoneLab{.caption = "Contact phone number"};
+    TextBox Text9;
+    Label EmailLab{.caption = "Contact email address"};
+    TextBox Text10;
+    Label ProjectLab{.caption = "Project name"};
+    TextBox Text11;
+    Label CommentsLab{.caption = "Comments and notes on project"};
+    TextBox Text2{.text = "Type your comments and notes here....", .tooltip = {}};  // several lines
+
+    // --- The report file: shown by "Save data to file"
+    Label FileNameLab{
+        .caption = "Type the name of the MS.WORD file in which you wish to store your report data",
+        .visible = false};
+    TextBox Text13{.text = "Enter file name here", .visible = false, .tooltip = {}};
+    Button Command1{.caption = "SAVE", .visible = false};
+
+    // --- Project data and simulation outputs so far, filled when the screen opens
+    Label OutputsHeading{.caption = "Project data and simulation outputs so far ..."};
+    Label CityLab{.caption = "City location of plant"};
+    Label CityValue;
+    Label MonthLab{.caption = "Simulated month"};
+    Label MonthValue;
+    Label FoodLab{.caption = "Food product"};
+    Label FoodValue;
+    Label StartTimeLab{.caption = "Start time"};
+    Label StartTimeValue;
+    Label EndTimeLab{.caption = "End time"};
+    Label EndTimeValue;
+    Label EnergyLab{.caption = "Kilowatt hours"};
+    Label EnergyValue;
+    Label CarbonLab{.caption = "Carbon generated (kg)"};
+    Label CarbonValue;
+
+    MenuItem CloseMenu{.caption = "Close"};
+    MenuItem SaveToFileMenu{.caption = "Save data to file"};
+    MenuItem CancelMenu{.caption = "Cancel"};
+};
+
+// The report screen: client and project details typed by the user and the main facts of the
+// simulation so far, saved as a short plain-text report "<name>.doc" in a fixed layout.
+class ReportScreen : public ReportControls {
+public:
+    explicit ReportScreen(ScreenContext context);
+
+    // Opens the screen from the run-time screen, which waits disabled: the file controls
+    // hidden, the simulation facts filled.
+    void open(ScreenId opener = ScreenId::Run);
+
+    // "Save data to file": shows the file-name caption, field and "SAVE".
+    void showFileControls();
+
+    // "SAVE": writes the report (an existing file of the name is overwritten) and renames the
+    // button "REPORT SAVED". Returns whether the report was written.
+    bool save();
+
+    // "Close" and "Cancel": back to the run-time screen without saving.
+    void close();
+    void cancel();
+
+private:
+    void fillOutputs();
+
+    ScreenContext ctx_;
+};
+
+}  // namespace tarrow::screens

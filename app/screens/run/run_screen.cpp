@@ -1,0 +1,499 @@
+#include "app/screens/run/run_screen.h"
+
+#include <cmath>
+
+#include "app/screens/help/help_screen.h"
+#include "app/screens/output/output_file_list.h"
+#include "app/screens/output/output_data_screen.h"
+#include "app/screens/report/report_screen.h"
+#include "app/screens/setup/setup_screen.h"
+#include "model/files/written_file.h"
+#include "model/properties/moist_air.h"
+#include "model/run/control_step.h"
+#include "model/run/run_end.h"
+#include "model/run/run_start.h"
+#include "model/run/run_step.h"
+#include "model/state/number_text.h"
+
+namespace tarrow::screens {
+namespace {
+
+constexpr std::string_view EndTimeTermination = "Simulation will terminate at ' End time'";
+constexpr std::string_view FoodTerminations[3] = {
+    "Run-time will terminate at selected food surface temperature",
+    "Run-time will terminate at selected food core temperature",
+    "Run-time will terminate at selected food mean temperature"};
+
+// The symbol-font tick of a chosen option.
+constexpr std::string_view Tick = "P";
+constexpr std::string_view Cross = "O";
+
+void select(Button& button, bool selected) {
+    button.caption = selected ? std::string(Tick) : std::string();
+    button.back = selected ? Colour::Red : Colour::Green;
+}
+
+bool isOne(const Value& value) {
+    return value.number() == 1;
+}
+
+std::string mark(bool set) {
+    return std::string(set ? Tick : Cross);
+}
+
+}  // namespace
+
+RunScreen::RunScreen(ScreenContext context, FoodLibrary& food)
+    : ctx_(context), session_(context.model, food) {}
+
+void RunScreen::open() {
+    ModelState& m = ctx_.model;
+
+    Timer1.enabled = false;
+    Timer2.enabled = true;
+    Timer3.enabled = false;
+    Wizard.hide();
+
+    const Colour squares[] = {Colour::Black, Colour::Blue, Colour::Green, Colour::Yellow,
+                              Colour::Red};
+    for (std::size_t i = 0; i < Label71.size(); ++i)
+        Label71[i].back = squares[i];
+    Graph.chooseColour(4);  // red
+    AxisMessage.visible = false;
+
+    // The list of output data files exists from the start, so that reading it never fails. A
+    // list that cannot be created shows when a file is first listed in it.
+    createFileIfMissing(std::string(kOutputFileListName));
+
+    chooseEndTime();
+    for (Button& button : Command10)
+        select(button, false);
+    showThermostatStatus(false);
+
+    clearSessionFlags(m);
+
+    Label50Caption.enabled = false;
+    RunMenu.enabled = false;
+    ColdStoreMenu.enabled = false;
+    RefrigeratorMenu.enabled = false;
+    FoodMenu.enabled = false;
+    EndMenu.enabled = false;
+    BreakMenu.enabled = false;
+    enableRunDisplay(false);
+    ThermoUpperCaption.enabled = false;
+    ThermoLowerCaption.enabled = false;
+
+    showWeatherMenus();
+
+    for (TextBox* field : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text11, &Text12,
+                           &Text21, &Text31, &Text36, &Text41, &Text8})
+        field->text.clear();
+}
+
+void RunScreen::showThermostatStatus(bool forStatusTick) {
+    // Compared before conversion: a mode loaded from a file can be any number.
+    const double mode = ctx_.model.Design.Controls.ThermoMode.number();
+    switch (mode > -1 && mode < 4 ? static_cast<int>(mode) : 0) {
+        case 1:
+            Label68.caption = "Thermostat on evap saturation temperature";
+            break;
+        case 2:
+            Label68.caption = "Thermostat on evap air-off temp";
+            break;
+        case 3:
+            Label68.caption = "Thermostat on evap air-on temp";
+            break;
+        default:
+            Label68.caption =
+                forStatusTick ? "No thermostat set" : "Thermostat and termination data";
+    }
+}
+
+void RunScreen::showWeatherMenus() {
+    const double loaded = ctx_.model.Weather.WeatherLoaded.number();
+    FixedWeatherMenu.enabled = loaded != 2;
+    VariableWeatherMenu.enabled = loaded != 1;
+}
+
+void RunScreen::chooseEndTime() {
+    select(Command5[0], true);
+    select(Command5[1], false);
+    ctx_.model.Settings.TermMode = 1;
+    Label65.caption = EndTimeTermination;
+    Frame2.visible = false;
+}
+
+void RunScreen::clickTerminationKind(int) {
+    if (Command5[0].back == Colour::Green) {
+        chooseEndTime();
+        return;
+    }
+    select(Command5[0], false);
+    select(Command5[1], true);
+    Label65.caption.clear();
+    Frame2.visible = true;
+}
+
+void RunScreen::clickFoodTemperature(int index) {
+    for (int i = 0; i < 3; ++i)
+        select(Command10[i], i == index);
+    ctx_.model.Settings.TermMode = 20 + index;
+    Label65.caption = FoodTerminations[index];
+}
+
+void RunScreen::closeTerminationOptions() {
+    Frame2.visible = false;
+}
+
+void RunScreen::statusTick() {
+    ModelState& m = ctx_.model;
+    const Value& surface = m.Run.TprodSurface[1];
+    if (!surface.isEmpty()) {
+        Display.ProdSurfaceTemp.caption = formatNumber(floorTo(surface, 1));
+        Display.ProdMeanTemp.caption = formatNumber(floorTo(m.Run.TprodMean[1], 1));
+        Display.ProdCoreTemp.caption = formatNumber(floorTo(m.Run.TprodCore[1], 1));
+    }
+    showThermostatStatus(true);
+    Display.DefrostCountdown.caption = m.Design.Controls.DefrostIntervalMin.text();
+
+    const bool foodSet = isOne(m.Food.FoodDataSet);
+    FoodMark.caption = mark(foodSet);
+    if (foodSet) {
+        if (!Text6.isEmpty())
+            Display.ProdAirTemp.caption = formatNumber(Text6.value());
+        Display.ProdAirVelocity.caption = "0";
+    } else {
+        Display.ProdAirVelocity.caption.clear();
+    }
+
+    const double weatherMode = m.Weather.WeatherMode.number();
+    const bool weatherSet = weatherMode == 1 || weatherMode == 2;
+    WeatherMark.caption = mark(weatherSet);
+    WeatherStatus.caption = weatherMode == 1   ? "Fixed weather data:"
+                            : weatherMode == 2 ? "Variable weather data:"
+                                               : "Weather data:";
+    const bool storeSet = isOne(m.Store.ColdStoreSet);
+    const bool designDone = isOne(m.Design.DesignDone);
+    ColdStoreMark.caption = mark(storeSet);
+    RefrigeratorMark.caption = mark(designDone);
+
+    if (weatherSet || isOne(m.Store.ColdStoreLoaded))
+        ColdStoreMenu.enabled = true;
+    if (isOne(m.Design.RecalcOnLoad) || storeSet)
+        RefrigeratorMenu.enabled = true;
+    if (storeSet)
+        FoodMenu.enabled = true;
+    RunMenu.enabled = designDone;
+    if (!storeSet) {
+        FoodMenu.enabled = false;
+        RefrigeratorMenu.enabled = false;
+    }
+
+    prepareStartConditions();
+
+    productCaptionsEnabled = foodSet;
+    ProductName.caption = m.Food.FoodProduct[1];
+    const Value& loadTemperature = m.Food.TfoodLoad[1];
+    for (Label* field : {&Display.ProdSurfaceTemp, &Display.ProdMeanTemp, &Display.ProdCoreTemp})
+        field->caption = loadTemperature.text();
+    m.Run.FoodArgs.initialTemp = loadTemperature;
+
+    ThermoUpperCaption.enabled = designDone;
+    ThermoLowerCaption.enabled = designDone;
+    ThermoUpperValue.caption = designDone ? m.Design.Controls.ThermoUpper.text() : std::string();
+    ThermoLowerValue.caption = designDone ? m.Design.Controls.ThermoLower.text() : std::string();
+
+    if (isOne(m.Settings.RunSettingsLoaded)) {
+        const RunInputs loaded = runInputsFromSettings(m.Settings);
+        Text1.text = loaded.StartHour.text();
+        Text2.text = loaded.StartMin.text();
+        Text3.text = loaded.EndDay.text();
+        Text4.text = loaded.EndHour.text();
+        Text5.text = loaded.EndMin.text();
+        Text21.text = loaded.LoadDay.text();
+        Text12.text = loaded.LoadHour.text();
+        Text11.text = loaded.LoadMinute.text();
+        Text36.text = loaded.LoadTime.text();
+        Text41.text = loaded.DoorOpenTime.text();
+        Text31.text = loaded.LoadMass.text();
+        Text6.text = loaded.TstoreStart.text();
+        Text7.text = loaded.RHstoreStartPercent.text();
+        WeatherStatus.caption = "Weather data:";
+        WeatherMark.caption = mark(false);
+        showWeatherMenus();
+        prepareStartConditions();
+        FoodMenu.enabled = true;
+        RefrigeratorMenu.enabled = true;
+        ColdStoreMenu.enabled = true;
+        m.Settings.RunSettingsLoaded = 0;
+    }
+}
+
+void RunScreen::prepareStartConditions() {
+    const std::optional<double> TcAirOn =
+        startConditions(ctx_.model.Weather, Value::typed(Text1.text), Value::typed(Text2.text));
+    if (!TcAirOn)
+        return;
+    Label50.caption = formatNumber(*TcAirOn);
+    Label50.enabled = true;
+    Label50Caption.enabled = true;
+}
+
+void RunScreen::enableRunDisplay(bool enabled) {
+    displayCaptionsEnabled = enabled;
+    for (Button* button : {&Command7, &Command2, &Command8, &Command9, &Command3, &Command6})
+        button->enabled = enabled;
+    PresentTimeCaption.enabled = enabled;
+    Display.CarbonCaption.enabled = enabled;  // its own record, for its changing unit
+}
+
+RunInputs RunScreen::runInputs() const {
+    RunInputs in;
+    in.StartHour = Value::typed(Text1.text);
+    in.StartMin = Value::typed(Text2.text);
+    in.EndDay = Value::typed(Text3.text);
+    in.EndHour = Value::typed(Text4.text);
+    in.EndMin = Value::typed(Text5.text);
+    in.LoadDay = Value::typed(Text21.text);
+    in.LoadHour = Value::typed(Text12.text);
+    in.LoadMinute = Value::typed(Text11.text);
+    in.LoadTime = Value::typed(Text36.text);
+    in.DoorOpenTime = Value::typed(Text41.text);
+    in.LoadMass = Value::typed(Text31.text);
+    in.TstoreStart = Value::typed(Text6.text);
+    in.RHstoreStartPercent = Value::typed(Text7.text);
+    in.RecInterval = Value::typed(Text10.text);
+    in.Termination = static_cast<RunTermination>(ctx_.model.Settings.TermMode.number());
+    in.TermTemp = Value::typed(Text8.text);
+    in.TcAirOn = leadingNumber(Label50.caption);
+    return in;
+}
+
+void RunScreen::startRun() {
+    Wizard.hide();
+    presentStart(session_.start(runInputs()));
+}
+
+// The menus, fields and display of a start as far as it got, and the message of a start that
+// was refused.
+void RunScreen::presentStart(const RunStart& start) {
+    ModelState& m = ctx_.model;
+    const RunSettings& s = m.Settings;
+    if (start.stage == RunStartStage::Refused)
+        return ctx_.messages.show(start.message);
+
+    Graph.clear();
+    LoadSaveMenu.enabled = false;
+    enableRunDisplay(true);
+    if (start.stage == RunStartStage::NoTerminationTemperature)
+        return;
+
+    BreakMenu.enabled = true;
+    EndMenu.enabled = true;
+    SaveOutputMenu.enabled = false;
+    Text10.setNumber(s.RecInterval);
+
+    if (isOne(m.Run.SaveOn)) {
+        const double fanControl = m.Design.Controls.EvapFanCtl.number();
+        if (fanControl == 1 || fanControl == 2)
+            Command8.enabled = Command9.enabled = false;
+        const double compControl = m.Design.Controls.CompCtl.number();
+        if (compControl == 1 || compControl == 2)
+            Command3.enabled = Command6.enabled = false;
+    }
+
+    ColdStoreMenu.enabled = false;
+    FoodMenu.enabled = false;
+    RefrigeratorMenu.enabled = false;
+    EndSessionMenu.enabled = false;
+    FileMenu.enabled = false;
+
+    Display.PresentDay.caption = "0";
+    Display.PresentHour.caption = s.StartHour.text();
+    Display.PresentMin.caption = s.StartMin.text();
+    Display.StoreTemp.caption = formatNumber(m.Run.Tstore);
+    Display.StoreRH.caption = formatNumber(m.Run.RHstore.number() * 100);
+    Display.StoreHumidityRatio.caption =
+        formatNumber(std::trunc(m.Run.Wstore.number() * 1e6) / 1000);
+    if (start.stage == RunStartStage::FoodTooLarge)
+        return ctx_.messages.show(start.message);
+    if (!start.message.empty())
+        ctx_.messages.show(start.message);
+
+    Graph.startRun(m);
+    RunMenu.enabled = false;
+    WeatherMenu.enabled = false;
+
+    if (start.started()) {
+        Timer1.enabled = true;
+        Timer2.enabled = false;
+    }
+}
+
+void RunScreen::loopTick() {
+    if (!Timer1.enabled)
+        return;
+    const StepReport step = session_.step();
+    if (step.terminated) {
+        Label68.caption = session_.statusMessage();
+        Timer1.enabled = false;
+    }
+    showStep();
+    plotStep();
+    if (step.ending) {
+        // The user reads the message beside the display it explains.
+        showDisplayNow();
+        presentEnding(*step.ending, false);
+        // The end of the run clears the present time; the step's display shows it again.
+        showStep();
+    }
+}
+
+void RunScreen::pauseResume() {
+    if (BreakMenu.caption == "Break") {
+        BreakMenu.caption = "Continue";
+        session_.pause();
+        Timer1.enabled = false;
+    } else {
+        BreakMenu.caption = "Break";
+        session_.resume();
+        Timer1.enabled = true;
+    }
+}
+
+void RunScreen::endRunFromMenu() {
+    // The last step is shown before the end of the run clears the present time.
+    showDisplayNow();
+    presentEnding(session_.end(), true);
+}
+
+// The messages of an ended run and the menus and display of the time between runs.
+void RunScreen::presentEnding(const RunEnding& ending, bool fromMenu) {
+    if (fromMenu)
+        LoadSaveMenu.enabled = true;
+    EndSessionMenu.enabled = true;
+    for (const std::string& message : endMessages(ending))
+        ctx_.messages.show(message);
+    WeatherMenu.enabled = true;
+    SaveOutputMenu.enabled = true;
+    Timer1.enabled = false;
+    Timer2.enabled = true;
+    EndMenu.enabled = false;
+    BreakMenu.enabled = false;
+    FileMenu.enabled = true;
+    enableRunDisplay(false);
+    Display.PresentDay.caption.clear();
+    Display.PresentHour.caption.clear();
+    Display.PresentMin.caption.clear();
+}
+
+void RunScreen::showStep() {
+    if (!displayOn)
+        return;
+    if (displayEveryStep)
+        showRunStep(ctx_.model, Display);
+    else
+        stepNotShown_ = true;
+}
+
+void RunScreen::showDisplayNow() {
+    if (!stepNotShown_)
+        return;
+    showRunStep(ctx_.model, Display);
+    stepNotShown_ = false;
+}
+
+void RunScreen::plotStep() {
+    if (displayOn && Graph.step(ctx_.model)) {
+        axisMessageTicks_ = 0;
+        Timer3.enabled = true;
+    }
+}
+
+void RunScreen::axisMessageTick() {
+    AxisMessage.visible = true;
+    if (++axisMessageTicks_ > 10) {
+        AxisMessage.visible = false;
+        axisMessageTicks_ = 0;
+        Timer3.enabled = false;
+    }
+}
+
+void RunScreen::chooseGraphQuantity(int graphVar) {
+    Graph.chooseQuantity(ctx_.model, graphVar, Timer1.enabled);
+}
+
+void RunScreen::chooseTimeScale(double widthS) {
+    Graph.chooseTimeScale(ctx_.model, widthS, Timer1.enabled);
+}
+
+void RunScreen::chooseColour(int colour) {
+    Graph.chooseColour(colour);
+}
+
+void RunScreen::raiseCondenserFan() {
+    raiseCondFanSpeed(ctx_.model.Run);
+}
+void RunScreen::lowerCondenserFan() {
+    lowerCondFanSpeed(ctx_.model.Run);
+}
+void RunScreen::raiseEvaporatorFan() {
+    raiseEvapFanSpeed(ctx_.model.Run);
+}
+void RunScreen::lowerEvaporatorFan() {
+    lowerEvapFanSpeed(ctx_.model.Run);
+}
+void RunScreen::raiseCompressor() {
+    raiseCompSpeed(ctx_.model.Run, ctx_.model.Design);
+}
+void RunScreen::lowerCompressor() {
+    lowerCompSpeed(ctx_.model.Run, ctx_.model.Design);
+}
+
+void RunScreen::CaptureRunSettings(SetupScreen& setupScreen) {
+    storeRunInputs(runInputs(), ctx_.model.Settings);
+    setupScreen.open(ScreenId::Run);
+}
+
+}  // namespace tarrow::screens
+
+namespace tarrow::screens {
+
+void RunScreen::showWizard() {
+    Wizard.start();
+}
+
+void RunScreen::help(HelpScreen& helpScreen) {
+    helpScreen.open(0, ScreenId::Run);
+}
+
+void RunScreen::saveProjectOutputData(OutputDataScreen& screen) {
+    if (FileMenu.enabled && SaveOutputMenu.enabled)
+        screen.open(ScreenId::Run);
+}
+
+void RunScreen::saveProjectReport(ReportScreen& screen) {
+    if (FileMenu.enabled && SaveReportMenu.enabled)
+        screen.open(ScreenId::Run);
+}
+
+void RunScreen::closeBox() {
+    if (FileMenu.enabled && EndSessionMenu.enabled)
+        EndSession();
+}
+
+void RunScreen::EndSession() {
+    Display.ProductHeatRate.caption.clear();
+    Display.StoreTemp.caption.clear();
+    Display.StoreRH.caption.clear();
+    ctx_.model.Design.Controls.CompCtl = 0;
+    ctx_.model.Design.Controls.EvapFanCtl = 0;
+    session_.outputFile().close();
+    ctx_.model.Run.SaveOn = 0;
+    Timer1.enabled = false;
+    Timer2.enabled = false;
+    ctx_.navigator.close(ScreenId::Run);
+    sessionEnded = true;
+}
+
+}  // namespace tarrow::screens

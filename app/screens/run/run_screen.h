@@ -1,0 +1,247 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/screens/controls.h"
+#include "app/screens/run/run_display.h"
+#include "app/screens/run/run_graph.h"
+#include "app/screens/run/run_wizard.h"
+#include "app/screens/screen_context.h"
+#include "model/food/food_library.h"
+#include "model/run/run_inputs.h"
+#include "model/run/run_session.h"
+
+namespace tarrow::screens {
+
+class HelpScreen;
+class OutputDataScreen;
+class ReportScreen;
+class SetupScreen;
+
+// The run-time screen, the program's main window: the inputs of a run, its termination choice,
+// the menus that open every other screen, and the presentation of the run session (start,
+// step, pause, end) in its menus, captions, live display and graph. The loop timer's tick is
+// one step of one second of model time; whoever drives the screen (the GUI's timer, a test)
+// calls loopTick() while Timer1 is enabled.
+class RunScreen {
+public:
+    explicit RunScreen(ScreenContext context, FoodLibrary& food = programFoodLibrary());
+
+    // Opening (once per program): timers, termination controls, the flags of a fresh session,
+    // menus, blank run inputs.
+    void open();
+
+    // The status timer (100 ms, while no run steps): model status marks, menu enabling, the
+    // start conditions at the start time, and the run settings of a set-up file just loaded.
+    void statusTick();
+
+    // "Run": the run session starts a run from the screen's fields; the loop starts with it.
+    void startRun();
+
+    // The loop timer: one step of the run.
+    void loopTick();
+
+    // "Break" / "Continue".
+    void pauseResume();
+
+    // "End": ends the run (the user's form, which also enables the set-up file menu).
+    void endRunFromMenu();
+
+    // Termination buttons: Command5(index) toggles between end time and food temperature,
+    // Command10(index) chooses the food temperature (surface, core, mean), Command11 closes the
+    // options frame.
+    void clickTerminationKind(int index);
+    void clickFoodTemperature(int index);
+    void closeTerminationOptions();
+
+    // The six speed buttons of the "Interactive controls" group.
+    void raiseCondenserFan();   // Command7
+    void lowerCondenserFan();   // Command2
+    void raiseEvaporatorFan();  // Command8
+    void lowerEvaporatorFan();  // Command9
+    void raiseCompressor();     // Command3
+    void lowerCompressor();     // Command6
+
+    // "Load and save project model data": the screen's run settings into RunSettings, then the
+    // set-up file screen opens and this screen waits disabled until it closes.
+    void CaptureRunSettings(SetupScreen& setupScreen);
+
+    // The output data file that "Save project output data" opens and the run writes.
+    OutputDataFile& outputFile() { return session_.outputFile(); }
+
+    // The run this screen presents.
+    const RunSession& session() const { return session_; }
+
+    // The run inputs as the fields hold them.
+    RunInputs runInputs() const;
+
+    // "Save project output data" and "Save project report": the screen opens and this screen
+    // waits disabled until it closes. The output-data screen works on outputFile().
+    void saveProjectOutputData(OutputDataScreen& screen);
+    void saveProjectReport(ReportScreen& screen);
+
+    // "Graph tool": "Chart options" (GraphVar 1 evaporator, 2 condenser, 3 product core,
+    // 4 store air temperature), "Time scale options" (6000 or 600 s), and the colour squares
+    // (0 black, 1 blue, 2 green, 3 yellow, 4 red).
+    void chooseGraphQuantity(int graphVar);
+    void chooseTimeScale(double widthS);
+    void chooseColour(int colour);
+
+    // The axis-message timer.
+    void axisMessageTick();
+
+    // "Wizard": the wizard's introduction. "Help": the help screen's first page.
+    void showWizard();
+    void help(HelpScreen& helpScreen);
+
+    // Why the last run failed: its model could not be computed (the cold store, the plant or the
+    // food model) or its output data file could not be written, with the message that said so.
+    // Empty while the run goes on or when it ended as a result: by its termination condition, a
+    // cut-out or the overload test. A new run starts without one.
+    const std::optional<RunFailure>& runFailure() const { return session_.failure(); }
+
+    // "End session": the output data file closed, the timers stopped, the program ends.
+    void EndSession();
+    bool sessionEnded = false;
+    // The window's close box: ends the session only where the menu "End session" could be
+    // chosen, never during a run.
+    void closeBox();
+
+    // Whether each step updates the display and the graph (a benchmark of the model alone runs
+    // without).
+    bool displayOn = true;
+
+    // Whether each step shows the live display. A driver that shows the screen a frame at a
+    // time (the desktop program runs many steps a frame) clears it and calls showDisplayNow()
+    // once a frame; the graph is fed every step either way, and what the display shows after
+    // the frame is what it would show had every step shown it.
+    bool displayEveryStep = true;
+    // Shows the display of the latest step, when a step since the last showing left it unshown.
+    void showDisplayNow();
+
+    std::string caption = "Model design and run-time form";
+
+    // --- Run inputs ---
+    TextBox Text1;  // start hour
+    TextBox Text2;  // start minute
+    TextBox Text3;  // end day
+    TextBox Text4;  // end hour
+    TextBox Text5;  // end minute
+    TextBox Text6{.text = {},
+                  .tooltip = "Range between outdoor ambient and coldspace design condition"};
+    TextBox Text7{.text = {}, .tooltip = "Range 10 to 99 %"};
+    TextBox Text21{.text = {}, .tooltip = "Time must be greater than Start time"};
+    TextBox Text12{.text = {}, .tooltip = "Time must be greater than Start time"};
+    TextBox Text11{.text = {}, .tooltip = "Time must be greater than Start time"};
+    TextBox Text31{.text = {}, .tooltip = "Value must be positive"};
+    TextBox Text36{.text = {}, .tooltip = "Value must be positive"};
+    TextBox Text41{.text = {}, .tooltip = "Value must be less or equal to 'time to load'"};
+    TextBox Text10{.text = "60",
+                   .tooltip = "Time between recording data: Must be in whole seconds"};
+    Label Label199{.caption = "0"};  // start day, always 0
+
+    // --- Termination ---
+    Label Label64{.caption = "Termination",
+                  .tooltip = "Select here how you wish to terminate the simulation"};
+    std::array<Button, 2> Command5{};   // end time, food temperature
+    std::array<Button, 3> Command10{};  // surface, core, mean temperature
+    Frame Frame2{.caption = "Termination options",
+                 .visible = false,
+                 .tooltip = "Use this to input your selected food temperature and its value"};
+    TextBox Text8{.text = {}, .tooltip = "Must be less than food product entry temperature"};
+    Button Command11{.caption = "Close"};
+    Label Label65;  // the termination chosen
+    Label Label68;  // thermostat and termination status
+
+    // --- Start conditions ---
+    Label Label50{.caption = {},
+                  .enabled = false};  // condenser air-on temperature at the start time
+    Label Label50Caption{.caption = "Condenser air-on temp at start ", .enabled = false};
+
+    // --- Model status ---
+    Label WeatherStatus{.caption = "Weather data:"};
+    Label WeatherMark{.caption = "O"};
+    Label ColdStoreMark{.caption = "O"};
+    Label FoodMark{.caption = "O"};
+    Label RefrigeratorMark{.caption = "O"};
+    Label ThermoUpperCaption{.caption = "Store thermostat upper set-point (degC)"};
+    Label ThermoLowerCaption{.caption = "Store thermostat lower set-point (degC)"};
+    Label ThermoUpperValue;
+    Label ThermoLowerValue;
+
+    // --- Live display ---
+    RunDisplay Display;
+    Label ProductName;
+    bool productCaptionsEnabled = false;  // the product captions
+    bool displayCaptionsEnabled = false;  // every other caption of the live display
+    Label PresentTimeCaption{.caption = "Present time", .enabled = false};
+
+    // --- Graph ---
+    RunGraph Graph;
+    Label AxisMessage{.caption = "Y-axis scale change has occured", .visible = false};
+    std::array<Label, 5> Label71{};  // colour squares
+
+    // --- Interactive controls ---
+    Button Command7{.caption = {}, .enabled = false};  // condenser fan faster
+    Button Command2{.caption = {}, .enabled = false};  // condenser fan slower
+    Button Command8{.caption = {}, .enabled = false};  // evaporator fan faster
+    Button Command9{.caption = {}, .enabled = false};  // evaporator fan slower
+    Button Command3{.caption = {}, .enabled = false};  // compressor faster
+    Button Command6{.caption = {}, .enabled = false};  // compressor slower
+
+    // --- Wizard (its pointer timer is Wizard.Timer4) ---
+    RunWizard Wizard;
+
+    // --- Menus ---
+    MenuItem FileMenu{.caption = "File"};
+    MenuItem LoadSaveMenu{.caption = "Load and save project model data"};
+    MenuItem SaveReportMenu{.caption = "Save project report"};
+    MenuItem SaveOutputMenu{.caption = "Save project output data"};
+    MenuItem EndSessionMenu{.caption = "End session"};
+    MenuItem WeatherMenu{.caption = "Weather data"};
+    MenuItem FixedWeatherMenu{.caption = "Fixed outdoor conditions"};
+    MenuItem VariableWeatherMenu{.caption = "Variable outdoor conditions"};
+    MenuItem ColdStoreMenu{.caption = "Cold store data"};
+    MenuItem FoodMenu{.caption = "Food product data"};
+    MenuItem RefrigeratorMenu{.caption = "Refrigerator data"};
+    MenuItem RunMenu{.caption = "Run"};
+    MenuItem BreakMenu{.caption = "Break"};
+    MenuItem EndMenu{.caption = "End"};
+    MenuItem GraphToolMenu{.caption = "Graph tool"};
+    MenuItem ChartOptionsMenu{.caption = "Chart options"};
+    MenuItem EvaporatorChartMenu{.caption = "Evaporator temperature"};
+    MenuItem CondenserChartMenu{.caption = "Condenser temperature"};
+    MenuItem StoreChartMenu{.caption = "Store air temperature"};
+    MenuItem ProductChartMenu{.caption = "Product core temperature"};
+    MenuItem TimeScaleMenu{.caption = "Time scale options"};
+    MenuItem HundredMinutesMenu{.caption = "100 min"};
+    MenuItem TenMinutesMenu{.caption = "10 min"};
+    MenuItem WizardMenu{.caption = "Wizard"};
+    MenuItem HelpMenu{.caption = "Help"};
+
+    // --- Timers ---
+    Timer Timer1{.intervalMs = 1};    // loop timer
+    Timer Timer2{.intervalMs = 100};  // status timer
+    Timer Timer3{.intervalMs = 500};  // axis-message timer
+
+private:
+    void showStep();
+    void plotStep();
+    void presentStart(const RunStart& start);
+    void presentEnding(const RunEnding& ending, bool fromMenu);
+    void showThermostatStatus(bool forStatusTick);
+    void showWeatherMenus();
+    void prepareStartConditions();
+    void enableRunDisplay(bool enabled);
+    void chooseEndTime();
+
+    ScreenContext ctx_;
+    bool stepNotShown_ = false;
+    int axisMessageTicks_ = 0;
+    RunSession session_;
+};
+
+}  // namespace tarrow::screens

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "app/screens/controls.h"
+#include "app/screens/screen_context.h"
+
+namespace tarrow::screens {
+
+// The about box (frmAbout), opened from the start screen, which waits disabled until "OK".
+class AboutScreen {
+public:
+    explicit AboutScreen(ScreenContext context);
+
+    void open();
+    // "OK" (the default and the cancel button): back to the start screen.
+    void ok();
+    // "&System Info...": the operating system's system-information tool, where the platform
+    // has one; otherwise a message.
+    void systemInfo();
+
+    // Starts the platform's system-information tool; returns false when there is none. Unset
+    // (headless), there is none.
+    std::function<bool()> launchSystemInfo;
+
+    std::string caption;
+    Label lblTitle;
+    Label lblVersion;
+    Label lblDescription{
+        .caption =
+            "An interative refrigerator software which simulates the transient and "
+            "steadystate operation of refrigeration systems powered by vapour compression "
+            "refrigerators"};
+    Label lblDisclaimer{
+        .caption =
+            "Warning: this program is a model. Its results are estimates that depend on the data "
+            "entered and on the assumptions of its models; check them against measurements or "
+            "manufacturers' data before using them to design, select or operate equipment. The "
+            "program is provided as it is, without warranty of any kind."};
+    Button cmdOK{.caption = "OK"};
+    Button cmdSysInfo{.caption = "&System Info..."};
+
+private:
+    ScreenContext ctx_;
+};
+
+// The version shown by the about box: major, minor and revision joined by ".".
+std::string programVersion();
+
+}  // namespace tarrow::screens

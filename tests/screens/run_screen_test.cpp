@@ -1,0 +1,248 @@
+#include "app/screens/run/run_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/screens/recording_messages.h"
+#include "app/screens/setup/setup_screen.h"
+#include "model/state/number_text.h"
+
+namespace tarrow::screens {
+namespace {
+
+TEST(StartQuarterHour, RoundsToTheNearestQuarterWithHalvesToEven) {
+    struct Case {
+        double hour, minute, index;
+    };
+    const Case cases[] = {
+        {9, 11, 37},    // 09:11 is nearer 09:15
+        {9, 7, 36},     // 09:07 is nearer 09:00
+        {9, 7.9, 36},   // the minutes are taken whole before dividing
+        {0.125, 0, 0},  // 0.5 rounds to the even 0
+        {0.375, 0, 2},  // 1.5 rounds to the even 2
+        {23, 59, 96},   // the end of the day is the profile's last point
+        {24, 15, 97},   // beyond the profile
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(startQuarterHour(c.hour, c.minute), c.index) << c.hour << ":" << c.minute;
+}
+
+class RunScreenTest : public testing::Test {
+protected:
+    RunScreenTest() {
+        nav.openTopLevel(ScreenId::Run);
+        screen.open();
+    }
+
+    // Run inputs of a 10-minute run from 09:00 with a load at 09:05.
+    void typeRunInputs() {
+        const std::vector<std::pair<TextBox*, std::string>> inputs = {
+            {&screen.Text1, "9"},  {&screen.Text2, "0"},    {&screen.Text3, "0"},
+            {&screen.Text4, "9"},  {&screen.Text5, "10"},   {&screen.Text6, "5"},
+            {&screen.Text7, "80"}, {&screen.Text21, "0"},   {&screen.Text12, "9"},
+            {&screen.Text11, "5"}, {&screen.Text31, "100"}, {&screen.Text36, "2"},
+            {&screen.Text41, "1"}};
+        for (const auto& [field, text] : inputs)
+            field->text = text;
+    }
+
+    ModelState model = freshSession();
+    screens::RecordingMessages messages;
+    Navigator nav;
+    RunScreen screen{ScreenContext{model, messages, nav}};
+};
+
+TEST_F(RunScreenTest, OpensWithBlankInputsEndTimeTerminationAndRunDisabled) {
+    EXPECT_EQ(screen.caption, "Model design and run-time form");
+    EXPECT_EQ(screen.Text1.text, "");
+    EXPECT_EQ(screen.Text10.text, "60");
+    EXPECT_EQ(model.Settings.TermMode.number(), 1);
+    EXPECT_EQ(screen.Command5[0].caption, "P");
+    EXPECT_EQ(screen.Command5[0].back, Colour::Red);
+    EXPECT_EQ(screen.Command5[1].back, Colour::Green);
+    EXPECT_FALSE(screen.Frame2.visible);
+    EXPECT_EQ(screen.Label65.caption, "Simulation will terminate at ' End time'");
+    EXPECT_EQ(screen.Label68.caption, "Thermostat and termination data");
+    EXPECT_TRUE(screen.Timer2.enabled);
+    EXPECT_FALSE(screen.Timer1.enabled);
+    EXPECT_FALSE(screen.RunMenu.enabled);
+    EXPECT_FALSE(screen.Command3.enabled);
+}
+
+TEST_F(RunScreenTest, TerminationButtonsChooseTheMode) {
+    screen.clickTerminationKind(1);
+    EXPECT_TRUE(screen.Frame2.visible);
+    EXPECT_EQ(screen.Label65.caption, "");
+    EXPECT_EQ(model.Settings.TermMode.number(), 1) << "kept until a temperature is chosen";
+
+    const char* labels[] = {"Run-time will terminate at selected food surface temperature",
+                            "Run-time will terminate at selected food core temperature",
+                            "Run-time will terminate at selected food mean temperature"};
+    for (int i = 0; i < 3; ++i) {
+        screen.clickFoodTemperature(i);
+        EXPECT_EQ(model.Settings.TermMode.number(), 20 + i);
+        EXPECT_EQ(screen.Label65.caption, labels[i]);
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(screen.Command10[j].back, i == j ? Colour::Red : Colour::Green);
+    }
+
+    screen.clickTerminationKind(0);  // back to the end time
+    EXPECT_EQ(model.Settings.TermMode.number(), 1);
+    EXPECT_FALSE(screen.Frame2.visible);
+    EXPECT_EQ(screen.Command5[0].back, Colour::Red);
+}
+
+TEST_F(RunScreenTest, StatusTickEnablesRunOnlyOnceTheDesignIsAccepted) {
+    model.Weather.WeatherMode = 2;
+    model.Store.ColdStoreSet = 1;
+    model.Food.FoodDataSet = 1;
+    screen.statusTick();
+    EXPECT_FALSE(screen.RunMenu.enabled);
+    EXPECT_TRUE(screen.ColdStoreMenu.enabled);
+    EXPECT_TRUE(screen.FoodMenu.enabled);
+    EXPECT_TRUE(screen.RefrigeratorMenu.enabled);
+
+    model.Design.DesignDone = 1;
+    screen.statusTick();
+    EXPECT_TRUE(screen.RunMenu.enabled);
+
+    model.Store.ColdStoreSet = 0;
+    screen.statusTick();
+    EXPECT_FALSE(screen.FoodMenu.enabled);
+    EXPECT_FALSE(screen.RefrigeratorMenu.enabled);
+}
+
+TEST_F(RunScreenTest, StatusTickPreparesTheStartConditionsFromTheProfile) {
+    model.Weather.WeatherMode = 1;
+    for (std::size_t i = 0; i < kWeatherProfilePoints; ++i) {
+        model.Weather.OATdbProfile[i] = 10.0 + i / 100.0;
+        model.Weather.OATrhProfile[i] = 0.5;
+    }
+    screen.Text1.text = "9";
+    screen.Text2.text = "11";
+    screen.statusTick();
+    EXPECT_EQ(screen.Label50.caption, "10.3");  // point 37: 10.37 shown to one decimal, down
+    EXPECT_TRUE(screen.Label50.enabled);
+    EXPECT_GT(model.Weather.OATw.number(), 0);
+}
+
+TEST_F(RunScreenTest, StatusTickCopiesLoadedRunSettingsIntoTheFields) {
+    RunSettings& s = model.Settings;
+    s.StartHour = Value::typed("8");
+    s.StartMin = Value::typed("0");
+    s.EndDay = Value::typed("1");
+    s.EndHour = Value::typed("8");
+    s.EndMin = Value::typed("0");
+    s.LoadMass[1] = Value::typed("500");
+    s.TstoreStart = Value::typed("2");
+    s.RHstoreStart = 0.8;
+    s.RunSettingsLoaded = 1;
+    screen.statusTick();
+    EXPECT_EQ(screen.Text1.text, "8");
+    EXPECT_EQ(screen.Text3.text, "1");
+    EXPECT_EQ(screen.Text31.text, "500");
+    EXPECT_EQ(screen.Text6.text, "2");
+    EXPECT_EQ(screen.Text7.text, "80");
+    EXPECT_EQ(s.RunSettingsLoaded.number(), 0);
+}
+
+TEST_F(RunScreenTest, StartRunRefusesMissingOrUnusableInputsBeforeChangingAnything) {
+    struct Case {
+        TextBox RunScreen::*field;
+        std::string text;
+        std::string message;
+    };
+    const std::string missing = "Set-up data missing from run-time form: Check data";
+    const Case cases[] = {
+        {&RunScreen::Text1, "", missing},
+        {&RunScreen::Text7, "", missing},
+        {&RunScreen::Text31, "", missing},
+        {&RunScreen::Text41, "", missing},
+        {&RunScreen::Text36, "0", "Time to load must be greater than 0 min: Check data"},
+        {&RunScreen::Text1, "25",
+         "Start time must lie within the weather day (00:00 to 24:00): Check data"},
+    };
+    for (const Case& c : cases) {
+        typeRunInputs();
+        (screen.*c.field).text = c.text;
+        messages.shown.clear();
+        screen.startRun();
+        EXPECT_EQ(messages.last(), c.message) << c.text;
+        EXPECT_FALSE(screen.Timer1.enabled);
+        EXPECT_TRUE(screen.LoadSaveMenu.enabled) << "nothing changed";
+    }
+}
+
+TEST_F(RunScreenTest, EndBeforeStartIsRefusedButTheStartValuesAreSet) {
+    typeRunInputs();
+    screen.Text4.text = "8";  // ends at 08:10, before the start at 09:00
+    screen.startRun();
+    EXPECT_EQ(messages.last(), "Check End Time > Start Time");
+    EXPECT_FALSE(screen.Timer1.enabled);
+    EXPECT_EQ(model.Settings.RunDuration.number(), -50);
+    EXPECT_EQ(model.Run.CompRunning.number(), 1);
+    EXPECT_EQ(model.Run.EvapRefFlo.number(), 0.001);
+    EXPECT_FALSE(screen.RunMenu.enabled);
+}
+
+TEST_F(RunScreenTest, FoodTemperatureTerminationWithoutATemperatureStopsSilently) {
+    typeRunInputs();
+    screen.clickTerminationKind(1);
+    screen.clickFoodTemperature(1);
+    screen.startRun();
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(screen.Timer1.enabled);
+    EXPECT_FALSE(screen.LoadSaveMenu.enabled) << "the set-up menu stays disabled";
+}
+
+TEST_F(RunScreenTest, RecordingIntervalIsTakenWholeAndNeverNegative) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"-5", "60"}, {"12.9", "12"}, {"0", "0"}, {"60", "60"}};
+    for (const auto& [typed, stored] : cases) {
+        typeRunInputs();
+        screen.Text4.text = "8";  // refused after the interval is stored
+        screen.Text10.text = typed;
+        screen.startRun();
+        EXPECT_EQ(screen.Text10.text, stored);
+        EXPECT_EQ(model.Settings.RecInterval.number(), leadingNumber(stored));
+    }
+}
+
+TEST_F(RunScreenTest, BreakTogglesTheLoopAndEndKeepsTheContinueCaption) {
+    screen.Timer1.enabled = true;
+    screen.BreakMenu.enabled = screen.EndMenu.enabled = true;
+    screen.pauseResume();
+    EXPECT_EQ(screen.BreakMenu.caption, "Continue");
+    EXPECT_FALSE(screen.Timer1.enabled);
+    screen.pauseResume();
+    EXPECT_EQ(screen.BreakMenu.caption, "Break");
+    EXPECT_TRUE(screen.Timer1.enabled);
+
+    screen.pauseResume();
+    screen.endRunFromMenu();
+    EXPECT_EQ(screen.BreakMenu.caption, "Continue");
+    EXPECT_FALSE(screen.Timer1.enabled);
+    EXPECT_TRUE(screen.Timer2.enabled);
+    EXPECT_FALSE(screen.EndMenu.enabled);
+    EXPECT_TRUE(screen.LoadSaveMenu.enabled);
+    EXPECT_TRUE(screen.EndSessionMenu.enabled);
+}
+
+// "Load and save project model data" takes the run inputs into the run settings and opens the
+// set-up screen it is given, which shows them; the run-time screen waits.
+TEST_F(RunScreenTest, LoadAndSaveOpensTheSetUpScreenWithTheRunInputs) {
+    typeRunInputs();
+    SetupScreen setup(ScreenContext{model, messages, nav});
+    setup.LoadFrame.visible = true;
+    screen.CaptureRunSettings(setup);
+    EXPECT_EQ(model.Settings.StartHour.text(), "9");
+    EXPECT_EQ(model.Settings.RHstoreStart.number(), 0.8);
+    EXPECT_TRUE(nav.isVisible(ScreenId::Setup));
+    EXPECT_FALSE(nav.isEnabled(ScreenId::Run));
+    EXPECT_FALSE(setup.LoadFrame.visible) << "the set-up screen's own opening ran";
+}
+
+}  // namespace
+}  // namespace tarrow::screens
