@@ -74,7 +74,7 @@ WindowSpeed windowDay() {
 
     QElapsedTimer wall;
     wall.start();
-    while (s.run().Timer1.enabled)
+    while (s.run().LoopTimer.enabled)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     const double modelSeconds = host.model().Run.ElapsedSec.number();

@@ -69,31 +69,30 @@ struct FieldOption {
 struct ProductOptions {
     std::vector<FieldOption> fields = {
         {"--thickness", "Thickness of slab or diameter of cylinder (m)",
-         &screens::FoodControls::TextBox1},
-        {"--water", "Initial water content (%)", &screens::FoodControls::TextBox8},
-        {"--protein", "Protein content (%)", &screens::FoodControls::TextBox9},
-        {"--fat", "Fat content (%)", &screens::FoodControls::TextBox10},
-        {"--carbohydrate", "Carbohydrate content (%)", &screens::FoodControls::TextBox11},
-        {"--mineral", "Mineral (ash) content (%)", &screens::FoodControls::TextBox12},
-        {"--bulk-density", "Bulk density (kg/m3)", &screens::FoodControls::TextBox13},
+         &screens::FoodControls::ThicknessTxt},
+        {"--water", "Initial water content (%)", &screens::FoodControls::WaterTxt},
+        {"--protein", "Protein content (%)", &screens::FoodControls::ProteinTxt},
+        {"--fat", "Fat content (%)", &screens::FoodControls::FatTxt},
+        {"--carbohydrate", "Carbohydrate content (%)", &screens::FoodControls::CarbTxt},
+        {"--mineral", "Mineral (ash) content (%)", &screens::FoodControls::MineralTxt},
+        {"--bulk-density", "Bulk density (kg/m3)", &screens::FoodControls::BulkDensityTxt},
         {"--freezing-point", "Initial freezing point temp. (degC)",
-         &screens::FoodControls::TextBox14},
+         &screens::FoodControls::FreezeTxt},
         {"--tlow", "Lower temperature limit of the property table (degC)",
-         &screens::FoodControls::TextBox15},
+         &screens::FoodControls::TpropLowTxt},
         {"--thigh", "Upper temperature limit of the property table (degC)",
-         &screens::FoodControls::TextBox16},
+         &screens::FoodControls::TpropHighTxt},
         {"--tstep", "Temperature step of the property table (degC)",
-         &screens::FoodControls::TextBox17},
+         &screens::FoodControls::TpropStepTxt},
         {"--mtc-top", "Mass transfer coefficient for top surface",
-         &screens::FoodControls::TextBox4},
+         &screens::FoodControls::MTCtopTxt},
         {"--mtc-bottom", "Mass transfer coefficient bottom surface",
-         &screens::FoodControls::TextBox5},
-        {"--wac-top", "Water activity for top surface", &screens::FoodControls::TextBox6},
-        {"--wac-bottom", "Water activity for bottom surface",
-         &screens::FoodControls::TextBox7},
-        {"--name", "Product name", &screens::FoodControls::Text1},
+         &screens::FoodControls::MTCbottomTxt},
+        {"--wac-top", "Water activity for top surface", &screens::FoodControls::WACtopTxt},
+        {"--wac-bottom", "Water activity for bottom surface", &screens::FoodControls::WACbottomTxt},
+        {"--name", "Product name", &screens::FoodControls::ProductTxt},
         {"--load-temp", "Loading temperature (degC): the product's temperature at the start",
-         &screens::FoodControls::Text2},
+         &screens::FoodControls::LoadTempTxt},
     };
     std::string shape;
     CLI::Option* shapeOption = nullptr;
@@ -123,7 +122,7 @@ void describeProduct(ModelState& state, const ProductOptions& product,
     if (product.shapeOption->count() > 0)
         screen.clickShape(product.shape == "cylinder" ? 2 : 1);
     if (airVelocity)
-        screen.Text3.text = *airVelocity;
+        screen.AirVelTxt.text = *airVelocity;
     const bool accepted = screen.setData();
     screen.close();
     if (!accepted) {

@@ -159,8 +159,8 @@ void makeVariableWeather(ModelState& model, const WeatherOptions& options) {
     screen.chooseCity(city);
     screen.clickMonth();
     screen.chooseMonth(month);
-    screen.Text1.text = options.maxDev;
-    screen.Text2.text = options.minDev;
+    screen.OATmaxDevTxt.text = options.maxDev;
+    screen.OATminDevTxt.text = options.minDev;
     screen.RHTxt.text = options.rh;
     screen.calculate();
     screen.setData();
@@ -182,8 +182,8 @@ void makeFixedWeather(ModelState& model, const WeatherOptions& options) {
     navigator.openTopLevel(ScreenId::Run);
     screens::FixedWeatherScreen screen{ScreenContext{model, messages, navigator}};
     screen.open();
-    screen.Text1.text = options.tdb;
-    screen.Text2.text = options.rh;
+    screen.DryBulbTxt.text = options.tdb;
+    screen.HumidityTxt.text = options.rh;
     screen.setData();
     screen.close();
     if (model.Weather.WeatherMode != 1)

@@ -104,9 +104,11 @@ std::string fuzzedText(FuzzedDataProvider& in) {
 }
 
 screens::TextBox& runField(screens::RunScreen& s, std::uint8_t index) {
-    screens::TextBox* const fields[] = {&s.Text1,  &s.Text2,  &s.Text3,  &s.Text4,  &s.Text5,
-                                        &s.Text6,  &s.Text7,  &s.Text21, &s.Text12, &s.Text11,
-                                        &s.Text31, &s.Text36, &s.Text41, &s.Text10, &s.Text8};
+    screens::TextBox* const fields[] = {&s.StartHourTxt,    &s.StartMinTxt,    &s.EndDayTxt,
+                                        &s.EndHourTxt,      &s.EndMinTxt,      &s.TstoreStartTxt,
+                                        &s.RHstoreStartTxt, &s.LoadDayTxt,     &s.LoadHourTxt,
+                                        &s.LoadMinuteTxt,   &s.LoadMassTxt,    &s.LoadTimeTxt,
+                                        &s.DoorOpenTimeTxt, &s.RecIntervalTxt, &s.TermTempTxt};
     return *fields[index % std::size(fields)];
 }
 
@@ -280,9 +282,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             case 4:
                 // Loading begins at the start, so that a short run follows the product too.
-                screen.Text21.text = "0";
-                screen.Text12.text = screen.Text1.text;
-                screen.Text11.text = screen.Text2.text;
+                screen.LoadDayTxt.text = "0";
+                screen.LoadHourTxt.text = screen.StartHourTxt.text;
+                screen.LoadMinuteTxt.text = screen.StartMinTxt.text;
                 break;
             default:
                 // Ending the run on a product temperature rather than the end time.
@@ -303,12 +305,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.model.Run.SaveOn = 1;
 
     screen.startRun();
-    if (!screen.Timer1.enabled) {
+    if (!screen.LoopTimer.enabled) {
         // Refused with a message (or, by design, without one when the run is to end on a
         // product temperature that has not been given); the output data file stays open for the
         // next attempt.
         const bool noEndTemperature =
-            s.model.Settings.TermMode.number() > 1 && screen.Text8.isEmpty();
+            s.model.Settings.TermMode.number() > 1 && screen.TermTempTxt.isEmpty();
         fuzz::check(!s.messages.shown.empty() || noEndTemperature,
                     "a run that does not start says why");
         screen.outputFile().close();
@@ -320,13 +322,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t shownAtStart = s.messages.shown.size();
     const int maxSteps = in.ConsumeIntegralInRange<int>(1, kMaxSteps);
     int steps = 0;
-    while (screen.Timer1.enabled && steps < maxSteps) {
+    while (screen.LoopTimer.enabled && steps < maxSteps) {
         if (in.remaining_bytes() > 0 && in.ConsumeIntegralInRange<int>(0, 15) == 0)
             pressSpeedButton(screen, in.ConsumeIntegralInRange<int>(0, 5));
         screen.loopTick();
         ++steps;
         if (const char* name = firstNonFinite(s.model)) {
-            if (screen.Timer1.enabled || s.messages.shown.size() == shownAtStart) {
+            if (screen.LoopTimer.enabled || s.messages.shown.size() == shownAtStart) {
                 std::fprintf(stderr, "step %d: %s is %g\n", steps, name,
                              s.model.Run.ElapsedSec.number());
                 fuzz::fail("a recorded value is no number while the run goes on unexplained");

@@ -169,19 +169,19 @@ TEST_F(DesignWindows, AClosedWindowsTimersLeaveTheFreshScreenAlone) {
     ASSERT_NE(d, nullptr);
     QTimer* housekeeping = nullptr;
     for (QTimer* timer : d->findChildren<QTimer*>())
-        if (timer->interval() == design().Timer1.intervalMs)
+        if (timer->interval() == design().HousekeepingTimer.intervalMs)
             housekeeping = timer;
     ASSERT_NE(housekeeping, nullptr);
     ASSERT_TRUE(housekeeping->isActive());
     QMetaObject::invokeMethod(housekeeping, "timeout");
-    EXPECT_GT(design().Timer1Ticks, 0) << "ticks while the window shows";
+    EXPECT_GT(design().HousekeepingTicks, 0) << "ticks while the window shows";
 
     action(d, "Close")->trigger();
     ASSERT_EQ(window(ScreenId::Design), nullptr);
     for (QTimer* timer : d->findChildren<QTimer*>())  // the window is deleted only later
         EXPECT_FALSE(timer->isActive());
-    QTest::qWait(3 * design().Timer1.intervalMs);
-    EXPECT_EQ(design().Timer1Ticks, 0);
+    QTest::qWait(3 * design().HousekeepingTimer.intervalMs);
+    EXPECT_EQ(design().HousekeepingTicks, 0);
     EXPECT_EQ(host.model().Design.Controls.NumComps.number(), 1);
 }
 
@@ -198,7 +198,7 @@ TEST_F(DesignWindows, OptionButtonsFollowTheirScreen) {
         return nullptr;
     };
     button("Thermostat ON\nclick to turn OFF")->click();
-    EXPECT_EQ(design().Command2.caption, "Thermostat OFF click to turn ON");
+    EXPECT_EQ(design().ThermoOnOffCmd.caption, "Thermostat OFF click to turn ON");
     EXPECT_NE(button("Thermostat OFF click to turn ON"), nullptr);
 
     // Staged compressors show the stage set-points, as many as compressors above one.
@@ -211,12 +211,12 @@ TEST_F(DesignWindows, OptionButtonsFollowTheirScreen) {
         if (arrow->text() == QString(QChar(kArrowDown)) &&
             arrow->toolTip() == "Max number = 6, Min number = 2")
             arrow->click();
-    EXPECT_EQ(design().Label71.caption, "5");
+    EXPECT_EQ(design().NumCompsValueLabel.caption, "5");
     EXPECT_TRUE(control.back()->isHidden()) << "five compressors: no sixth set-point";
 
     // The receiver answer is a button here.
     button("YES")->click();
-    EXPECT_EQ(design().Label14.caption, "NO");
+    EXPECT_EQ(design().ReceiverAnswerLabel.caption, "NO");
 }
 
 // Each catalogue window opens from the design window's "Catalogue" menu, refuses a rating with
@@ -331,7 +331,7 @@ TEST_F(DesignWindows, APlantTypedIntoTheWindowRunsTenMinutes) {
     }
     EXPECT_EQ(design().CondDatTxt[2].text, "40");
     EXPECT_EQ(design().LineDatTxt[9].text, "22.23");
-    EXPECT_EQ(design().Text35.text, "6");
+    EXPECT_EQ(design().CompDelayTxt.text, "6");
 
     const std::size_t before = messages.shown.size();
     action(d, "Set data")->trigger();
@@ -352,10 +352,11 @@ TEST_F(DesignWindows, APlantTypedIntoTheWindowRunsTenMinutes) {
     host.dispatch([&r] {
         // From 08:00 to 08:10, the store at -10 degC and 80 %, 500 kg loaded at 10:00.
         const std::pair<screens::TextBox*, const char*> inputs[] = {
-            {&r.Text1, "8"},   {&r.Text2, "0"},   {&r.Text3, "0"},   {&r.Text4, "8"},
-            {&r.Text5, "10"},  {&r.Text6, "-10"}, {&r.Text7, "80"},  {&r.Text21, "0"},
-            {&r.Text12, "10"}, {&r.Text11, "0"},  {&r.Text36, "30"}, {&r.Text41, "10"},
-            {&r.Text31, "500"}};
+            {&r.StartHourTxt, "8"},     {&r.StartMinTxt, "0"},  {&r.EndDayTxt, "0"},
+            {&r.EndHourTxt, "8"},       {&r.EndMinTxt, "10"},   {&r.TstoreStartTxt, "-10"},
+            {&r.RHstoreStartTxt, "80"}, {&r.LoadDayTxt, "0"},   {&r.LoadHourTxt, "10"},
+            {&r.LoadMinuteTxt, "0"},    {&r.LoadTimeTxt, "30"}, {&r.DoorOpenTimeTxt, "10"},
+            {&r.LoadMassTxt, "500"}};
         for (auto [field, text] : inputs)
             field->text = text;
         r.statusTick();
@@ -363,9 +364,9 @@ TEST_F(DesignWindows, APlantTypedIntoTheWindowRunsTenMinutes) {
     ASSERT_TRUE(action(run, "Run")->isEnabled()) << messages.joined();
     run->runLoop().setPace(kPaces.size() - 1);
     action(run, "Run")->trigger();
-    ASSERT_TRUE(r.Timer1.enabled) << messages.last();
-    ASSERT_TRUE(QTest::qWaitFor([&r] { return !r.Timer1.enabled; }, 30000));
-    EXPECT_EQ(r.Label68.caption, "Run-time terminated on 'End-time'");
+    ASSERT_TRUE(r.LoopTimer.enabled) << messages.last();
+    ASSERT_TRUE(QTest::qWaitFor([&r] { return !r.LoopTimer.enabled; }, 30000));
+    EXPECT_EQ(r.ThermostatStatus.caption, "Run-time terminated on 'End-time'");
     EXPECT_EQ(host.model().Run.ElapsedSec.number(), 601);
     EXPECT_EQ(messages.shown.size(), before) << messages.last();
 }

@@ -105,8 +105,7 @@ protected:
 // "Close"; "SAVE DATA" writes the file and lists its title, and says so when the name is
 // missing.
 TEST_F(FileWindows, SetUpWindowShowsEditsAndSavesTheSetUp) {
-    FormWindow* setup =
-        openFromFileMenu("Load and save project model data", ScreenId::Setup);
+    FormWindow* setup = openFromFileMenu("Load and save project model data", ScreenId::Setup);
     ASSERT_NE(setup, nullptr);
     EXPECT_EQ(setup->windowTitle(), "Load and save model set-up data form");
     const screens::SetupScreen& screen = host.screens().setup();
@@ -167,8 +166,7 @@ TEST_F(FileWindows, SetUpWindowLoadsTheSetUpChosenFromItsList) {
     for (const char* example : {"default.txt", "fixed_r134a_staged.txt"})
         std::filesystem::copy_file(test::example(example), example);
     std::ofstream("ModelSetUpRecord.txt") << "default\r\nfixed_r134a_staged\r\n";
-    FormWindow* setup =
-        openFromFileMenu("Load and save project model data", ScreenId::Setup);
+    FormWindow* setup = openFromFileMenu("Load and save project model data", ScreenId::Setup);
     ASSERT_NE(setup, nullptr);
     auto* titles = named<QComboBox>(setup, "OutputFilesCombo");
     EXPECT_FALSE(titles->isVisible());
@@ -265,7 +263,7 @@ TEST_F(FileWindows, ReportWindowSavesTheReport) {
     EXPECT_EQ(shown("Kilowatt hours"), "0");
     EXPECT_EQ(shown("UK Carbon(kg)       "), "0");
 
-    auto* fileName = named<QLineEdit>(report, "Text13");
+    auto* fileName = named<QLineEdit>(report, "FileNameTxt");
     EXPECT_TRUE(fileName->isHidden());
     menuItem(report, "Save data to file")->trigger();
     EXPECT_FALSE(fileName->isHidden());
@@ -274,8 +272,8 @@ TEST_F(FileWindows, ReportWindowSavesTheReport) {
     EXPECT_NE(messages.last().find("Check data"), std::string::npos) << messages.joined();
     EXPECT_FALSE(std::filesystem::exists("OutputFiles.doc"));
 
-    type(named<QLineEdit>(report, "Text1"), "Northern Cold Stores");
-    auto* notes = named<QPlainTextEdit>(report, "Text2");
+    type(named<QLineEdit>(report, "ClientNameTxt"), "Northern Cold Stores");
+    auto* notes = named<QPlainTextEdit>(report, "CommentsTxt");
     type(notes, "First line");
     QTest::keyClick(notes, Qt::Key_Return);
     QTest::keyClicks(notes, "Second line");

@@ -114,8 +114,8 @@ TEST(GuiSession, LoadRunTwoHoursAndEndLikeTheCommandLine) {
     QAction* start = menuItem(run, "Run");
     ASSERT_TRUE(start->isEnabled()) << messages.joined();
     start->trigger();
-    ASSERT_TRUE(host.screens().run().Timer1.enabled) << messages.joined();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.screens().run().Timer1.enabled; }, 300000));
+    ASSERT_TRUE(host.screens().run().LoopTimer.enabled) << messages.joined();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.screens().run().LoopTimer.enabled; }, 300000));
 
     const QJsonObject cli =
         commandLineRun(test::example("default.txt"), "0:10:00", folder.path() / "cli");
@@ -144,7 +144,7 @@ TEST(GuiSession, LoadRunTwoHoursAndEndLikeTheCommandLine) {
     EXPECT_TRUE(terminationShown) << cli.value("termination").toString().toStdString();
 
     menuItem(run, "End")->trigger();
-    EXPECT_FALSE(host.screens().run().Timer1.enabled);
+    EXPECT_FALSE(host.screens().run().LoopTimer.enabled);
     QAction* endSession = menuItem(run, "End session");
     ASSERT_TRUE(endSession->isEnabled());
     const QPointer<RunWindow> closing(run);

@@ -189,13 +189,14 @@ TEST_F(HelpWindows, SaveGraphAsPictureWritesPngAndSvg) {
     host.dispatch([&] {
         ASSERT_TRUE(loadSetupFile(host.context(), test::example("default.txt")));
         screen.statusTick();
-        screen.Text3.text = "0";
-        screen.Text4.text = "8";
-        screen.Text5.text = "10";
+        screen.EndDayTxt.text = "0";
+        screen.EndHourTxt.text = "8";
+        screen.EndMinTxt.text = "10";
     });
     run->runLoop().setPace(kPaces.size() - 1);
     host.dispatch([&] { screen.startRun(); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.Timer1.enabled; }, 20000)) << messages.last();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.LoopTimer.enabled; }, 20000))
+        << messages.last();
     ASSERT_TRUE(save->isEnabled());
 
     answerFileDialog(folder.path().string().c_str() + QStringLiteral("/trace.png"),

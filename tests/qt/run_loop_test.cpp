@@ -56,16 +56,14 @@ protected:
         host.dispatch([this, endMinute] {
             ASSERT_TRUE(loadSetupFile(host.context(), test::example("default.txt")));
             run().statusTick();
-            run().Text3.text = "0";
-            run().Text4.text = "8";
-            run().Text5.text = endMinute;
+            run().EndDayTxt.text = "0";
+            run().EndHourTxt.text = "8";
+            run().EndMinTxt.text = endMinute;
         });
     }
 
     screens::RunScreen& run() { return host.screens().run(); }
-    RunWindow* runWindow() {
-        return dynamic_cast<RunWindow*>(host.window(screens::ScreenId::Run));
-    }
+    RunWindow* runWindow() { return dynamic_cast<RunWindow*>(host.window(screens::ScreenId::Run)); }
     QAction* menuAction(const QString& caption) {
         for (QAction* action : runWindow()->menuBar()->actions())
             if (action->text() == caption)
@@ -84,17 +82,17 @@ TEST_F(RunWindowSession, AFastestRunEndsWithTheHeadlessNumbersAndTheMenusBack) {
     loadExample("10");
     runWindow()->runLoop().setPace(kPaces.size() - 1);
     host.dispatch([this] { run().startRun(); });
-    ASSERT_TRUE(run().Timer1.enabled) << messages.last();
+    ASSERT_TRUE(run().LoopTimer.enabled) << messages.last();
     EXPECT_FALSE(menuAction("Run")->isEnabled());
     EXPECT_TRUE(menuAction("End")->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !run().Timer1.enabled; }, 20000));
-    EXPECT_EQ(run().Label68.caption, "Run-time terminated on 'End-time'");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !run().LoopTimer.enabled; }, 20000));
+    EXPECT_EQ(run().ThermostatStatus.caption, "Run-time terminated on 'End-time'");
     EXPECT_EQ(host.model().Run.ElapsedSec.number(), 601);
     EXPECT_FALSE(run().Display.StoreTemp.caption.empty()) << "the display of the last step";
 
     // The same run headless, one step a tick with the display on every step.
     test::RunningScreen headless(true, "10");
-    while (headless.screen.Timer1.enabled)
+    while (headless.screen.LoopTimer.enabled)
         headless.screen.loopTick();
     const ModelState& model = headless.model;
     EXPECT_EQ(host.model().Run.kWhrs.number(), model.Run.kWhrs.number());
@@ -106,7 +104,7 @@ TEST_F(RunWindowSession, AFastestRunEndsWithTheHeadlessNumbersAndTheMenusBack) {
     EXPECT_FALSE(menuAction("Break")->isEnabled());
     EXPECT_TRUE(menuAction("File")->isEnabled());
     EXPECT_TRUE(menuAction("Weather data")->isEnabled());
-    EXPECT_TRUE(run().Timer2.enabled);
+    EXPECT_TRUE(run().StatusTimer.enabled);
 }
 
 // While a command waits on a message box (a nested event loop), the frames that fall due run

@@ -137,10 +137,10 @@ TEST_F(StoreWindows, VariableWeatherCalculatesAndDrawsTheDay) {
     EXPECT_EQ(cities->currentText(), "London");
     EXPECT_EQ(months->currentText(), "July");
 
-    QLineEdit* maxDeviation = field(weather, screen.Text1Lab.caption);
+    QLineEdit* maxDeviation = field(weather, screen.OATmaxDevLab.caption);
     ASSERT_NE(maxDeviation, nullptr);
     retype(maxDeviation, "20");
-    EXPECT_EQ(screen.Text1.text, "20");
+    EXPECT_EQ(screen.OATmaxDevTxt.text, "20");
     button(weather, "Calculate Data")->click();
     EXPECT_EQ(maxDeviation->text(), "15");
     EXPECT_EQ(host.model().Weather.OATmax.number(), 22.8 + 15);
@@ -200,7 +200,7 @@ TEST_F(StoreWindows, ColdStoreChecksItsDataAndBlinksItsPicture) {
     ASSERT_EQ(onPicture.size(), 5);
     QLineEdit* doorWidth = nullptr;
     for (QLineEdit* dimension : onPicture)
-        if (dimension->text().toStdString() == screen.Text2.text)
+        if (dimension->text().toStdString() == screen.DoorWidthTxt.text)
             doorWidth = dimension;
     ASSERT_NE(doorWidth, nullptr);
 
@@ -229,7 +229,8 @@ TEST_F(StoreWindows, ColdStoreChecksItsDataAndBlinksItsPicture) {
     action(store, "Set data")->trigger();
     EXPECT_EQ(messages.joined(), "no message");
     EXPECT_EQ(host.model().Store.DoorWidth.number(), 0.8);
-    const std::string total = screen.ResultValue[screens::ColdStoreScreen::kContinuousTotal].caption;
+    const std::string total =
+        screen.ResultValue[screens::ColdStoreScreen::kContinuousTotal].caption;
     EXPECT_FALSE(total.empty());
     EXPECT_TRUE(showsLabel(store, QString::fromStdString(total)));
     host.dispatch([&screen] { screen.tick(); });
@@ -258,7 +259,7 @@ TEST_F(StoreWindows, ColdStoreChecksItsDataAndBlinksItsPicture) {
         modeB->click();
         host.dispatch([&screen] { screen.tick(); });
         EXPECT_EQ(modeB->text(), step.mode);
-        EXPECT_EQ(screen.Command2.caption, step.mode);
+        EXPECT_EQ(screen.WallBModeCmd.caption, step.mode);
         EXPECT_EQ(minB->isVisibleTo(store), step.minShown);
     }
 
@@ -270,7 +271,7 @@ TEST_F(StoreWindows, ColdStoreChecksItsDataAndBlinksItsPicture) {
     bool blinked = false;
     for (int tick = 0; tick < 3; ++tick) {
         host.dispatch([&screen] { screen.tick(); });
-        EXPECT_EQ(picture->secondPictureShown(), screen.StorePicture2.visible);
+        EXPECT_EQ(picture->secondPictureShown(), screen.OpenDoorPicture.visible);
         blinked |= picture->secondPictureShown();
     }
     EXPECT_TRUE(blinked);

@@ -100,7 +100,7 @@ TEST_F(WindowSmoke, FixedWeatherRoundTrip) {
     EXPECT_EQ(temperature->text(), "20");
     temperature->selectAll();
     QTest::keyClicks(temperature, "30");
-    EXPECT_EQ(host.screens().fixedWeather().Text1.text, "30");
+    EXPECT_EQ(host.screens().fixedWeather().DryBulbTxt.text, "30");
     action(weather, "Set data")->trigger();
     const screens::FixedWeatherScreen& screen = host.screens().fixedWeather();
     EXPECT_FALSE(screen.TwbTxt.text.empty());

@@ -38,16 +38,16 @@ protected:
 
     // One tick of every timer of the design screen that is running.
     void tickRunningTimers() {
-        if (screen.Timer1.enabled)
-            screen.tickTimer1();
-        if (screen.Timer2.enabled)
-            screen.tickTimer2();
-        if (screen.Timer3.enabled)
-            screen.tickTimer3();
-        if (screen.Timer4.enabled)
-            screen.tickTimer4();
-        if (screen.Timer5.enabled)
-            screen.tickTimer5();
+        if (screen.HousekeepingTimer.enabled)
+            screen.tickHousekeeping();
+        if (screen.CompCatalogueTimer.enabled)
+            screen.tickCompCatalogue();
+        if (screen.DefaultDataTimer.enabled)
+            screen.tickDefaultData();
+        if (screen.EvapCatalogueTimer.enabled)
+            screen.tickEvapCatalogue();
+        if (screen.CondCatalogueTimer.enabled)
+            screen.tickCondCatalogue();
     }
 
     // "Set data" on the design screen, which must calculate the design point with the messages
@@ -60,7 +60,8 @@ protected:
         EXPECT_EQ(d.CompCatSet, 0);
         EXPECT_EQ(d.EvapCatSet, 0);
         EXPECT_EQ(d.CondCatSet, 0);
-        EXPECT_FALSE(screen.Timer2.enabled || screen.Timer4.enabled || screen.Timer5.enabled);
+        EXPECT_FALSE(screen.CompCatalogueTimer.enabled || screen.EvapCatalogueTimer.enabled ||
+                     screen.CondCatalogueTimer.enabled);
         for (const screens::Label& output : screen.OutPutLab)
             EXPECT_FALSE(output.caption.empty());
     }
@@ -84,9 +85,9 @@ TEST_F(CatalogueDesignFlow, CompressorCatalogueMakesTheDutyAResult) {
     catalogue->defaultData();
     catalogue->setData();
     ASSERT_TRUE(messages.shown.empty()) << messages.last();
-    EXPECT_EQ(catalogue->Label1[5].caption, "1.44");
-    const std::string displacement = catalogue->Label1[1].caption;
-    const std::string polytropic = catalogue->Label1[2].caption;
+    EXPECT_EQ(catalogue->OutputValue[5].caption, "1.44");
+    const std::string displacement = catalogue->OutputValue[1].caption;
+    const std::string polytropic = catalogue->OutputValue[2].caption;
     catalogue->close();
     expectCatalogueClosed(ScreenId::CompressorCatalogue);
     EXPECT_EQ(screen.compressorCatalogue(), nullptr);
@@ -181,7 +182,7 @@ TEST_F(CatalogueDesignFlow, EvaporatorCatalogueGivesTheDutyAndTheRatingTemperatu
     EXPECT_EQ(screen.EvapDatTxt[7].text, "0.225");
     EXPECT_EQ(screen.EvapDatTxt[8].text, "2.46");
     EXPECT_EQ(screen.EvapDatTxt[19].text, "9.6");
-    EXPECT_EQ(screen.Text43.text, "4.5");
+    EXPECT_EQ(screen.DefrostHeaterTxt.text, "4.5");
 
     // The rating's fan pressure is above the range the design screen accepts for an evaporator:
     // its check replaces it, as it replaces any value typed there.

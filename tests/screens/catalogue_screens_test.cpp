@@ -57,18 +57,18 @@ TEST_F(CompressorCatalogueTest, DefaultDataCalibrateTheCompressor) {
     EXPECT_TRUE(navigator.isEnabled(ScreenId::CompressorCatalogue));
     EXPECT_FALSE(navigator.isEnabled(ScreenId::Design));
     screen.defaultData();
-    EXPECT_EQ(screen.Label1[0].caption, "R404a");
+    EXPECT_EQ(screen.OutputValue[0].caption, "R404a");
     screen.setData();
     EXPECT_TRUE(messages.shown.empty());
 
-    EXPECT_EQ(screen.Label1[5].caption, "1.44");
+    EXPECT_EQ(screen.OutputValue[5].caption, "1.44");
     const double motorEff = compressorMotorEfficiency(0.95, 3.69 / 5.33);
-    EXPECT_EQ(screen.Label1[3].caption, formatNumber(std::floor(motorEff * 1000) / 10));
+    EXPECT_EQ(screen.OutputValue[3].caption, formatNumber(std::floor(motorEff * 1000) / 10));
     EXPECT_EQ(screen.InputTxt[9].text, "95");
     const DesignData& d = model.Design;
     EXPECT_EQ(d.CompCatSet, 1);
-    EXPECT_EQ(screen.Label1[1].caption, formatNumber(std::floor(d.CompSweptVol * 1e6)));
-    EXPECT_EQ(screen.Label1[2].caption, formatNumber(std::floor(d.CompPolyEff * 1000) / 10));
+    EXPECT_EQ(screen.OutputValue[1].caption, formatNumber(std::floor(d.CompSweptVol * 1e6)));
+    EXPECT_EQ(screen.OutputValue[2].caption, formatNumber(std::floor(d.CompPolyEff * 1000) / 10));
     EXPECT_EQ(d.CompHeatToSuction, 0.9);
     EXPECT_EQ(d.CatCompSpeed, 1446);
     EXPECT_EQ(d.CatCompClearance, 0.04);
@@ -109,7 +109,7 @@ TEST_F(CompressorCatalogueTest, ARatingPointTheModelCannotTakeIsRefused) {
     screen.setData();
     EXPECT_EQ(messages.last(), "Compressor catalogue data out of range: Check data");
     EXPECT_EQ(model.Design.CompCatSet, 0);
-    EXPECT_TRUE(screen.Label1[1].caption.empty());
+    EXPECT_TRUE(screen.OutputValue[1].caption.empty());
 }
 
 TEST_F(CompressorCatalogueTest, TheDesignGetsItsOwnRefrigerantBackOnClose) {
@@ -119,7 +119,7 @@ TEST_F(CompressorCatalogueTest, TheDesignGetsItsOwnRefrigerantBackOnClose) {
     screen.open();
     screen.defaultData();  // R404A
     screen.chooseRefrigerant(RefrigerantId::R22);
-    EXPECT_EQ(screen.Label1[0].caption, "R22");
+    EXPECT_EQ(screen.OutputValue[0].caption, "R22");
     EXPECT_EQ(model.Design.RefrigerantId, 7);
     screen.setData();
     EXPECT_EQ(model.Design.CatCompRefrigerant, 7);
@@ -143,7 +143,7 @@ TEST_F(CompressorCatalogueTest, PreviousDataShowWhatWasSet) {
     screen.previousData();
     for (std::size_t i = 0; i < typed.size(); ++i)
         EXPECT_EQ(screen.InputTxt[i].text, typed[i].text) << i;
-    EXPECT_EQ(screen.Label1[0].caption, "R404a");
+    EXPECT_EQ(screen.OutputValue[0].caption, "R404a");
 
     // The maximum motor power lives only while the screen is open.
     screen.close();

@@ -89,51 +89,69 @@ struct ValidationCase {
 TEST_F(ColdStoreScreenTest, ValidationStopsAtTheFirstFailureWithItsMessage) {
     setFixedWeather(20);
     const ValidationCase cases[] = {
-        {"width missing", [](ColdStoreScreen& f) { f.Text1.text = ""; }, kDimensions},
-        {"door width 0", [](ColdStoreScreen& f) { f.Text2.text = "0"; }, kDimensions},
-        {"height not a number", [](ColdStoreScreen& f) { f.Text3.text = "abc"; }, kDimensions},
-        {"length negative", [](ColdStoreScreen& f) { f.Text4.text = "-1"; }, kDimensions},
-        {"door height missing", [](ColdStoreScreen& f) { f.Text5.text = ""; }, kDimensions},
+        {"width missing", [](ColdStoreScreen& f) { f.StoreWidthTxt.text = ""; }, kDimensions},
+        {"door width 0", [](ColdStoreScreen& f) { f.DoorWidthTxt.text = "0"; }, kDimensions},
+        {"height not a number", [](ColdStoreScreen& f) { f.StoreHeightTxt.text = "abc"; },
+         kDimensions},
+        {"length negative", [](ColdStoreScreen& f) { f.StoreLengthTxt.text = "-1"; }, kDimensions},
+        {"door height missing", [](ColdStoreScreen& f) { f.DoorHeightTxt.text = ""; }, kDimensions},
         {"dimensions before temperatures",
          [](ColdStoreScreen& f) {
-             f.Text17.text = "99";
-             f.Text5.text = "";
+             f.WallAMaxTxt.text = "99";
+             f.DoorHeightTxt.text = "";
          },
          kDimensions},
-        {"door as wide as the store", [](ColdStoreScreen& f) { f.Text2.text = "2.21"; }, nullptr},
-        {"door 1 mm wider than the store", [](ColdStoreScreen& f) { f.Text2.text = "2.211"; },
-         kDoorWidth},
-        {"door as high as the store", [](ColdStoreScreen& f) { f.Text5.text = "2.27"; }, nullptr},
-        {"door higher than the store", [](ColdStoreScreen& f) { f.Text5.text = "2.3"; }, kDoorHeight},
-        {"wall (a) at -40", [](ColdStoreScreen& f) { f.Text17.text = "-40"; }, kTemperature},
-        {"wall (a) at -39.9", [](ColdStoreScreen& f) { f.Text17.text = "-39.9"; }, nullptr},
-        {"ceiling at 50", [](ColdStoreScreen& f) { f.Text21.text = "50"; }, nullptr},
-        {"ceiling at 50.1", [](ColdStoreScreen& f) { f.Text21.text = "50.1"; }, kTemperature},
-        {"ground missing", [](ColdStoreScreen& f) { f.Text22.text = ""; }, kTemperature},
-        {"hidden min of a fixed wall", [](ColdStoreScreen& f) { f.Text35.text = "60"; }, kTemperature},
-        {"ceiling min missing", [](ColdStoreScreen& f) { f.Text31.text = ""; }, kTemperature},
-        {"design store at 10", [](ColdStoreScreen& f) { f.Text10.text = "10"; }, nullptr},
-        {"design store at 10.5", [](ColdStoreScreen& f) { f.Text10.text = "10.5"; }, kTemperature},
-        {"design store at -40", [](ColdStoreScreen& f) { f.Text10.text = "-40"; }, kTemperature},
-        {"wall type 0", [](ColdStoreScreen& f) { f.Text12.text = "0"; }, kConstruction},
-        {"wall type 0.5", [](ColdStoreScreen& f) { f.Text12.text = "0.5"; }, nullptr},
-        {"ceiling type missing", [](ColdStoreScreen& f) { f.Text13.text = ""; }, kConstruction},
-        {"racking type 0", [](ColdStoreScreen& f) { f.Text16.text = "0"; }, kConstruction},
-        {"racking area negative", [](ColdStoreScreen& f) { f.Text23.text = "-1"; }, kConstruction},
-        {"U-value 0", [](ColdStoreScreen& f) { f.Text7.text = "0"; }, nullptr},
-        {"floor U-value negative", [](ColdStoreScreen& f) { f.Text9.text = "-0.1"; }, kConstruction},
-        {"over-pressure 150", [](ColdStoreScreen& f) { f.Text6.text = "150"; }, nullptr},
-        {"over-pressure missing", [](ColdStoreScreen& f) { f.Text6.text = ""; }, kContinuous},
-        {"people negative", [](ColdStoreScreen& f) { f.Text15.text = "-1"; }, kContinuous},
-        {"other load negative", [](ColdStoreScreen& f) { f.Text14.text = "-5"; }, kContinuous},
-        {"additional lighting missing", [](ColdStoreScreen& f) { f.Text27.text = ""; }, kLoading},
-        {"additional people negative", [](ColdStoreScreen& f) { f.Text28.text = "-1"; }, kLoading},
-        {"door effectiveness missing", [](ColdStoreScreen& f) { f.Text36.text = ""; }, kLoading},
-        {"door flow factor 0", [](ColdStoreScreen& f) { f.Text30.text = "0"; }, nullptr},
+        {"door as wide as the store", [](ColdStoreScreen& f) { f.DoorWidthTxt.text = "2.21"; },
+         nullptr},
+        {"door 1 mm wider than the store",
+         [](ColdStoreScreen& f) { f.DoorWidthTxt.text = "2.211"; }, kDoorWidth},
+        {"door as high as the store", [](ColdStoreScreen& f) { f.DoorHeightTxt.text = "2.27"; },
+         nullptr},
+        {"door higher than the store", [](ColdStoreScreen& f) { f.DoorHeightTxt.text = "2.3"; },
+         kDoorHeight},
+        {"wall (a) at -40", [](ColdStoreScreen& f) { f.WallAMaxTxt.text = "-40"; }, kTemperature},
+        {"wall (a) at -39.9", [](ColdStoreScreen& f) { f.WallAMaxTxt.text = "-39.9"; }, nullptr},
+        {"ceiling at 50", [](ColdStoreScreen& f) { f.CeilingMaxTxt.text = "50"; }, nullptr},
+        {"ceiling at 50.1", [](ColdStoreScreen& f) { f.CeilingMaxTxt.text = "50.1"; },
+         kTemperature},
+        {"ground missing", [](ColdStoreScreen& f) { f.TgroundTxt.text = ""; }, kTemperature},
+        {"hidden min of a fixed wall", [](ColdStoreScreen& f) { f.WallAMinTxt.text = "60"; },
+         kTemperature},
+        {"ceiling min missing", [](ColdStoreScreen& f) { f.CeilingMinTxt.text = ""; },
+         kTemperature},
+        {"design store at 10", [](ColdStoreScreen& f) { f.TstoreDesignTxt.text = "10"; }, nullptr},
+        {"design store at 10.5", [](ColdStoreScreen& f) { f.TstoreDesignTxt.text = "10.5"; },
+         kTemperature},
+        {"design store at -40", [](ColdStoreScreen& f) { f.TstoreDesignTxt.text = "-40"; },
+         kTemperature},
+        {"wall type 0", [](ColdStoreScreen& f) { f.WallTypeTxt.text = "0"; }, kConstruction},
+        {"wall type 0.5", [](ColdStoreScreen& f) { f.WallTypeTxt.text = "0.5"; }, nullptr},
+        {"ceiling type missing", [](ColdStoreScreen& f) { f.CeilingTypeTxt.text = ""; },
+         kConstruction},
+        {"racking type 0", [](ColdStoreScreen& f) { f.RackingTypeTxt.text = "0"; }, kConstruction},
+        {"racking area negative", [](ColdStoreScreen& f) { f.RackingAreaTxt.text = "-1"; },
+         kConstruction},
+        {"U-value 0", [](ColdStoreScreen& f) { f.UCeilingTxt.text = "0"; }, nullptr},
+        {"floor U-value negative", [](ColdStoreScreen& f) { f.UFloorTxt.text = "-0.1"; },
+         kConstruction},
+        {"over-pressure 150", [](ColdStoreScreen& f) { f.OverPressureTxt.text = "150"; }, nullptr},
+        {"over-pressure missing", [](ColdStoreScreen& f) { f.OverPressureTxt.text = ""; },
+         kContinuous},
+        {"people negative", [](ColdStoreScreen& f) { f.PeopleInStoreTxt.text = "-1"; },
+         kContinuous},
+        {"other load negative", [](ColdStoreScreen& f) { f.OtherLoadTxt.text = "-5"; },
+         kContinuous},
+        {"additional lighting missing", [](ColdStoreScreen& f) { f.AddLightingLoadTxt.text = ""; },
+         kLoading},
+        {"additional people negative", [](ColdStoreScreen& f) { f.AddPeopleTxt.text = "-1"; },
+         kLoading},
+        {"door effectiveness missing", [](ColdStoreScreen& f) { f.DoorEffectivenessTxt.text = ""; },
+         kLoading},
+        {"door flow factor 0", [](ColdStoreScreen& f) { f.DoorFlowFactorTxt.text = "0"; }, nullptr},
         {"construction before continuous loads",
          [](ColdStoreScreen& f) {
-             f.Text14.text = "-5";
-             f.Text8.text = "";
+             f.OtherLoadTxt.text = "-5";
+             f.UWallTxt.text = "";
          },
          kConstruction},
     };
@@ -167,16 +185,25 @@ struct NormalisationCase {
 TEST_F(ColdStoreScreenTest, AcceptanceWritesTheCorrectedValuesBack) {
     setFixedWeather(20);
     const NormalisationCase cases[] = {
-        {&ColdStoreScreen::Text17, "20.27", "20.2"},   {&ColdStoreScreen::Text10, "-10.55", "-10.6"},
-        {&ColdStoreScreen::Text35, "5.55", "5.5"},     {&ColdStoreScreen::Text7, "0.1899", "0.189"},
-        {&ColdStoreScreen::Text12, "7", "4"},          {&ColdStoreScreen::Text12, "2.9", "2"},
-        {&ColdStoreScreen::Text13, "0.5", "1"},        {&ColdStoreScreen::Text16, "3", "1"},
-        {&ColdStoreScreen::Text6, "150", "99"},        {&ColdStoreScreen::Text6, "99.5", "99"},
-        {&ColdStoreScreen::Text30, "0", "0.1"},        {&ColdStoreScreen::Text36, "1.2", "1"},
-        {&ColdStoreScreen::Text36, "0.5", "0.5"},      {&ColdStoreScreen::Text23, "2.5 m2", "2.5"},
-        {&ColdStoreScreen::Text15, "1.5", "1.5"},      {&ColdStoreScreen::Text24, "12.7", "12"},
-        {&ColdStoreScreen::Text28, "2.6", "2"},        {&ColdStoreScreen::Text29, "300 W", "300"},
-        {&ColdStoreScreen::Text1, "2.21 m", "2.21 m"},  // stored as typed, no correction
+        {&ColdStoreScreen::WallAMaxTxt, "20.27", "20.2"},
+        {&ColdStoreScreen::TstoreDesignTxt, "-10.55", "-10.6"},
+        {&ColdStoreScreen::WallAMinTxt, "5.55", "5.5"},
+        {&ColdStoreScreen::UCeilingTxt, "0.1899", "0.189"},
+        {&ColdStoreScreen::WallTypeTxt, "7", "4"},
+        {&ColdStoreScreen::WallTypeTxt, "2.9", "2"},
+        {&ColdStoreScreen::CeilingTypeTxt, "0.5", "1"},
+        {&ColdStoreScreen::RackingTypeTxt, "3", "1"},
+        {&ColdStoreScreen::OverPressureTxt, "150", "99"},
+        {&ColdStoreScreen::OverPressureTxt, "99.5", "99"},
+        {&ColdStoreScreen::DoorFlowFactorTxt, "0", "0.1"},
+        {&ColdStoreScreen::DoorEffectivenessTxt, "1.2", "1"},
+        {&ColdStoreScreen::DoorEffectivenessTxt, "0.5", "0.5"},
+        {&ColdStoreScreen::RackingAreaTxt, "2.5 m2", "2.5"},
+        {&ColdStoreScreen::PeopleInStoreTxt, "1.5", "1.5"},
+        {&ColdStoreScreen::LightingLoadTxt, "12.7", "12"},
+        {&ColdStoreScreen::AddPeopleTxt, "2.6", "2"},
+        {&ColdStoreScreen::AddOtherLoadTxt, "300 W", "300"},
+        {&ColdStoreScreen::StoreWidthTxt, "2.21 m", "2.21 m"},  // stored as typed, no correction
     };
     for (const NormalisationCase& c : cases) {
         ModelState freshModel = freshSession();
@@ -195,11 +222,11 @@ TEST_F(ColdStoreScreenTest, AcceptanceWritesTheCorrectedValuesBack) {
 
 TEST_F(ColdStoreScreenTest, StoresCorrectedValues) {
     setFixedWeather(20);
-    screen.Text10.text = "-10.5";
-    screen.Text6.text = "150";
-    screen.Text12.text = "7";
-    screen.Text28.text = "2.6";
-    screen.Text1.text = "2.21 m";
+    screen.TstoreDesignTxt.text = "-10.5";
+    screen.OverPressureTxt.text = "150";
+    screen.WallTypeTxt.text = "7";
+    screen.AddPeopleTxt.text = "2.6";
+    screen.StoreWidthTxt.text = "2.21 m";
     screen.setData();
     const ColdStoreData& store = model.Store;
     EXPECT_EQ(store.TstoreDesign.number(), -11);  // whole degrees, rounded down
@@ -215,27 +242,27 @@ TEST_F(ColdStoreScreenTest, SurfaceModesSetTheTemperaturesOfEachSurface) {
     model.Weather.OATmax = 28.37;
 
     screen.clickMode(kWallB);  // variable
-    EXPECT_EQ(screen.Command2.caption, "variable");
-    EXPECT_EQ(screen.Text18.text, "20");
-    screen.Text18.text = "25";
-    screen.Text34.text = "12";
+    EXPECT_EQ(screen.WallBModeCmd.caption, "variable");
+    EXPECT_EQ(screen.WallBMaxTxt.text, "20");
+    screen.WallBMaxTxt.text = "25";
+    screen.WallBMinTxt.text = "12";
 
     screen.clickMode(kWallC);
     screen.clickMode(kWallC);  // track OAT: the outdoor maximum and minimum, rounded down
-    EXPECT_EQ(screen.Command3.caption, "track OAT");
-    EXPECT_EQ(screen.Text19.text, "28.3");
-    EXPECT_EQ(screen.Text33.text, "14");
+    EXPECT_EQ(screen.WallCModeCmd.caption, "track OAT");
+    EXPECT_EQ(screen.WallCMaxTxt.text, "28.3");
+    EXPECT_EQ(screen.WallCMinTxt.text, "14");
 
     screen.clickMode(kWallD);
     screen.clickMode(kWallD);
     screen.clickMode(kWallD);  // back to fixed
-    EXPECT_EQ(screen.Command4.caption, "fixed");
+    EXPECT_EQ(screen.WallDModeCmd.caption, "fixed");
 
     screen.tick();
-    EXPECT_FALSE(screen.Text35.visible);  // wall (a) fixed: its minimum is hidden
-    EXPECT_TRUE(screen.Text34.visible);
-    EXPECT_TRUE(screen.Text33.visible);
-    EXPECT_FALSE(screen.Text32.visible);
+    EXPECT_FALSE(screen.WallAMinTxt.visible);  // wall (a) fixed: its minimum is hidden
+    EXPECT_TRUE(screen.WallBMinTxt.visible);
+    EXPECT_TRUE(screen.WallCMinTxt.visible);
+    EXPECT_FALSE(screen.WallDMinTxt.visible);
 
     // Fixed weather, with the range that the variable weather last left behind.
     model.Weather.WeatherMode = 1;
@@ -257,21 +284,21 @@ TEST_F(ColdStoreScreenTest, SurfaceModesSetTheTemperaturesOfEachSurface) {
 // The min field of a "fixed" surface is out of sight from the moment the screen opens, and a
 // mode button shows or hides its min field at once, not at the timer's next tick.
 TEST_F(ColdStoreScreenTest, MinFieldsFollowTheModesAtOnce) {
-    for (const TextBox* min :
-         {&screen.Text35, &screen.Text34, &screen.Text33, &screen.Text32, &screen.Text31})
+    for (const TextBox* min : {&screen.WallAMinTxt, &screen.WallBMinTxt, &screen.WallCMinTxt,
+                               &screen.WallDMinTxt, &screen.CeilingMinTxt})
         EXPECT_FALSE(min->visible);
     screen.clickMode(kWallB);
-    EXPECT_TRUE(screen.Text34.visible);
-    EXPECT_FALSE(screen.Text35.visible);
+    EXPECT_TRUE(screen.WallBMinTxt.visible);
+    EXPECT_FALSE(screen.WallAMinTxt.visible);
     screen.clickMode(kWallB);
     screen.clickMode(kWallB);
-    EXPECT_FALSE(screen.Text34.visible);
+    EXPECT_FALSE(screen.WallBMinTxt.visible);
 }
 
 TEST_F(ColdStoreScreenTest, TrackingOutdoorAirWithoutWeatherTakes30) {
     screen.clickMode(kCeiling);
     screen.clickMode(kCeiling);
-    ASSERT_EQ(screen.Command5.caption, "track OAT");
+    ASSERT_EQ(screen.CeilingModeCmd.caption, "track OAT");
     screen.setData();
     EXPECT_EQ(messages.shown, std::vector<std::string>{kNoWeather});
     EXPECT_EQ(model.Store.SurfaceTemp[kCeiling].TsurfMax.number(), 30);
@@ -284,12 +311,12 @@ TEST_F(ColdStoreScreenTest, ClosingWithoutDataAsksFirst) {
     EXPECT_EQ(messages.last(), kCloseQuestion);
     EXPECT_TRUE(navigator.isOpen(ScreenId::ColdStore));
     EXPECT_FALSE(navigator.isEnabled(ScreenId::Run));
-    EXPECT_TRUE(screen.Timer1.enabled);
+    EXPECT_TRUE(screen.RefreshTimer.enabled);
 
     EXPECT_TRUE(screen.close());
     EXPECT_FALSE(navigator.isOpen(ScreenId::ColdStore));
     EXPECT_TRUE(navigator.isEnabled(ScreenId::Run));
-    EXPECT_FALSE(screen.Timer1.enabled);
+    EXPECT_FALSE(screen.RefreshTimer.enabled);
     EXPECT_EQ(model.Store.ColdStoreSet.number(), 0);
 }
 
@@ -303,37 +330,38 @@ TEST_F(ColdStoreScreenTest, ClosingWithDataSetDoesNotAsk) {
 
 TEST_F(ColdStoreScreenTest, RedoClearsTheResultsButKeepsTheEntries) {
     setFixedWeather(20);
-    screen.Text1.text = "3";
+    screen.StoreWidthTxt.text = "3";
     screen.setData();
     screen.redo();
     EXPECT_EQ(model.Store.ColdStoreSet.number(), 0);
     EXPECT_EQ(model.Store.ColdStoreLoaded.number(), 0);
     EXPECT_EQ(shownValues(), std::vector<std::string>(8));
-    EXPECT_EQ(screen.Text1.text, "3");
+    EXPECT_EQ(screen.StoreWidthTxt.text, "3");
     screen.tick();
     EXPECT_FALSE(screen.ResultCaption[0].enabled);
 }
 
 TEST_F(ColdStoreScreenTest, ReopeningShowsTheStoredDataAndItsLoads) {
     setFixedWeather(20);
-    screen.Text30.text = "0.5";
-    screen.Text36.text = "0.6";
-    screen.Text24.text = "40";
-    screen.Text10.text = "-20";
+    screen.DoorFlowFactorTxt.text = "0.5";
+    screen.DoorEffectivenessTxt.text = "0.6";
+    screen.LightingLoadTxt.text = "40";
+    screen.TstoreDesignTxt.text = "-20";
     screen.clickMode(kWallB);
-    screen.Text34.text = "5.55";
+    screen.WallBMinTxt.text = "5.55";
     screen.setData();
     const std::vector<std::string> table = shownValues();
     screen.close();
 
     ColdStoreScreen again{{model, messages, navigator}};
     again.open();
-    EXPECT_EQ(again.Text30.text, "0.5");  // the door factors are kept, not reset to defaults
-    EXPECT_EQ(again.Text36.text, "0.6");
-    EXPECT_EQ(again.Text24.text, "40");
-    EXPECT_EQ(again.Text10.text, "-20");
-    EXPECT_EQ(again.Command2.caption, "variable");
-    EXPECT_EQ(again.Text34.text, "5.5");
+    EXPECT_EQ(again.DoorFlowFactorTxt.text,
+              "0.5");  // the door factors are kept, not reset to defaults
+    EXPECT_EQ(again.DoorEffectivenessTxt.text, "0.6");
+    EXPECT_EQ(again.LightingLoadTxt.text, "40");
+    EXPECT_EQ(again.TstoreDesignTxt.text, "-20");
+    EXPECT_EQ(again.WallBModeCmd.caption, "variable");
+    EXPECT_EQ(again.WallBMinTxt.text, "5.5");
     EXPECT_EQ(model.Store.DoorFlowFactor.number(), 0.5);
     std::vector<std::string> againTable;
     for (const Label& value : again.ResultValue)
@@ -362,7 +390,7 @@ TEST_F(ColdStoreScreenTest, OpeningWithLoadedDataRecomputesAndClearsTheFlag) {
     unseen.open(ScreenId::Setup, /*visible=*/false);
     EXPECT_EQ(fresh.Store.ColdStoreLoaded.number(), 0);
     EXPECT_EQ(fresh.Store.ColdStoreSet.number(), 1);
-    EXPECT_EQ(unseen.Text30.text, "0.8");  // an empty door flow factor takes its default
+    EXPECT_EQ(unseen.DoorFlowFactorTxt.text, "0.8");  // an empty door flow factor takes its default
     EXPECT_EQ(fresh.Store.DoorFlowFactor.number(), 0.8);
     EXPECT_EQ(unseen.ResultValue[ColdStoreScreen::kHeatCapacity].caption, "84");
     EXPECT_TRUE(unseen.close());
@@ -381,7 +409,7 @@ TEST_F(ColdStoreScreenTest, SecondPictureBlinksAtTheStartOfEachCycleOf31Ticks) {
     std::string seen;
     for (int tick = 1; tick <= 62; ++tick) {
         screen.tick();
-        seen += screen.StorePicture2.visible ? '#' : '.';
+        seen += screen.OpenDoorPicture.visible ? '#' : '.';
     }
     const std::string cycle = "#.#.#.#." + std::string(23, '.');
     EXPECT_EQ(seen, cycle + cycle);

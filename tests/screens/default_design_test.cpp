@@ -42,7 +42,7 @@ TEST_F(DesignScreenTest, DefaultDataSetIsSizedFromTheDuty) {
         EXPECT_EQ(screen.EvapDatTxt[19].text, c.evapVolume);
         EXPECT_EQ(screen.CondDatTxt[12].text, c.condMass);
         EXPECT_EQ(screen.CondDatTxt[13].text, c.condVolume);
-        EXPECT_EQ(screen.Text43.text, c.heater);
+        EXPECT_EQ(screen.DefrostHeaterTxt.text, c.heater);
         EXPECT_EQ(screen.LineDatTxt[1].text, c.suction);
         EXPECT_EQ(screen.LineDatTxt[5].text, c.liquid);
         EXPECT_EQ(screen.LineDatTxt[9].text, c.hotGas);
@@ -62,17 +62,17 @@ TEST_F(DesignScreenTest, DefaultDataSetFillsTheWholeScreen) {
     EXPECT_EQ(screen.UserDefinedMenu.caption, "User defined");
     EXPECT_TRUE(screen.SetDataMenu.enabled);
     EXPECT_FALSE(screen.CatalogueMenu.enabled);
-    EXPECT_TRUE(screen.Timer3.enabled);
+    EXPECT_TRUE(screen.DefaultDataTimer.enabled);
 
     // R404A: Tcrit 345.29 K, so the cut-out shows the whole part of 67.14.
-    EXPECT_EQ(screen.Text38.text, "67");
+    EXPECT_EQ(screen.CondHiCutOutTxt.text, "67");
     EXPECT_NEAR(d.CondHiCutOut, 67.14, 1e-9);
-    EXPECT_EQ(screen.Text11.text, "-40");
-    EXPECT_EQ(screen.Label84.caption, "1");
-    EXPECT_EQ(screen.Label20.caption, "10");
+    EXPECT_EQ(screen.EvapLoCutOutTxt.text, "-40");
+    EXPECT_EQ(screen.TevCapValueLabel.caption, "1");
+    EXPECT_EQ(screen.TevResponseValueLabel.caption, "10");
     EXPECT_DOUBLE_EQ(d.TevRate, 4.605 / 10);
-    EXPECT_EQ(screen.Text16.text, "0.7");
-    EXPECT_EQ(screen.Label14.caption, "YES");
+    EXPECT_EQ(screen.SlhxEffTxt.text, "0.7");
+    EXPECT_EQ(screen.ReceiverAnswerLabel.caption, "YES");
 
     const std::array<const char*, 20> evap = {"10",   "10",    "50",    "-5",  "0.7", "5",   "1",
                                               "0.15", "2",     "60",    "70",  "30",  "100", "1.25",
@@ -93,24 +93,24 @@ TEST_F(DesignScreenTest, DefaultDataSetFillsTheWholeScreen) {
 
     // Control settings
     EXPECT_EQ(c.ThermoMode.number(), 3);
-    EXPECT_EQ(screen.Command2.caption, "Thermostat ON  click to turn OFF");
-    EXPECT_EQ(screen.Text8.text, "-6");
-    EXPECT_EQ(screen.Text9.text, "-14");
-    EXPECT_EQ(screen.Text35.text, "6");
-    EXPECT_EQ(screen.Text34.text, "10");
-    EXPECT_EQ(screen.Text36.text, "10");
+    EXPECT_EQ(screen.ThermoOnOffCmd.caption, "Thermostat ON  click to turn OFF");
+    EXPECT_EQ(screen.ThermoUpperTxt.text, "-6");
+    EXPECT_EQ(screen.ThermoLowerTxt.text, "-14");
+    EXPECT_EQ(screen.CompDelayTxt.text, "6");
+    EXPECT_EQ(screen.CondFanDelayTxt.text, "10");
+    EXPECT_EQ(screen.EvapFanDelayTxt.text, "10");
     EXPECT_EQ(c.DefrostOption.number(), 1);
-    EXPECT_EQ(screen.Command15.caption, "set");
-    EXPECT_EQ(screen.Command16.caption, "click to select");
-    EXPECT_EQ(screen.Text44.text, "100");
-    EXPECT_EQ(screen.Text39.text, "240");
-    EXPECT_EQ(screen.Text40.text, "20");
+    EXPECT_EQ(screen.DefrostTimedCmd.caption, "set");
+    EXPECT_EQ(screen.DefrostOnATDCmd.caption, "click to select");
+    EXPECT_EQ(screen.DefrostFanTxt.text, "100");
+    EXPECT_EQ(screen.DefrostIntervalTxt.text, "240");
+    EXPECT_EQ(screen.DefrostDurationTxt.text, "20");
     EXPECT_EQ(c.EvapFanCtl.number(), 0);
     EXPECT_EQ(c.EvapFanWhenThermoOff.number(), 1);
     EXPECT_EQ(c.CompCtl.number(), 0);
     EXPECT_EQ(c.NumComps.number(), 1);
     EXPECT_EQ(c.TevExternalEq.number(), 1);
-    EXPECT_EQ(screen.Command21.caption, "External equalization assumed - Click to change");
+    EXPECT_EQ(screen.TevEqualisationCmd.caption, "External equalization assumed - Click to change");
 }
 
 TEST_F(DesignScreenTest, DefaultDutyIsTenWhenTheFieldHoldsNoPositiveDuty) {
@@ -128,30 +128,30 @@ TEST_F(DesignScreenTest, UnderDefaultOnlyTheDutyCanChange) {
     screen.EvapDatTxt[0].text = "20";
     screen.EvapDatTxt[5].text = "9";
     screen.CompDatTxt[2].text = "7";
-    screen.clickCommand2();  // thermostat off
-    screen.clickCommand11();
+    screen.toggleThermostat();  // thermostat off
+    screen.chooseCompVariable();
     screen.clickRefrigerantItem(7);
-    EXPECT_EQ(screen.Text38.text, "91");
+    EXPECT_EQ(screen.CondHiCutOutTxt.text, "91");
 
-    screen.tickTimer3();
+    screen.tickDefaultData();
     EXPECT_EQ(screen.EvapDatTxt[0].text, "20");
     EXPECT_EQ(screen.EvapDatTxt[5].text, "5");
     EXPECT_EQ(screen.CompDatTxt[2].text, "4");
     EXPECT_EQ(screen.EvapDatTxt[15].text, "0.657");
     EXPECT_EQ(state.Design.Controls.ThermoMode.number(), 3);
     EXPECT_EQ(state.Design.Controls.CompCtl.number(), 0);
-    EXPECT_FALSE(screen.Text30.visible);
+    EXPECT_FALSE(screen.CompVSLowerTxt.visible);
     EXPECT_EQ(state.Design.RefrigerantId.number(), 1);
     EXPECT_EQ(screen.RefrigerantMenu.caption, "Refrigerant = R404a");
-    EXPECT_EQ(screen.Text38.text, "67");
+    EXPECT_EQ(screen.CondHiCutOutTxt.text, "67");
 }
 
 TEST_F(DesignScreenTest, ChoosingDefaultGivesUpTheCatalogueData) {
     screen.open();
     state.Design.CompCatSet = 1;
     state.Design.EvapCatSet = 1;
-    screen.Timer2.enabled = true;
-    screen.Timer4.enabled = true;
+    screen.CompCatalogueTimer.enabled = true;
+    screen.EvapCatalogueTimer.enabled = true;
     screen.EvapDatTxt[0].back = screens::Colour::Green;
     screen.chooseDefault();
     EXPECT_EQ(state.Design.CompCatSet.number(), 0);
@@ -159,8 +159,8 @@ TEST_F(DesignScreenTest, ChoosingDefaultGivesUpTheCatalogueData) {
     EXPECT_EQ(state.Design.CondCatSet.number(), 0);
     EXPECT_FALSE(screen.CatalogueMenu.enabled);
     // The copy timers would otherwise overwrite the Default set.
-    EXPECT_FALSE(screen.Timer2.enabled);
-    EXPECT_FALSE(screen.Timer4.enabled);
+    EXPECT_FALSE(screen.CompCatalogueTimer.enabled);
+    EXPECT_FALSE(screen.EvapCatalogueTimer.enabled);
     EXPECT_EQ(screen.EvapDatTxt[0].back, screens::Colour::Default);
 }
 

@@ -33,7 +33,7 @@ TEST_F(DesignScreenTest, RefrigerantMenuSetsTheChoiceAndTheCondenserCutOut) {
         screen.clickRefrigerantItem(choice.item);
         EXPECT_EQ(state.Design.RefrigerantId.number(), choice.item);
         EXPECT_EQ(screen.RefrigerantMenu.caption, choice.caption);
-        EXPECT_EQ(screen.Text38.text, choice.cutOut);
+        EXPECT_EQ(screen.CondHiCutOutTxt.text, choice.cutOut);
         EXPECT_TRUE(screen.OutPutLab[3].caption.empty());
         EXPECT_TRUE(screen.SetDataMenu.enabled);
     }
@@ -41,8 +41,9 @@ TEST_F(DesignScreenTest, RefrigerantMenuSetsTheChoiceAndTheCondenserCutOut) {
 
 TEST_F(DesignScreenTest, ReservedRefrigerantsAreHiddenAndDisabled) {
     EXPECT_EQ(screen.RefrigerantMenu.caption, "Refrigerant = R404A");
-    const screens::MenuItem* items[] = {&screen.R1, &screen.R2, &screen.R3, &screen.R4,
-                                        &screen.R5, &screen.R6, &screen.R7};
+    const screens::MenuItem* items[] = {&screen.R404AMenu, &screen.R407CMenu, &screen.R600aMenu,
+                                        &screen.R717Menu,  &screen.R134aMenu, &screen.R744Menu,
+                                        &screen.R22Menu};
     const char* captions[] = {"R404a", "R407c", "R600a", "R717", "R134a", "R744", "R22"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(items[i]->caption, captions[i]);
@@ -68,7 +69,7 @@ TEST_F(DesignScreenTest, OpeningWithoutADataSourceShowsEmptyFields) {
         EXPECT_TRUE(field.isEmpty());
     for (const auto& field : screen.LineDatTxt)
         EXPECT_TRUE(field.isEmpty());
-    EXPECT_FALSE(screen.Timer1.enabled);
+    EXPECT_FALSE(screen.HousekeepingTimer.enabled);
     const ControlSettings& c = state.Design.Controls;
     EXPECT_EQ(c.EvapFanCtl.number(), 0);
     EXPECT_EQ(c.EvapFanCtlTemp.number(), 3);
@@ -82,7 +83,7 @@ TEST_F(DesignScreenTest, OpeningWithoutADataSourceShowsEmptyFields) {
 TEST_F(DesignScreenTest, ReopeningShowsTheDesignAndItsResultsAgain) {
     openWithUserData("20");
     screen.clickRefrigerantItem(7);
-    screen.clickCommand4();
+    screen.chooseFanVariable();
     ASSERT_TRUE(screen.setData());
     screen.close();
     EXPECT_FALSE(navigator.isOpen(ScreenId::Design));
@@ -94,7 +95,7 @@ TEST_F(DesignScreenTest, ReopeningShowsTheDesignAndItsResultsAgain) {
     EXPECT_EQ(reopened.UserDefinedMenu.caption, "User defined set");
     EXPECT_EQ(reopened.DefaultMenu.caption, "Default");
     EXPECT_EQ(reopened.RefrigerantMenu.caption, "Refrigerant = R22");
-    EXPECT_EQ(reopened.Text38.text, "91");
+    EXPECT_EQ(reopened.CondHiCutOutTxt.text, "91");
     EXPECT_EQ(reopened.EvapDatTxt[0].text, "20");
     EXPECT_EQ(reopened.EvapDatTxt[9].text, "60");
     EXPECT_EQ(reopened.EvapDatTxt[15].text, "0.657");
@@ -102,18 +103,18 @@ TEST_F(DesignScreenTest, ReopeningShowsTheDesignAndItsResultsAgain) {
     EXPECT_EQ(reopened.CompDatTxt[2].text, "4");
     EXPECT_EQ(reopened.CondDatTxt[13].text, "60");
     EXPECT_EQ(reopened.LineDatTxt[1].text, "34.92");
-    EXPECT_EQ(reopened.Label14.caption, "YES");
-    EXPECT_EQ(reopened.Label20.caption, "10");
+    EXPECT_EQ(reopened.ReceiverAnswerLabel.caption, "YES");
+    EXPECT_EQ(reopened.TevResponseValueLabel.caption, "10");
     EXPECT_DOUBLE_EQ(state.Design.TevRate, 4.608 / 10);
-    EXPECT_EQ(reopened.Label59.caption, "Automatic linear control selected");
-    EXPECT_TRUE(reopened.Text27.visible);
-    EXPECT_EQ(reopened.Command15.caption, "Set");
-    EXPECT_EQ(reopened.Command16.caption, "Click to select");
-    EXPECT_EQ(reopened.Text39.text, "240");
-    EXPECT_TRUE(reopened.Text41.isEmpty());
+    EXPECT_EQ(reopened.FanModeLabel.caption, "Automatic linear control selected");
+    EXPECT_TRUE(reopened.EFSpeed1Txt.visible);
+    EXPECT_EQ(reopened.DefrostTimedCmd.caption, "Set");
+    EXPECT_EQ(reopened.DefrostOnATDCmd.caption, "Click to select");
+    EXPECT_EQ(reopened.DefrostIntervalTxt.text, "240");
+    EXPECT_TRUE(reopened.DefrostATDTxt.isEmpty());
     EXPECT_EQ(reopened.OutPutLab[0].caption, "2.3");
-    EXPECT_TRUE(reopened.Timer1.enabled);
-    EXPECT_FALSE(reopened.Timer3.enabled);
+    EXPECT_TRUE(reopened.HousekeepingTimer.enabled);
+    EXPECT_FALSE(reopened.DefaultDataTimer.enabled);
 }
 
 TEST_F(DesignScreenTest, ALoadedSetUpIsRecalculatedWithItsOwnRefrigerant) {
@@ -181,20 +182,20 @@ TEST_F(DesignScreenTest, CalculationsOnOpeningMakeTheStartChecks) {
 
 TEST_F(DesignScreenTest, OpeningKeepsALowerCondenserCutOut) {
     openWithUserData();
-    screen.Text38.text = "60";
+    screen.CondHiCutOutTxt.text = "60";
     screen.close();
     ASSERT_EQ(state.Design.CondHiCutOut.number(), 60);
 
     DesignScreen reopened({state, messages, navigator}, fakeCalculation());
     reopened.open();
-    EXPECT_EQ(reopened.Text38.text, "60");
+    EXPECT_EQ(reopened.CondHiCutOutTxt.text, "60");
     EXPECT_EQ(state.Design.CondHiCutOut.number(), 60);
     reopened.unload();
 
     state.Design.CondHiCutOut = 80;  // above what R404A allows
     DesignScreen limited({state, messages, navigator}, fakeCalculation());
     limited.open();
-    EXPECT_EQ(limited.Text38.text, "67");
+    EXPECT_EQ(limited.CondHiCutOutTxt.text, "67");
 }
 
 // Closing, ReDo, Help
@@ -204,13 +205,13 @@ TEST_F(DesignScreenTest, CloseCommitsTheScreen) {
     screen.EvapDatTxt[9].text = "55";
     screen.EvapDatTxt[19].text = "12.5";
     screen.LineDatTxt[1].text = "30";
-    screen.Text38.text = "90";
-    screen.Text11.text = "-45.5";
-    screen.clickLabel14();
-    screen.clickCommand16();
-    screen.Text41.text = "9";
-    screen.Text42.text = "15";
-    screen.Text33.text = "5";
+    screen.CondHiCutOutTxt.text = "90";
+    screen.EvapLoCutOutTxt.text = "-45.5";
+    screen.toggleReceiver();
+    screen.chooseDefrostOnATD();
+    screen.DefrostATDTxt.text = "9";
+    screen.DefrostTimerOnTxt.text = "15";
+    screen.DefrostRestartTxt.text = "5";
     screen.close();
 
     const DesignData& d = state.Design;
@@ -218,7 +219,7 @@ TEST_F(DesignScreenTest, CloseCommitsTheScreen) {
     EXPECT_DOUBLE_EQ(d.EvapDryVol, 0.0125);
     EXPECT_EQ(d.SuctionLine.Dia.number(), 30);  // raised only by the calculation
     EXPECT_EQ(d.CondHiCutOut.number(), 67);     // at most Tcrit - 278.15
-    EXPECT_EQ(screen.Text38.text, "67");
+    EXPECT_EQ(screen.CondHiCutOutTxt.text, "67");
     EXPECT_EQ(d.EvapLoCutOut.number(), -40);
     EXPECT_EQ(d.ReceiverFitted.number(), 0);
     EXPECT_EQ(d.Controls.DefrostATD.number(), 9);
@@ -227,15 +228,15 @@ TEST_F(DesignScreenTest, CloseCommitsTheScreen) {
     EXPECT_TRUE(d.EvapDuty.isTyped());
     EXPECT_EQ(d.EvapDuty.typedText(), "10");
     EXPECT_EQ(calculations, 0);  // "Close" does not calculate
-    EXPECT_FALSE(screen.Timer1.enabled || screen.Timer2.enabled || screen.Timer3.enabled ||
-                 screen.Timer4.enabled);
+    EXPECT_FALSE(screen.HousekeepingTimer.enabled || screen.CompCatalogueTimer.enabled ||
+                 screen.DefaultDataTimer.enabled || screen.EvapCatalogueTimer.enabled);
     EXPECT_TRUE(navigator.isEnabled(ScreenId::Run));
 }
 
 TEST_F(DesignScreenTest, CloseWithVariableSpeedKeepsTheCountShownByTheLabel) {
     openWithUserData();
-    screen.clickCommand11();
-    screen.tickTimer1();
+    screen.chooseCompVariable();
+    screen.tickHousekeeping();
     screen.close();
     EXPECT_EQ(state.Design.Controls.CompCtl.number(), 1);
     EXPECT_EQ(state.Design.Controls.NumComps.number(), 6);
@@ -253,23 +254,25 @@ TEST_F(DesignScreenTest, CloseKeepsTheDesignedSweptVolumeWhole) {
 TEST_F(DesignScreenTest, ReDoThenCloseStoresEmptyFields) {
     openWithUserData();
     ASSERT_TRUE(screen.setData());
-    screen.clickCommand10();
-    screen.clickCommand5();
+    screen.chooseCompStaged();
+    screen.chooseFanFractional();
     screen.redo();
     EXPECT_FALSE(screen.SetDataMenu.enabled);
     EXPECT_EQ(state.Design.DesignDone.number(), 0);
     EXPECT_EQ(state.Design.DataSource.number(), 0);
-    EXPECT_FALSE(screen.Timer3.enabled);
+    EXPECT_FALSE(screen.DefaultDataTimer.enabled);
     for (const auto& field : screen.CondDatTxt)
         EXPECT_TRUE(field.isEmpty());
     for (const auto& output : screen.OutPutLab)
         EXPECT_TRUE(output.caption.empty());
-    EXPECT_TRUE(screen.Label20.caption.empty() && screen.Label84.caption.empty() &&
-                screen.Label14.caption.empty() && screen.Text8.isEmpty() &&
-                screen.Text43.isEmpty() && screen.Text38.isEmpty() && screen.Text16.isEmpty());
-    EXPECT_EQ(screen.Label73.caption, "Manual speed control set");
-    EXPECT_EQ(screen.Label59.caption, "Manual control selected");
-    EXPECT_FALSE(screen.Text32.visible || screen.Text27.visible);
+    EXPECT_TRUE(screen.TevResponseValueLabel.caption.empty() &&
+                screen.TevCapValueLabel.caption.empty() &&
+                screen.ReceiverAnswerLabel.caption.empty() && screen.ThermoUpperTxt.isEmpty() &&
+                screen.DefrostHeaterTxt.isEmpty() && screen.CondHiCutOutTxt.isEmpty() &&
+                screen.SlhxEffTxt.isEmpty());
+    EXPECT_EQ(screen.CompModeLabel.caption, "Manual speed control set");
+    EXPECT_EQ(screen.FanModeLabel.caption, "Manual control selected");
+    EXPECT_FALSE(screen.StageRestartTxt.visible || screen.EFSpeed1Txt.visible);
     EXPECT_EQ(state.Design.Controls.CompCtl.number(), 0);
     EXPECT_EQ(state.Design.Controls.EvapFanCtl.number(), 0);
 
@@ -296,15 +299,15 @@ TEST_F(DesignScreenTest, HelpOpensPageEight) {
 
 TEST_F(DesignScreenTest, HousekeepingTimer) {
     openWithUserData();
-    screen.Text11.text.clear();
+    screen.EvapLoCutOutTxt.text.clear();
     state.Design.Controls.EvapFanCtlTemp = 2;
-    screen.Label71.caption = "4";
-    screen.tickTimer1();
-    EXPECT_EQ(screen.Timer1Ticks, 1);
-    EXPECT_EQ(screen.Text11.text, "-40");
+    screen.NumCompsValueLabel.caption = "4";
+    screen.tickHousekeeping();
+    EXPECT_EQ(screen.HousekeepingTicks, 1);
+    EXPECT_EQ(screen.EvapLoCutOutTxt.text, "-40");
     EXPECT_EQ(state.Design.EvapLoCutOut.number(), -40);
     EXPECT_EQ(state.Design.Controls.NumComps.number(), 4);
-    EXPECT_EQ(screen.Label61.caption, "as a function of air-off temperature");
+    EXPECT_EQ(screen.FanCtlTempValueLabel.caption, "as a function of air-off temperature");
 }
 
 // Catalogues: the catalogue screens, opened from the "Catalogue" menu, reach the fields.
@@ -322,8 +325,8 @@ TEST_F(DesignScreenTest, CompressorCatalogueIsCopiedAndTheDutyBecomesAResult) {
     catalogue->defaultData();
     catalogue->setData();
     const double sweptVol = state.Design.CompSweptVol;
-    EXPECT_TRUE(screen.Timer2.enabled);
-    screen.tickTimer2();
+    EXPECT_TRUE(screen.CompCatalogueTimer.enabled);
+    screen.tickCompCatalogue();
     const char* expected[] = {"1446", "100", "4", "80.7", "95", "95", "1.44", "90"};
     for (std::size_t i = 0; i < 8; ++i)
         EXPECT_EQ(screen.CompDatTxt[i].text, expected[i]) << i;
@@ -351,8 +354,8 @@ TEST_F(DesignScreenTest, CompressorCatalogueReDoGivesTheFieldsBack) {
     ASSERT_NE(catalogue, nullptr);
     catalogue->defaultData();
     catalogue->setData();
-    screen.tickTimer1();
-    screen.tickTimer2();
+    screen.tickHousekeeping();
+    screen.tickCompCatalogue();
     ASSERT_TRUE(screen.EvapDatTxt[0].isEmpty());
 
     catalogue->redo();
@@ -375,12 +378,12 @@ TEST_F(DesignScreenTest, EvaporatorCatalogueIsCopiedWithItsEffectiveness) {
     catalogue->defaultData();
     catalogue->setData();
 
-    EXPECT_TRUE(screen.Timer4.enabled);
+    EXPECT_TRUE(screen.EvapCatalogueTimer.enabled);
     EXPECT_EQ(screen.EvaporatorMenu.caption, "Evaporator cat-data set");
     EXPECT_EQ(screen.EvapDatTxt[1].text, "0");
     EXPECT_EQ(screen.EvapDatTxt[3].text, "-8");
 
-    screen.tickTimer4();
+    screen.tickEvapCatalogue();
     EXPECT_NEAR(d.EvapEff, effectiveness, 1e-12);
     EXPECT_EQ(screen.EvapDatTxt[4].text, "0.58");
     EXPECT_EQ(screen.EvapDatTxt[2].text, "50");
@@ -394,10 +397,10 @@ TEST_F(DesignScreenTest, EvaporatorCatalogueIsCopiedWithItsEffectiveness) {
     EXPECT_EQ(screen.EvapDatTxt[19].text, "9.6");
     EXPECT_NEAR(d.EvapDuty, 13.43, 1e-9);
     EXPECT_EQ(screen.EvapDatTxt[0].text, formatNumber(std::floor(d.EvapDuty * 100) / 100));
-    EXPECT_EQ(screen.Text43.text, "4.5");
+    EXPECT_EQ(screen.DefrostHeaterTxt.text, "4.5");
 
     catalogue->redo();
-    EXPECT_FALSE(screen.Timer4.enabled);
+    EXPECT_FALSE(screen.EvapCatalogueTimer.enabled);
     EXPECT_EQ(screen.EvaporatorMenu.caption, "Evaporator");
 }
 
@@ -412,14 +415,14 @@ TEST_F(DesignScreenTest, CondenserCatalogueMakesTheCondensingTemperatureAResult)
     catalogue->InputDatTxt[16].text = "3";
     catalogue->setData();
 
-    EXPECT_TRUE(screen.Timer5.enabled);
+    EXPECT_TRUE(screen.CondCatalogueTimer.enabled);
     EXPECT_EQ(screen.CondenserMenu.caption, "Condenser cat-data set");
     EXPECT_TRUE(screen.CondDatTxt[2].isEmpty());
     EXPECT_EQ(screen.CondDatTxt[2].back, Colour::Green);
     EXPECT_EQ(screen.CondDatTxt[0].text, "25");
     EXPECT_FALSE(screen.EvapDatTxt[0].isEmpty());  // no other catalogue: the duty stays
 
-    screen.tickTimer5();
+    screen.tickCondCatalogue();
     const char* expected[] = {"25", "2.09", "",   "0.61", "3",  "0.119", "1",
                               "60", "70",   "30", "1.25", "95", "45",    "8.7"};
     for (std::size_t i = 0; i < 14; ++i)
@@ -439,7 +442,7 @@ TEST_F(DesignScreenTest, CondenserCatalogueMakesTheCondensingTemperatureAResult)
     catalogue->defaultData();
     catalogue->setData();
     catalogue->redo();
-    EXPECT_FALSE(screen.Timer5.enabled);
+    EXPECT_FALSE(screen.CondCatalogueTimer.enabled);
     EXPECT_EQ(screen.CondenserMenu.caption, "Condenser");
     EXPECT_EQ(screen.CondDatTxt[2].back, Colour::Default);
 }
@@ -450,7 +453,7 @@ TEST_F(DesignScreenTest, CatalogueMenuOnlyUnderUserDefined) {
     EXPECT_FALSE(navigator.isOpen(ScreenId::CompressorCatalogue));
     screen.chooseUserDefined();
     EXPECT_TRUE(screen.CatalogueMenu.enabled);
-    EXPECT_FALSE(screen.Timer3.enabled);
+    EXPECT_FALSE(screen.DefaultDataTimer.enabled);
     screen.openCompressorCatalogue();
     EXPECT_TRUE(navigator.isOpen(ScreenId::CompressorCatalogue));
 }

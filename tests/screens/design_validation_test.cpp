@@ -30,20 +30,20 @@ const char* const kFanControl =
 const char* const kTev = "TEV settings out of range: Default values set";
 
 void staged(DesignScreen& s, int count, std::initializer_list<const char*> setPoints) {
-    s.clickCommand10();
-    s.Label71.caption = std::to_string(count);
-    screens::TextBox* fields[5] = {&s.Text25, &s.Text23, &s.Text13, &s.Text12, &s.Text10};
+    s.chooseCompStaged();
+    s.NumCompsValueLabel.caption = std::to_string(count);
+    screens::TextBox* fields[5] = {&s.StageT2Txt, &s.StageT3Txt, &s.StageT4Txt, &s.StageT5Txt,
+                                   &s.StageT6Txt};
     std::size_t i = 0;
     for (const char* text : setPoints)
         fields[i++]->text = text;
 }
 
-void defrostOption2(DesignScreen& s, const char* atd, const char* timer,
-                    const char* restart) {
-    s.clickCommand16();
-    s.Text41.text = atd;
-    s.Text42.text = timer;
-    s.Text33.text = restart;
+void defrostOption2(DesignScreen& s, const char* atd, const char* timer, const char* restart) {
+    s.chooseDefrostOnATD();
+    s.DefrostATDTxt.text = atd;
+    s.DefrostTimerOnTxt.text = timer;
+    s.DefrostRestartTxt.text = restart;
 }
 
 std::vector<ValidationCase> validationCases() {
@@ -102,20 +102,20 @@ std::vector<ValidationCase> validationCases() {
          true},
         {"thermostat band too small",
          [](S& s, M&) {
-             s.Text8.text = "-10";
-             s.Text9.text = "-12";
+             s.ThermoUpperTxt.text = "-10";
+             s.ThermoLowerTxt.text = "-12";
          },
          {"Thermostat upper to lower set-point difference too small: Check data"},
          false},
         {"thermostat set-points the wrong way round",
          [](S& s, M&) {
-             s.Text8.text = "-14";
-             s.Text9.text = "-10";
+             s.ThermoUpperTxt.text = "-14";
+             s.ThermoLowerTxt.text = "-10";
          },
          {"Thermostat upper set-point <= lower set-point value: Check data"},
          false},
         {"delay missing",
-         [](S& s, M&) { s.Text35.text.clear(); },
+         [](S& s, M&) { s.CompDelayTxt.text.clear(); },
          {"Timer or thermostat data missing: Check data"},
          false},
         {"option 2 restart delay becomes 33",
@@ -123,7 +123,7 @@ std::vector<ValidationCase> validationCases() {
          {"Defrost data out of range: Default values set: Check data"},
          true,
          [](const S& s, const M* m) {
-             EXPECT_EQ(s.Text33.text, "33");
+             EXPECT_EQ(s.DefrostRestartTxt.text, "33");
              EXPECT_EQ(m->Design.Controls.DefrostRestartMin.number(), 33);
          }},
         {"option 2 every value low",
@@ -133,8 +133,8 @@ std::vector<ValidationCase> validationCases() {
           "Defrost data out of range: Default values set: Check data"},
          true,
          [](const S& s, const M*) {
-             EXPECT_EQ(s.Text41.text, "8");
-             EXPECT_EQ(s.Text42.text, "5");
+             EXPECT_EQ(s.DefrostATDTxt.text, "8");
+             EXPECT_EQ(s.DefrostTimerOnTxt.text, "5");
          }},
         {"option 2 ATD missing",
          [](S& s, M&) { defrostOption2(s, "", "10", "5"); },
@@ -142,56 +142,56 @@ std::vector<ValidationCase> validationCases() {
          false},
         {"option 1 duration equal to interval",
          [](S& s, M&) {
-             s.Text39.text = "240";
-             s.Text40.text = "240";
+             s.DefrostIntervalTxt.text = "240";
+             s.DefrostDurationTxt.text = "240";
          },
          {kDefrost},
          false},
         {"option 1 negative times",
          [](S& s, M&) {
-             s.Text39.text = "-10";
-             s.Text40.text = "-20";
+             s.DefrostIntervalTxt.text = "-10";
+             s.DefrostDurationTxt.text = "-20";
          },
          {kDefrost},
          false},
         {"no heater power: nothing else is checked",
          [](S& s, M&) {
-             s.Text43.text.clear();
+             s.DefrostHeaterTxt.text.clear();
              s.EvapDatTxt[5].text = "12";
-             s.Text8.text = "-13";
+             s.ThermoUpperTxt.text = "-13";
          },
          {kDefrost},
          false},
         {"negative heater power after the fan check",
-         [](S& s, M&) { s.Text43.text = "-1"; },
+         [](S& s, M&) { s.DefrostHeaterTxt.text = "-1"; },
          {kDefrost},
          false},
         {"defrost fan speed",
          [](S& s, M&) {
-             s.Text44.text = "40";
-             s.Text43.text = "-1";
+             s.DefrostFanTxt.text = "40";
+             s.DefrostHeaterTxt.text = "-1";
          },
          {"Defrost fan set-back out of range: Check data"},
          false},
         {"line missing comes first",
          [](S& s, M&) {
              s.LineDatTxt[7].text.clear();
-             s.Text43.text.clear();
+             s.DefrostHeaterTxt.text.clear();
          },
          {"Pipeline data missing or out of range: Check data"},
          false},
         {"variable speed band",
          [](S& s, M&) {
-             s.clickCommand11();
-             s.Text30.text = "-10";
-             s.Text31.text = "-7";
+             s.chooseCompVariable();
+             s.CompVSLowerTxt.text = "-10";
+             s.CompVSUpperTxt.text = "-7";
          },
          {"Compressor speed control: Upper set-point < Lower set-point + 4 degC: Check data"},
          false},
         {"variable speed set-point missing",
          [](S& s, M&) {
-             s.clickCommand11();
-             s.Text31.text.clear();
+             s.chooseCompVariable();
+             s.CompVSUpperTxt.text.clear();
          },
          {"Compressor speed control data missing: Check data"},
          false},
@@ -225,12 +225,12 @@ std::vector<ValidationCase> validationCases() {
         {"restart delay too short",
          [](S& s, M&) {
              staged(s, 2, {"-15"});
-             s.Text32.text = "1";
+             s.StageRestartTxt.text = "1";
          },
          {"Compressor speed control restart delay setting missing or too short: Default value "
           "set: Check data"},
          true,
-         [](const S& s, const M*) { EXPECT_EQ(s.Text32.text, "3"); }},
+         [](const S& s, const M*) { EXPECT_EQ(s.StageRestartTxt.text, "3"); }},
         {"evaporator field missing",
          [](S& s, M&) { s.EvapDatTxt[19].text.clear(); },
          {"Evaporator data missing: Check data"},
@@ -253,43 +253,43 @@ std::vector<ValidationCase> validationCases() {
          true},
         {"silent fill-ins",
          [](S& s, M&) {
-             s.Text38.text.clear();
-             s.Text11.text.clear();
-             s.Text16.text.clear();
+             s.CondHiCutOutTxt.text.clear();
+             s.EvapLoCutOutTxt.text.clear();
+             s.SlhxEffTxt.text.clear();
          },
          {},
          true,
          [](const S& s, const M* m) {
-             EXPECT_EQ(s.Text38.text, "67");
-             EXPECT_EQ(s.Text11.text, "-40");
+             EXPECT_EQ(s.CondHiCutOutTxt.text, "67");
+             EXPECT_EQ(s.EvapLoCutOutTxt.text, "-40");
              EXPECT_EQ(m->Design.SlhxEff.number(), 0);
          }},
         {"variable fan speed fields",
          [](S& s, M&) {
-             s.clickCommand4();
-             s.Text27.text = "150";
-             s.Text21.text = "35";
+             s.chooseFanVariable();
+             s.EFSpeed1Txt.text = "150";
+             s.EFTempLowerTxt.text = "35";
          },
          {kFanControl, kFanControl},
          true,
          [](const S& s, const M*) {
-             EXPECT_EQ(s.Text27.text, "80");
-             EXPECT_EQ(s.Text14.text, "30");
-             EXPECT_EQ(s.Text21.text, "20");
+             EXPECT_EQ(s.EFSpeed1Txt.text, "80");
+             EXPECT_EQ(s.EFTemp1Txt.text, "30");
+             EXPECT_EQ(s.EFTempLowerTxt.text, "20");
          }},
         {"fractional fan speeds rising",
          [](S& s, M&) {
-             s.clickCommand5();
-             s.Text27.text = "60";
-             s.Text29.text = "80";
-             s.Text24.text.clear();
+             s.chooseFanFractional();
+             s.EFSpeed1Txt.text = "60";
+             s.EFSpeed3Txt.text = "80";
+             s.EFTemp3Txt.text.clear();
          },
          {kFanControl, kFanControl},
          true,
          [](const S& s, const M* m) {
-             EXPECT_EQ(s.Text27.text, "80");
-             EXPECT_EQ(s.Text29.text, "60");
-             EXPECT_EQ(s.Text24.text, "20");
+             EXPECT_EQ(s.EFSpeed1Txt.text, "80");
+             EXPECT_EQ(s.EFSpeed3Txt.text, "60");
+             EXPECT_EQ(s.EFTemp3Txt.text, "20");
              EXPECT_EQ(m->Design.Controls.EFSpeed3.number(), 60);
          }},
         {"duty zero",
@@ -321,8 +321,8 @@ std::vector<ValidationCase> validationCases() {
          }},
         {"valve settings",
          [](S& s, M&) {
-             s.Label20.caption = "-1";
-             s.Label84.caption = "3.5";
+             s.TevResponseValueLabel.caption = "-1";
+             s.TevCapValueLabel.caption = "3.5";
          },
          {kTev, kTev},
          true,
@@ -342,16 +342,16 @@ std::vector<ValidationCase> validationCases() {
           "saturation temperature too high: Check data"},
          false},
         {"heat exchanger out of range resets and stops",
-         [](S& s, M&) { s.Text16.text = "0.95"; },
+         [](S& s, M&) { s.SlhxEffTxt.text = "0.95"; },
          {"Suction line heat exchanger effectiveness out of range: Default value set"},
          false,
-         [](const S& s, const M*) { EXPECT_EQ(s.Text16.text, "0.7"); }},
+         [](const S& s, const M*) { EXPECT_EQ(s.SlhxEffTxt.text, "0.7"); }},
         {"receiver not given",
-         [](S& s, M&) { s.Label14.caption.clear(); },
+         [](S& s, M&) { s.ReceiverAnswerLabel.caption.clear(); },
          {"Receiver not specified Yes/No: Set to 'Yes' by default"},
          true,
          [](const S& s, const M* m) {
-             EXPECT_EQ(s.Label14.caption, "YES");
+             EXPECT_EQ(s.ReceiverAnswerLabel.caption, "YES");
              EXPECT_EQ(m->Design.ReceiverFitted.number(), 1);
          }},
         {"negative line value",
@@ -429,7 +429,7 @@ TEST_F(DesignScreenTest, AStoppedCheckLeavesTheRecordAndASecondSetDataPasses) {
     openWithUserData();
     const DesignData before = state.Design;
     screen.EvapDatTxt[5].text = "12";
-    screen.Text16.text = "0.95";
+    screen.SlhxEffTxt.text = "0.95";
     EXPECT_FALSE(screen.setData());
     EXPECT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(screen.EvapDatTxt[5].text, "8");  // the earlier reset stays
@@ -451,12 +451,12 @@ TEST_F(DesignScreenTest, SetDataIsRefusedWithoutADataSource) {
 
 TEST_F(DesignScreenTest, SetDataStopsTheCatalogueCopiesAndRestoresTheirCaptions) {
     openWithUserData();
-    screen.Timer2.enabled = true;
-    screen.Timer5.enabled = true;
+    screen.CompCatalogueTimer.enabled = true;
+    screen.CondCatalogueTimer.enabled = true;
     screen.CompressorMenu.caption = "Compressor cat-data set";
     screen.setData();
-    EXPECT_FALSE(screen.Timer2.enabled);
-    EXPECT_FALSE(screen.Timer5.enabled);
+    EXPECT_FALSE(screen.CompCatalogueTimer.enabled);
+    EXPECT_FALSE(screen.CondCatalogueTimer.enabled);
     EXPECT_EQ(screen.CompressorMenu.caption, "Compressor");
 }
 

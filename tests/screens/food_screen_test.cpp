@@ -40,14 +40,14 @@ TEST_F(FoodScreenTest, OpensFromTheRunTimeScreenWithTheDefaultProduct) {
     EXPECT_EQ(screen.MenuClose.caption, "close");
     EXPECT_EQ(screen.AirVelLab.caption, "Air velocity over product (m/s) ");
     EXPECT_EQ(screen.StatusLab.caption, "Status: No data selected");
-    EXPECT_EQ(screen.Label13.tooltip, "Range = 1 to 5");
-    EXPECT_EQ(screen.Text2.tooltip, "Range =-20  to  80 (oC)");
-    EXPECT_TRUE(screen.Timer1.enabled);
-    EXPECT_EQ(screen.Timer1.intervalMs, 1);
-    EXPECT_TRUE(screen.Text3.isEmpty());
-    EXPECT_FALSE(screen.Command3.enabled);
-    EXPECT_FALSE(screen.Command4.enabled);
-    EXPECT_FALSE(screen.Command5.enabled);
+    EXPECT_EQ(screen.ScheduleNumberLab.tooltip, "Range = 1 to 5");
+    EXPECT_EQ(screen.LoadTempTxt.tooltip, "Range =-20  to  80 (oC)");
+    EXPECT_TRUE(screen.TooltipTimer.enabled);
+    EXPECT_EQ(screen.TooltipTimer.intervalMs, 1);
+    EXPECT_TRUE(screen.AirVelTxt.isEmpty());
+    EXPECT_FALSE(screen.SphereCmd.enabled);
+    EXPECT_FALSE(screen.HomogeneousCmd.enabled);
+    EXPECT_FALSE(screen.BulkCmd.enabled);
     EXPECT_FALSE(screen.NextSchedule.visible);
     EXPECT_FALSE(screen.PreviousSchedule.enabled);
     // Opening stores nothing: the data are set by "Set data" only.
@@ -98,66 +98,74 @@ TEST_F(FoodScreenTest, SetDataChecksInOrderAndStopsAtTheFirstFailure) {
         std::vector<std::string> shown;  // empty: accepted
     };
     const Case cases[] = {
-        {"thickness empty", [](auto& s) { s.TextBox1.text = ""; }, {kDataMissing}},
-        {"hidden mass transfer field empty", [](auto& s) { s.TextBox5.text = ""; }, {kDataMissing}},
-        {"temperature step empty", [](auto& s) { s.TextBox17.text = ""; }, {kDataMissing}},
-        {"contents add up to 99.9", [](auto& s) { s.TextBox12.text = "0.9"; }, {kContentNot100}},
+        {"thickness empty", [](auto& s) { s.ThicknessTxt.text = ""; }, {kDataMissing}},
+        {"hidden mass transfer field empty",
+         [](auto& s) { s.MTCbottomTxt.text = ""; },
+         {kDataMissing}},
+        {"temperature step empty", [](auto& s) { s.TpropStepTxt.text = ""; }, {kDataMissing}},
+        {"contents add up to 99.9", [](auto& s) { s.MineralTxt.text = "0.9"; }, {kContentNot100}},
         {"empty field before a wrong sum",
          [](auto& s) {
-             s.TextBox12.text = "0.9";
-             s.TextBox14.text = "";
+             s.MineralTxt.text = "0.9";
+             s.FreezeTxt.text = "";
          },
          {kDataMissing}},
         {"wrong sum before an empty name",
          [](auto& s) {
-             s.TextBox12.text = "0.9";
-             s.Text1.text = "";
+             s.MineralTxt.text = "0.9";
+             s.ProductTxt.text = "";
          },
          {kContentNot100}},
-        {"product name empty", [](auto& s) { s.Text1.text = ""; }, {kDataMissing}},
-        {"loading temperature empty", [](auto& s) { s.Text2.text = ""; }, {kDataMissing}},
-        {"comma in the name", [](auto& s) { s.Text1.text = "Pie, apple"; }, {kNameBreaksFile}},
-        {"line break in the name", [](auto& s) { s.Text1.text = "Pie\napple"; }, {kNameBreaksFile}},
-        {"air velocity below 0", [](auto& s) { s.Text3.text = "-0.1"; }, {kAirVelocity}},
-        {"air velocity above 10", [](auto& s) { s.Text3.text = "10.01"; }, {kAirVelocity}},
-        {"air velocity 10", [](auto& s) { s.Text3.text = "10"; }, {}},
+        {"product name empty", [](auto& s) { s.ProductTxt.text = ""; }, {kDataMissing}},
+        {"loading temperature empty", [](auto& s) { s.LoadTempTxt.text = ""; }, {kDataMissing}},
+        {"comma in the name", [](auto& s) { s.ProductTxt.text = "Pie, apple"; }, {kNameBreaksFile}},
+        {"line break in the name",
+         [](auto& s) { s.ProductTxt.text = "Pie\napple"; },
+         {kNameBreaksFile}},
+        {"air velocity below 0", [](auto& s) { s.AirVelTxt.text = "-0.1"; }, {kAirVelocity}},
+        {"air velocity above 10", [](auto& s) { s.AirVelTxt.text = "10.01"; }, {kAirVelocity}},
+        {"air velocity 10", [](auto& s) { s.AirVelTxt.text = "10"; }, {}},
         {"air velocity before the loading temperature",
          [](auto& s) {
-             s.Text3.text = "11";
-             s.Text2.text = "90";
+             s.AirVelTxt.text = "11";
+             s.LoadTempTxt.text = "90";
          },
          {kAirVelocity}},
-        {"loading at the upper limit", [](auto& s) { s.Text2.text = "80"; }, {}},
-        {"loading at the lower limit", [](auto& s) { s.Text2.text = "-20"; }, {}},
-        {"loading above the upper limit", [](auto& s) { s.Text2.text = "80.1"; }, {kDataMissing}},
-        {"loading below the lower limit", [](auto& s) { s.Text2.text = "-20.1"; }, {kDataMissing}},
+        {"loading at the upper limit", [](auto& s) { s.LoadTempTxt.text = "80"; }, {}},
+        {"loading at the lower limit", [](auto& s) { s.LoadTempTxt.text = "-20"; }, {}},
+        {"loading above the upper limit",
+         [](auto& s) { s.LoadTempTxt.text = "80.1"; },
+         {kDataMissing}},
+        {"loading below the lower limit",
+         [](auto& s) { s.LoadTempTxt.text = "-20.1"; },
+         {kDataMissing}},
         {"contents that add up only in decimals",
          [](auto& s) {
-             s.TextBox8.text = "22.4";
-             s.TextBox9.text = "20.9";
-             s.TextBox10.text = "23.1";
-             s.TextBox11.text = "24.4";
-             s.TextBox12.text = "9.2";
+             s.WaterTxt.text = "22.4";
+             s.ProteinTxt.text = "20.9";
+             s.FatTxt.text = "23.1";
+             s.CarbTxt.text = "24.4";
+             s.MineralTxt.text = "9.2";
          },
          {}},
         // Values the food model cannot compute with are refused here rather than at the run.
-        {"thickness 0", [](auto& s) { s.TextBox1.text = "0"; }, {kDataMissing}},
-        {"thickness not a number", [](auto& s) { s.TextBox1.text = "thick"; }, {kDataMissing}},
-        {"temperature step 0", [](auto& s) { s.TextBox17.text = "0"; }, {kDataMissing}},
+        {"thickness 0", [](auto& s) { s.ThicknessTxt.text = "0"; }, {kDataMissing}},
+        {"thickness not a number", [](auto& s) { s.ThicknessTxt.text = "thick"; }, {kDataMissing}},
+        {"temperature step 0", [](auto& s) { s.TpropStepTxt.text = "0"; }, {kDataMissing}},
         {"upper limit at the lower",
          [](auto& s) {
-             s.TextBox15.text = "61.8";
-             s.TextBox16.text = "61.8";
+             s.TpropLowTxt.text = "61.8";
+             s.TpropHighTxt.text = "61.8";
          },
          {kDataMissing}},
-        {"freezing point 0", [](auto& s) { s.TextBox14.text = "0"; }, {kDataMissing}},
+        {"freezing point 0", [](auto& s) { s.FreezeTxt.text = "0"; }, {kDataMissing}},
         {"a negative content",
          [](auto& s) {
-             s.TextBox8.text = "110";
-             s.TextBox11.text = "-30.8";
+             s.WaterTxt.text = "110";
+             s.CarbTxt.text = "-30.8";
          },
          {kDataMissing}},
-        {"water activity above 1", [](auto& s) { s.TextBox6.text = "1.2"; }, {kDataMissing}},
+        {"water activity above 1", [](auto& s) { s.WACtopTxt.text = "1.2"; }, {kDataMissing}},
     };
     for (const Case& c : cases) {
         ModelState fresh = freshSession();
@@ -179,14 +187,14 @@ TEST_F(FoodScreenTest, SetDataChecksInOrderAndStopsAtTheFirstFailure) {
 
 TEST_F(FoodScreenTest, ValuesStoredBeforeAFailingCheckStayStored) {
     screen.open();
-    screen.TextBox8.text = "72.4";
+    screen.WaterTxt.text = "72.4";
     EXPECT_FALSE(screen.setData());
     EXPECT_EQ(food.FoodWater.number(), 72.4);
     EXPECT_TRUE(food.FoodProduct[1].empty());
 
-    screen.TextBox8.text = "72.5";
-    screen.Text2.text = "5";
-    screen.Text3.text = "12";
+    screen.WaterTxt.text = "72.5";
+    screen.LoadTempTxt.text = "5";
+    screen.AirVelTxt.text = "12";
     EXPECT_FALSE(screen.setData());
     EXPECT_EQ(food.FoodProduct[1], "Pie Filling");
     EXPECT_EQ(food.TfoodLoad[1].number(), 5);
@@ -199,7 +207,7 @@ TEST_F(FoodScreenTest, ValuesStoredBeforeAFailingCheckStayStored) {
 TEST_F(FoodScreenTest, ARefusedChangeUnsetsTheData) {
     screen.open();
     ASSERT_TRUE(screen.setData());
-    screen.Text3.text = "20";
+    screen.AirVelTxt.text = "20";
     EXPECT_FALSE(screen.setData());
     EXPECT_EQ(messages.shown, std::vector<std::string>{kAirVelocity});
     EXPECT_EQ(food.FoodDataSet.number(), 0);
@@ -211,18 +219,18 @@ TEST_F(FoodScreenTest, AirVelocityFieldChoosesTheAirOverTheProduct) {
     ASSERT_TRUE(screen.setData());
     EXPECT_EQ(food.FoodAirVelSource[1].number(), 0);
 
-    screen.Text3.text = "2";
+    screen.AirVelTxt.text = "2";
     ASSERT_TRUE(screen.setData());
     EXPECT_EQ(food.FoodAirVelSource[1].number(), 1);
     EXPECT_EQ(food.FoodAirVel[1].number(), 2);
 
     // "0" keeps the source as it was; only a blank field returns to the coil's air.
-    screen.Text3.text = "0";
+    screen.AirVelTxt.text = "0";
     ASSERT_TRUE(screen.setData());
     EXPECT_EQ(food.FoodAirVelSource[1].number(), 1);
     EXPECT_EQ(food.FoodAirVel[1].number(), 0);
 
-    screen.Text3.text = "";
+    screen.AirVelTxt.text = "";
     ASSERT_TRUE(screen.setData());
     EXPECT_EQ(food.FoodAirVelSource[1].number(), 0);
     EXPECT_EQ(food.FoodAirVel[1].number(), 0);
@@ -230,24 +238,24 @@ TEST_F(FoodScreenTest, AirVelocityFieldChoosesTheAirOverTheProduct) {
 
 TEST_F(FoodScreenTest, ShapeButtonsStoreTheShapeAndMoveTheMark) {
     screen.open();
-    EXPECT_EQ(screen.Command1.caption, "P");
+    EXPECT_EQ(screen.SlabCmd.caption, "P");
 
     screen.clickShape(2);
     EXPECT_EQ(food.FoodShape.number(), 2);
-    EXPECT_EQ(screen.Command1.caption, "");
-    EXPECT_EQ(screen.Command2.caption, "P");
+    EXPECT_EQ(screen.SlabCmd.caption, "");
+    EXPECT_EQ(screen.CylinderCmd.caption, "P");
 
     screen.clickShape(3);  // the sphere's button is disabled
     EXPECT_EQ(food.FoodShape.number(), 2);
-    EXPECT_EQ(screen.Command3.caption, "");
+    EXPECT_EQ(screen.SphereCmd.caption, "");
 
     ASSERT_TRUE(screen.setData());
     EXPECT_EQ(food.FoodShape.number(), 2);
 
     screen.clickShape(1);
     EXPECT_EQ(food.FoodShape.number(), 1);
-    EXPECT_EQ(screen.Command1.caption, "P");
-    EXPECT_EQ(screen.Command2.caption, "");
+    EXPECT_EQ(screen.SlabCmd.caption, "P");
+    EXPECT_EQ(screen.CylinderCmd.caption, "");
 }
 
 // A product as a set-up file leaves it: the values of the record, FoodLoaded set.
@@ -284,16 +292,16 @@ TEST_F(FoodScreenTest, TheSetUpLoaderOpensAndClosesTheScreenUnseenToAcceptTheLoa
     EXPECT_TRUE(navigator.isOpen(ScreenId::Food));
     EXPECT_FALSE(navigator.isVisible(ScreenId::Food));
 
-    EXPECT_EQ(screen.TextBox1.text, "0.1");
-    EXPECT_EQ(screen.TextBox4.text, "0.000003");
-    EXPECT_EQ(screen.TextBox17.text, "0.5");
-    EXPECT_EQ(screen.Text1.text, "Sausage");
-    EXPECT_EQ(screen.Text2.text, "20");
-    EXPECT_EQ(screen.Text3.text, "");  // the coil's air: the stored velocity is not shown
-    EXPECT_EQ(screen.Command2.caption, "P");
-    EXPECT_EQ(screen.Command1.caption, "");
-    EXPECT_EQ(screen.Command4.caption, "P");
-    EXPECT_EQ(screen.Text2.tooltip, "Range =-30  to  50 (oC)");
+    EXPECT_EQ(screen.ThicknessTxt.text, "0.1");
+    EXPECT_EQ(screen.MTCtopTxt.text, "0.000003");
+    EXPECT_EQ(screen.TpropStepTxt.text, "0.5");
+    EXPECT_EQ(screen.ProductTxt.text, "Sausage");
+    EXPECT_EQ(screen.LoadTempTxt.text, "20");
+    EXPECT_EQ(screen.AirVelTxt.text, "");  // the coil's air: the stored velocity is not shown
+    EXPECT_EQ(screen.CylinderCmd.caption, "P");
+    EXPECT_EQ(screen.SlabCmd.caption, "");
+    EXPECT_EQ(screen.HomogeneousCmd.caption, "P");
+    EXPECT_EQ(screen.LoadTempTxt.tooltip, "Range =-30  to  50 (oC)");
 
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(food.FoodLoaded.number(), 0);
@@ -311,7 +319,7 @@ TEST_F(FoodScreenTest, ALoadedAirVelocityIsShownWhenItIsTheProductsOwn) {
     loadCylinder(food);
     food.FoodAirVelSource[1] = 1;
     screen.open();
-    EXPECT_EQ(screen.Text3.text, "1.5");
+    EXPECT_EQ(screen.AirVelTxt.text, "1.5");
     EXPECT_EQ(food.FoodAirVel[1].number(), 1.5);
     EXPECT_EQ(food.FoodAirVelSource[1].number(), 1);
 }
@@ -321,7 +329,7 @@ TEST_F(FoodScreenTest, ALoadedSphereIsShownAndRefused) {
     loadCylinder(food);
     food.FoodShape = 3;
     screen.open();
-    EXPECT_EQ(screen.Command3.caption, "P");
+    EXPECT_EQ(screen.SphereCmd.caption, "P");
     EXPECT_EQ(messages.shown, std::vector<std::string>{kShapeNotAvailable});
     EXPECT_EQ(food.FoodDataSet.number(), 0);
     EXPECT_EQ(food.FoodLoaded.number(), 0);
@@ -333,18 +341,18 @@ TEST_F(FoodScreenTest, ALoadedSphereIsShownAndRefused) {
 // Opening the screen again shows the product accepted before, not the initial texts.
 TEST_F(FoodScreenTest, ReopeningShowsTheAcceptedProduct) {
     screen.open();
-    screen.TextBox8.text = "70";
-    screen.TextBox11.text = "9.2";
-    screen.Text1.text = "Pie, lean";
+    screen.WaterTxt.text = "70";
+    screen.CarbTxt.text = "9.2";
+    screen.ProductTxt.text = "Pie, lean";
     EXPECT_FALSE(screen.setData());
-    screen.Text1.text = "Lean pie";
+    screen.ProductTxt.text = "Lean pie";
     ASSERT_TRUE(screen.setData());
     screen.close();
 
     screen.open();
-    EXPECT_EQ(screen.TextBox8.text, "70");
-    EXPECT_EQ(screen.TextBox11.text, "9.2");
-    EXPECT_EQ(screen.Text1.text, "Lean pie");
+    EXPECT_EQ(screen.WaterTxt.text, "70");
+    EXPECT_EQ(screen.CarbTxt.text, "9.2");
+    EXPECT_EQ(screen.ProductTxt.text, "Lean pie");
     EXPECT_EQ(food.FoodWater.number(), 70);
     EXPECT_EQ(food.FoodDataSet.number(), 1);
     EXPECT_EQ(screen.StatusLab.caption, "Status: Data selected");
@@ -353,10 +361,10 @@ TEST_F(FoodScreenTest, ReopeningShowsTheAcceptedProduct) {
 // Typing that was never accepted is not kept: the screen opens afresh.
 TEST_F(FoodScreenTest, ReopeningWithoutSetDataStartsFromTheInitialTexts) {
     screen.open();
-    screen.TextBox1.text = "0.3";
+    screen.ThicknessTxt.text = "0.3";
     screen.close();
     screen.open();
-    EXPECT_EQ(screen.TextBox1.text, "0.15");
+    EXPECT_EQ(screen.ThicknessTxt.text, "0.15");
     EXPECT_EQ(food.FoodDataSet.number(), 0);
 }
 
@@ -376,18 +384,18 @@ TEST_F(FoodScreenTest, CloseReturnsToTheRunTimeScreen) {
     screen.close();
     EXPECT_FALSE(navigator.isOpen(ScreenId::Food));
     EXPECT_TRUE(navigator.isEnabled(ScreenId::Run));
-    EXPECT_FALSE(screen.Timer1.enabled);
+    EXPECT_FALSE(screen.TooltipTimer.enabled);
 }
 
 TEST_F(FoodScreenTest, TimerKeepsTheLoadingTemperatureTooltipOnTheLimits) {
     screen.open();
-    screen.TextBox15.text = "-30";
-    screen.TextBox16.text = "";
+    screen.TpropLowTxt.text = "-30";
+    screen.TpropHighTxt.text = "";
     screen.tick();
-    EXPECT_EQ(screen.Text2.tooltip, "Range =-30  to   (oC)");
-    screen.TextBox16.text = "90";
+    EXPECT_EQ(screen.LoadTempTxt.tooltip, "Range =-30  to   (oC)");
+    screen.TpropHighTxt.text = "90";
     screen.tick();
-    EXPECT_EQ(screen.Text2.tooltip, "Range =-30  to  90 (oC)");
+    EXPECT_EQ(screen.LoadTempTxt.tooltip, "Range =-30  to  90 (oC)");
 }
 
 // The default product in air at 0 degC, 80 %, with 10 W/(m2 K) and the run's one-second step:

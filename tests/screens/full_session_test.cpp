@@ -29,7 +29,7 @@ protected:
     // Steps the run while its loop timer runs; returns the number of ticks.
     int runWhileStepping() {
         int ticks = 0;
-        while (run.Timer1.enabled) {
+        while (run.LoopTimer.enabled) {
             run.loopTick();
             ++ticks;
         }
@@ -106,19 +106,19 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
     EXPECT_TRUE(nav.isEnabled(ScreenId::Run));
 
     // The run inputs: 08:00 to 08:05, the store at -10 degC and 80 %, 500 kg at 10:00.
-    run.Text1.text = "8";
-    run.Text2.text = "0";
-    run.Text3.text = "0";
-    run.Text4.text = "8";
-    run.Text5.text = "5";
-    run.Text6.text = "-10";
-    run.Text7.text = "80";
-    run.Text21.text = "0";
-    run.Text12.text = "10";
-    run.Text11.text = "0";
-    run.Text36.text = "30";
-    run.Text41.text = "10";
-    run.Text31.text = "500";
+    run.StartHourTxt.text = "8";
+    run.StartMinTxt.text = "0";
+    run.EndDayTxt.text = "0";
+    run.EndHourTxt.text = "8";
+    run.EndMinTxt.text = "5";
+    run.TstoreStartTxt.text = "-10";
+    run.RHstoreStartTxt.text = "80";
+    run.LoadDayTxt.text = "0";
+    run.LoadHourTxt.text = "10";
+    run.LoadMinuteTxt.text = "0";
+    run.LoadTimeTxt.text = "30";
+    run.DoorOpenTimeTxt.text = "10";
+    run.LoadMassTxt.text = "500";
     run.statusTick();
 
     // The output data file, chosen before the run.
@@ -127,7 +127,7 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
         run.saveProjectOutputData(output);
         EXPECT_FALSE(nav.isEnabled(ScreenId::Run));
         ASSERT_TRUE(output.isSelected(2));
-        output.Text1.text = "session";
+        output.FileNameTxt.text = "session";
         ASSERT_TRUE(output.save());
         output.close();
     }
@@ -136,7 +136,7 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
 
     const std::size_t messagesBeforeRun = messages.shown.size();
     run.startRun();
-    ASSERT_TRUE(run.Timer1.enabled) << messages.last();
+    ASSERT_TRUE(run.LoopTimer.enabled) << messages.last();
     for (int i = 0; i < 120; ++i)
         run.loopTick();
     run.pauseResume();  // "Break"
@@ -145,7 +145,7 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
     EXPECT_EQ(model.Run.ElapsedSec.number(), 120);
     run.pauseResume();  // "Continue"
     EXPECT_EQ(runWhileStepping(), 181);
-    EXPECT_EQ(run.Label68.caption, "Run-time terminated on 'End-time'");
+    EXPECT_EQ(run.ThermostatStatus.caption, "Run-time terminated on 'End-time'");
     EXPECT_EQ(messages.shown.size(), messagesBeforeRun);
 
     const double energy = model.Run.kWhrs.number();
@@ -159,11 +159,11 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
         ReportScreen& report = screens.report();
         run.saveProjectReport(report);
         EXPECT_FALSE(nav.isEnabled(ScreenId::Run));
-        report.Text1.text = "Cold Foods Ltd";
-        report.Text11.text = "Store 3";
-        report.Text2.text = "Five minutes from 08:00.";
+        report.ClientNameTxt.text = "Cold Foods Ltd";
+        report.ProjectTxt.text = "Store 3";
+        report.CommentsTxt.text = "Five minutes from 08:00.";
         report.showFileControls();
-        report.Text13.text = "session report";
+        report.FileNameTxt.text = "session report";
         ASSERT_TRUE(report.save());
         report.close();
     }

@@ -42,13 +42,13 @@ TEST_F(LoadedCodes, ThermostatSensorAndStageCountBeyondAnyCodeLoad) {
     Session s;
     ASSERT_TRUE(loadSetupFile(s.context, "huge_codes.txt")) << s.messages.last();
     s.screen.statusTick();
-    EXPECT_EQ(s.screen.Label68.caption, "No thermostat set");
+    EXPECT_EQ(s.screen.ThermostatStatus.caption, "No thermostat set");
 
     DesignScreen design(s.context);
     design.open(false);
-    EXPECT_EQ(design.Label71.caption, "1E+80");
-    EXPECT_EQ(design.Text25.text, "-15");
-    EXPECT_EQ(design.Text23.text, "-10");
+    EXPECT_EQ(design.NumCompsValueLabel.caption, "1E+80");
+    EXPECT_EQ(design.StageT2Txt.text, "-15");
+    EXPECT_EQ(design.StageT3Txt.text, "-10");
     design.unload();
 }
 

@@ -24,7 +24,7 @@ protected:
         screen.open();
         if (!screen.isSelected(option))
             screen.clickOption(option);
-        screen.Text1.text = name;
+        screen.FileNameTxt.text = name;
         return screen.save();
     }
 
@@ -47,19 +47,19 @@ TEST_F(OutputDataScreenTest, OpensOnANewFileWithTheRunTimeScreenWaiting) {
     EXPECT_TRUE(screen.isSelected(2));
     EXPECT_FALSE(screen.isSelected(0));
     EXPECT_FALSE(screen.isSelected(1));
-    EXPECT_EQ(screen.Command2[2].back, Colour::Red);
-    EXPECT_EQ(screen.Command2[0].back, Colour::Yellow);
-    EXPECT_EQ(screen.Command2[0].tooltip, "Click to select excel file");
+    EXPECT_EQ(screen.OptionCmd[2].back, Colour::Red);
+    EXPECT_EQ(screen.OptionCmd[0].back, Colour::Yellow);
+    EXPECT_EQ(screen.OptionCmd[0].tooltip, "Click to select excel file");
     EXPECT_EQ(model.Run.OutputFileMode.number(), 2);
-    EXPECT_EQ(screen.Text1.text, "Enter file name here....");
+    EXPECT_EQ(screen.FileNameTxt.text, "Enter file name here....");
     EXPECT_FALSE(screen.CloseMenu.enabled);
     EXPECT_TRUE(screen.CancelSaveMenu.enabled);
     EXPECT_TRUE(screen.ViewRecordMenu.enabled);
-    EXPECT_TRUE(screen.Command1.enabled);
+    EXPECT_TRUE(screen.SaveCmd.enabled);
     EXPECT_FALSE(screen.OutputFilesCombo.visible);
-    EXPECT_FALSE(screen.Label8.visible);
-    EXPECT_FALSE(screen.Timer1.enabled);
-    EXPECT_EQ(screen.Timer1.intervalMs, 10);
+    EXPECT_FALSE(screen.SavedToLab.visible);
+    EXPECT_FALSE(screen.ListWatchTimer.enabled);
+    EXPECT_EQ(screen.ListWatchTimer.intervalMs, 10);
 }
 
 TEST_F(OutputDataScreenTest, AnOptionClickedTwiceIsShownUnselectedButStaysInForce) {
@@ -81,11 +81,11 @@ TEST_F(OutputDataScreenTest, ANewFileHasTheHeadingLineAndIsListedAndLeftOpenForT
     EXPECT_TRUE(output.isOpen());
     EXPECT_EQ(model.Run.SaveOn.number(), 1);
     EXPECT_EQ(model.Run.OutputFileName, "trial");
-    EXPECT_TRUE(screen.Label8.visible);
-    EXPECT_EQ(screen.Label8.caption,
+    EXPECT_TRUE(screen.SavedToLab.visible);
+    EXPECT_EQ(screen.SavedToLab.caption,
               "Next time you run the model the output data will be savedl to: ");
-    EXPECT_EQ(screen.Label1.caption, "trial");
-    EXPECT_FALSE(screen.Command1.enabled);
+    EXPECT_EQ(screen.SavedFileLab.caption, "trial");
+    EXPECT_FALSE(screen.SaveCmd.enabled);
     EXPECT_TRUE(screen.CloseMenu.enabled);
     EXPECT_TRUE(messages.shown.empty());
 
@@ -131,7 +131,7 @@ TEST_F(OutputDataScreenTest, ANameAlreadyListedAsksBeforeTheFileIsCreatedAgain) 
         EXPECT_EQ(readFile("old.xls"), c.saved ? kHeaderLine : "earlier records\r\n");
         EXPECT_EQ(readFile("OutputFiles.txt"), c.list);
         EXPECT_EQ(model.Run.SaveOn.number(), c.saved ? 1 : 0);
-        EXPECT_EQ(screen.Command1.enabled, !c.saved);
+        EXPECT_EQ(screen.SaveCmd.enabled, !c.saved);
         EXPECT_EQ(screen.CloseMenu.enabled, c.saved);
         output.close();
         model.Run.SaveOn = 0;
@@ -199,14 +199,14 @@ TEST_F(OutputDataScreenTest, AMissingListReadsAsEmpty) {
     screen.viewRecord();
     EXPECT_TRUE(screen.OutputFilesCombo.visible);
     EXPECT_TRUE(screen.OutputFilesCombo.items.empty());
-    EXPECT_TRUE(screen.Timer1.enabled);
+    EXPECT_TRUE(screen.ListWatchTimer.enabled);
 
-    screen.Text1.text = "first";
+    screen.FileNameTxt.text = "first";
     EXPECT_TRUE(screen.save());
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(readFile("OutputFiles.txt"), "first\r\n");
     EXPECT_FALSE(screen.OutputFilesCombo.visible);
-    EXPECT_FALSE(screen.Timer1.enabled);
+    EXPECT_FALSE(screen.ListWatchTimer.enabled);
 }
 
 TEST_F(OutputDataScreenTest, ANamePickedFromTheRecordGoesIntoTheFileNameField) {
@@ -217,14 +217,14 @@ TEST_F(OutputDataScreenTest, ANamePickedFromTheRecordGoesIntoTheFileNameField) {
               (std::vector<std::string>{"monday", "tuesday", "wednesday"}));
 
     screen.tick();  // nothing picked yet
-    EXPECT_EQ(screen.Text1.text, "Enter file name here....");
-    EXPECT_FALSE(screen.Text1HasFocus);
+    EXPECT_EQ(screen.FileNameTxt.text, "Enter file name here....");
+    EXPECT_FALSE(screen.FileNameHasFocus);
 
     screen.chooseRecordedFile("tuesday");
     screen.tick();
-    EXPECT_EQ(screen.Text1.text, "tuesday");
+    EXPECT_EQ(screen.FileNameTxt.text, "tuesday");
     EXPECT_EQ(screen.OutputFilesCombo.text, "Recorded output data files...");
-    EXPECT_TRUE(screen.Text1HasFocus);
+    EXPECT_TRUE(screen.FileNameHasFocus);
 }
 
 TEST_F(OutputDataScreenTest, CancelSaveSwitchesRecordingOffAndReturns) {
@@ -242,10 +242,10 @@ TEST_F(OutputDataScreenTest, CloseLeavesTheFileOpenForTheRun) {
     screen.close();  // disabled before a save
     EXPECT_TRUE(nav.isOpen(ScreenId::OutputData));
 
-    screen.Text1.text = "trial";
+    screen.FileNameTxt.text = "trial";
     ASSERT_TRUE(screen.save());
     screen.close();
-    EXPECT_EQ(screen.Text1.text, "File name here");
+    EXPECT_EQ(screen.FileNameTxt.text, "File name here");
     EXPECT_FALSE(nav.isOpen(ScreenId::OutputData));
     EXPECT_TRUE(nav.isEnabled(ScreenId::Run));
     EXPECT_TRUE(output.isOpen());
@@ -258,12 +258,12 @@ TEST_F(OutputDataScreenTest, OpeningAgainClosesTheFileAndShowsTheOptionInForce) 
 
     screen.open();
     EXPECT_FALSE(output.isOpen());
-    EXPECT_EQ(screen.Text1.text, "");
+    EXPECT_EQ(screen.FileNameTxt.text, "");
     EXPECT_TRUE(screen.isSelected(1));
     EXPECT_FALSE(screen.isSelected(2));
-    EXPECT_TRUE(screen.Command1.enabled);
+    EXPECT_TRUE(screen.SaveCmd.enabled);
     EXPECT_FALSE(screen.CloseMenu.enabled);
-    EXPECT_FALSE(screen.Label8.visible);
+    EXPECT_FALSE(screen.SavedToLab.visible);
 }
 
 }  // namespace

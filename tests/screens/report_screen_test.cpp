@@ -25,21 +25,21 @@ TEST_F(ReportScreenTest, OpensWithTheFileControlsHiddenAndNothingRunYet) {
     screen.open();
     EXPECT_EQ(screen.caption, "Save report form");
     EXPECT_FALSE(nav.isEnabled(ScreenId::Run));
-    EXPECT_FALSE(screen.Text13.visible);
+    EXPECT_FALSE(screen.FileNameTxt.visible);
     EXPECT_FALSE(screen.FileNameLab.visible);
-    EXPECT_FALSE(screen.Command1.visible);
-    EXPECT_EQ(screen.Command1.caption, "SAVE");
-    EXPECT_EQ(screen.Text2.text, "Type your comments and notes here....");
-    EXPECT_EQ(screen.Text13.text, "Enter file name here");
+    EXPECT_FALSE(screen.SaveCmd.visible);
+    EXPECT_EQ(screen.SaveCmd.caption, "SAVE");
+    EXPECT_EQ(screen.CommentsTxt.text, "Type your comments and notes here....");
+    EXPECT_EQ(screen.FileNameTxt.text, "Enter file name here");
     EXPECT_EQ(screen.EnergyValue.caption, "0");
     EXPECT_EQ(screen.CarbonValue.caption, "0");
     EXPECT_EQ(screen.CarbonLab.caption, "UK Carbon(kg)       ");
     EXPECT_EQ(screen.StartTimeValue.caption, ":");
 
     screen.showFileControls();
-    EXPECT_TRUE(screen.Text13.visible);
+    EXPECT_TRUE(screen.FileNameTxt.visible);
     EXPECT_TRUE(screen.FileNameLab.visible);
-    EXPECT_TRUE(screen.Command1.visible);
+    EXPECT_TRUE(screen.SaveCmd.visible);
 }
 
 TEST_F(ReportScreenTest, ShowsTheSimulationSoFar) {
@@ -95,21 +95,21 @@ TEST_F(ReportScreenTest, TheReportHoldsEveryLineOfItsLayout) {
     model.Run.kWhrs = 1.239;
     model.Run.Carbon = 2500000;
     screen.open();
-    screen.Text1.text = "Cold Foods Ltd";
-    screen.Text3.text = "1 Quay Street";
-    screen.Text4.text = "";
-    screen.Text5.text = "Harbour Town";
-    screen.Text6.text = "Shire";
-    screen.Text7.text = "HT1 2AB";
-    screen.Text8.text = "A. Person";
-    screen.Text9.text = "01234 567890";
-    screen.Text10.text = "a.person@example.com";
-    screen.Text11.text = "Store 3 refit";
-    screen.Text2.text = "First note\nSecond note";
+    screen.ClientNameTxt.text = "Cold Foods Ltd";
+    screen.AddressLine1Txt.text = "1 Quay Street";
+    screen.AddressLine2Txt.text = "";
+    screen.AddressLine3Txt.text = "Harbour Town";
+    screen.AddressLine4Txt.text = "Shire";
+    screen.PostCodeTxt.text = "HT1 2AB";
+    screen.ContactTxt.text = "A. Person";
+    screen.PhoneTxt.text = "01234 567890";
+    screen.EmailTxt.text = "a.person@example.com";
+    screen.ProjectTxt.text = "Store 3 refit";
+    screen.CommentsTxt.text = "First note\nSecond note";
     screen.showFileControls();
-    screen.Text13.text = "refit";
+    screen.FileNameTxt.text = "refit";
     ASSERT_TRUE(screen.save());
-    EXPECT_EQ(screen.Command1.caption, "REPORT SAVED");
+    EXPECT_EQ(screen.SaveCmd.caption, "REPORT SAVED");
 
     EXPECT_EQ(readFile("refit.doc"),
               "Client:       Cold Foods Ltd\r\n"
@@ -144,9 +144,9 @@ TEST_F(ReportScreenTest, TheReportHoldsEveryLineOfItsLayout) {
 
 TEST_F(ReportScreenTest, AReportWithEveryFieldEmptyKeepsItsFixedLines) {
     screen.open();
-    screen.Text2.text.clear();
+    screen.CommentsTxt.text.clear();
     screen.showFileControls();
-    screen.Text13.text = "blank";
+    screen.FileNameTxt.text = "blank";
     ASSERT_TRUE(screen.save());
     EXPECT_EQ(readFile("blank.doc"),
               "Client:       \r\n"
@@ -180,10 +180,10 @@ TEST_F(ReportScreenTest, AReportWithEveryFieldEmptyKeepsItsFixedLines) {
 
 TEST_F(ReportScreenTest, SavingAgainOverwritesTheReport) {
     screen.open();
-    screen.Text13.text = "again";
-    screen.Text1.text = "First client";
+    screen.FileNameTxt.text = "again";
+    screen.ClientNameTxt.text = "First client";
     ASSERT_TRUE(screen.save());
-    screen.Text1.text = "Second client";
+    screen.ClientNameTxt.text = "Second client";
     ASSERT_TRUE(screen.save());
     const std::string text = readFile("again.doc");
     EXPECT_EQ(text.rfind("Client:       Second client\r\n", 0), 0u);
@@ -193,24 +193,24 @@ TEST_F(ReportScreenTest, SavingAgainOverwritesTheReport) {
 TEST_F(ReportScreenTest, ANameThatReachesAnotherFolderIsRefused) {
     screen.open();
     for (const char* name : {"../report", "sub/report", "sub\\report"}) {
-        screen.Text13.text = name;
+        screen.FileNameTxt.text = name;
         EXPECT_FALSE(screen.save());
         EXPECT_EQ(messages.last(),
                   "File name must be a plain name, without a folder or \"..\": Check data");
-        EXPECT_EQ(screen.Command1.caption, "SAVE");
+        EXPECT_EQ(screen.SaveCmd.caption, "SAVE");
     }
     EXPECT_FALSE(std::filesystem::exists("../report.doc"));
 }
 
 TEST_F(ReportScreenTest, CloseAndCancelReturnWithoutSavingAndForgetTheDetails) {
     screen.open();
-    screen.Text1.text = "Cold Foods Ltd";
+    screen.ClientNameTxt.text = "Cold Foods Ltd";
     screen.close();
     EXPECT_TRUE(nav.isEnabled(ScreenId::Run));
     EXPECT_FALSE(nav.isOpen(ScreenId::Report));
 
     screen.open();
-    EXPECT_EQ(screen.Text1.text, "");
+    EXPECT_EQ(screen.ClientNameTxt.text, "");
     screen.cancel();
     EXPECT_TRUE(nav.isEnabled(ScreenId::Run));
     EXPECT_TRUE(std::filesystem::is_empty("."));

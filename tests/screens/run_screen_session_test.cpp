@@ -27,7 +27,7 @@ protected:
 
     int runWhileStepping() {
         int steps = 0;
-        while (screen.Timer1.enabled) {
+        while (screen.LoopTimer.enabled) {
             screen.loopTick();
             ++steps;
         }
@@ -44,19 +44,19 @@ protected:
 TEST_F(RunScreenSession, LoadRunPauseContinueAndEnd) {
     ASSERT_TRUE(loadSetupFile(context, example("default.txt")));
     screen.statusTick();
-    EXPECT_EQ(screen.Text1.text, "8");
-    EXPECT_EQ(screen.Text31.text, "500");
+    EXPECT_EQ(screen.StartHourTxt.text, "8");
+    EXPECT_EQ(screen.LoadMassTxt.text, "500");
     EXPECT_TRUE(screen.RunMenu.enabled);
-    EXPECT_FALSE(screen.Label50.caption.empty()) << "condenser air-on at the start time";
+    EXPECT_FALSE(screen.TcAirOnValue.caption.empty()) << "condenser air-on at the start time";
     EXPECT_FALSE(screen.displayCaptionsEnabled);
     EXPECT_FALSE(screen.Display.CarbonCaption.enabled) << "greyed with the other captions";
 
-    screen.Text3.text = "0";
-    screen.Text4.text = "8";
-    screen.Text5.text = "2";  // a two-minute run
+    screen.EndDayTxt.text = "0";
+    screen.EndHourTxt.text = "8";
+    screen.EndMinTxt.text = "2";  // a two-minute run
     screen.startRun();
-    ASSERT_TRUE(screen.Timer1.enabled) << messages.last();
-    EXPECT_FALSE(screen.Timer2.enabled);
+    ASSERT_TRUE(screen.LoopTimer.enabled) << messages.last();
+    EXPECT_FALSE(screen.StatusTimer.enabled);
     EXPECT_FALSE(screen.RunMenu.enabled);
     EXPECT_FALSE(screen.FileMenu.enabled);
     EXPECT_TRUE(screen.EndMenu.enabled);
@@ -71,7 +71,7 @@ TEST_F(RunScreenSession, LoadRunPauseContinueAndEnd) {
     EXPECT_EQ(model.Run.ElapsedSec.number(), 60);
     screen.pauseResume();
     EXPECT_EQ(runWhileStepping(), 61);
-    EXPECT_EQ(screen.Label68.caption, "Run-time terminated on 'End-time'");
+    EXPECT_EQ(screen.ThermostatStatus.caption, "Run-time terminated on 'End-time'");
     EXPECT_TRUE(screen.EndMenu.enabled) << "a terminated run waits for End";
 
     // Each "Continue" after the termination adds one step.
@@ -86,7 +86,7 @@ TEST_F(RunScreenSession, LoadRunPauseContinueAndEnd) {
     EXPECT_FALSE(screen.EndMenu.enabled);
     EXPECT_FALSE(screen.Display.CarbonCaption.enabled);
     EXPECT_TRUE(screen.LoadSaveMenu.enabled);
-    EXPECT_TRUE(screen.Timer2.enabled);
+    EXPECT_TRUE(screen.StatusTimer.enabled);
     screen.statusTick();
     EXPECT_TRUE(screen.RunMenu.enabled);
 
@@ -109,7 +109,7 @@ TEST_F(RunScreenSession, AProductWithoutItsFoodLibraryDoesNotStart) {
     withoutLibrary.statusTick();
     messages.shown.clear();
     withoutLibrary.startRun();
-    EXPECT_FALSE(withoutLibrary.Timer1.enabled);
+    EXPECT_FALSE(withoutLibrary.LoopTimer.enabled);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.last().rfind("Food model library libquillon_no_such_library.so could not "
                                     "be loaded (",
@@ -122,7 +122,7 @@ TEST_F(RunScreenSession, TheCloseBoxEndsTheSessionOnlyOutsideARun) {
     ASSERT_TRUE(loadSetupFile(context, example("default.txt")));
     screen.statusTick();
     screen.startRun();
-    ASSERT_TRUE(screen.Timer1.enabled) << messages.last();
+    ASSERT_TRUE(screen.LoopTimer.enabled) << messages.last();
     screen.closeBox();
     EXPECT_FALSE(screen.sessionEnded);
     screen.endRunFromMenu();
@@ -134,14 +134,14 @@ TEST_F(RunScreenSession, AStagedPlantStartsEveryRunOnOneStage) {
     ASSERT_TRUE(loadSetupFile(context, example("fixed_r134a_staged.txt")));
     ASSERT_EQ(model.Design.Controls.NumComps.number(), 3);
     screen.statusTick();
-    screen.Text3.text = "0";
-    screen.Text4.text = "8";
-    screen.Text5.text = "1";
+    screen.EndDayTxt.text = "0";
+    screen.EndHourTxt.text = "8";
+    screen.EndMinTxt.text = "1";
 
     // A one-minute run: its first step's compressor power, then the run to its end.
     const auto firstStepPower = [&] {
         screen.startRun();
-        EXPECT_TRUE(screen.Timer1.enabled) << messages.last();
+        EXPECT_TRUE(screen.LoopTimer.enabled) << messages.last();
         EXPECT_EQ(model.Run.StagesOn.number(), 1);
         screen.loopTick();
         const double power = model.Run.CompPwr.number();
@@ -161,9 +161,9 @@ TEST_F(RunScreenSession, AStagedPlantStartsEveryRunOnOneStage) {
 TEST_F(RunScreenSession, RecordsIntoTheOutputFileUntilTheRunEnds) {
     ASSERT_TRUE(loadSetupFile(context, example("default.txt")));
     screen.statusTick();
-    screen.Text4.text = "8";
-    screen.Text5.text = "3";
-    screen.Text3.text = "0";
+    screen.EndHourTxt.text = "8";
+    screen.EndMinTxt.text = "3";
+    screen.EndDayTxt.text = "0";
     ASSERT_TRUE(screen.outputFile().create("session.xls"));
     model.Run.SaveOn = 1;
     screen.startRun();
@@ -181,9 +181,9 @@ TEST_F(RunScreenSession, RecordsIntoTheOutputFileUntilTheRunEnds) {
 TEST_F(RunScreenSession, TellsAFailedRunFromAResult) {
     ASSERT_TRUE(loadSetupFile(context, example("default.txt")));
     screen.statusTick();
-    screen.Text3.text = "0";
-    screen.Text4.text = "8";
-    screen.Text5.text = "1";
+    screen.EndDayTxt.text = "0";
+    screen.EndHourTxt.text = "8";
+    screen.EndMinTxt.text = "1";
     screen.startRun();
     runWhileStepping();
     screen.endRunFromMenu();
@@ -204,7 +204,7 @@ TEST_F(RunScreenSession, TellsAFailedRunFromAResult) {
     model.Store.StoreHeatCap = heatCapacity;
     screen.statusTick();
     screen.startRun();
-    ASSERT_TRUE(screen.Timer1.enabled);
+    ASSERT_TRUE(screen.LoopTimer.enabled);
     EXPECT_FALSE(screen.runFailure().has_value()) << "a new run starts without one";
 }
 
@@ -213,10 +213,10 @@ TEST_F(RunScreenSession, TellsAFailedRunFromAResult) {
 TEST_F(RunScreenSession, OutputFileThatCannotBeWrittenFailsTheRun) {
     ASSERT_TRUE(loadSetupFile(context, example("default.txt")));
     screen.statusTick();
-    screen.Text3.text = "0";
-    screen.Text4.text = "9";
-    screen.Text5.text = "0";
-    screen.Text10.text = "1";
+    screen.EndDayTxt.text = "0";
+    screen.EndHourTxt.text = "9";
+    screen.EndMinTxt.text = "0";
+    screen.RecIntervalTxt.text = "1";
     ASSERT_TRUE(screen.outputFile().create("session.xls"));
     model.Run.SaveOn = 1;
     screen.startRun();

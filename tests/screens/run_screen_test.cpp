@@ -39,11 +39,13 @@ protected:
     // Run inputs of a 10-minute run from 09:00 with a load at 09:05.
     void typeRunInputs() {
         const std::vector<std::pair<TextBox*, std::string>> inputs = {
-            {&screen.Text1, "9"},  {&screen.Text2, "0"},    {&screen.Text3, "0"},
-            {&screen.Text4, "9"},  {&screen.Text5, "10"},   {&screen.Text6, "5"},
-            {&screen.Text7, "80"}, {&screen.Text21, "0"},   {&screen.Text12, "9"},
-            {&screen.Text11, "5"}, {&screen.Text31, "100"}, {&screen.Text36, "2"},
-            {&screen.Text41, "1"}};
+            {&screen.StartHourTxt, "9"},     {&screen.StartMinTxt, "0"},
+            {&screen.EndDayTxt, "0"},        {&screen.EndHourTxt, "9"},
+            {&screen.EndMinTxt, "10"},       {&screen.TstoreStartTxt, "5"},
+            {&screen.RHstoreStartTxt, "80"}, {&screen.LoadDayTxt, "0"},
+            {&screen.LoadHourTxt, "9"},      {&screen.LoadMinuteTxt, "5"},
+            {&screen.LoadMassTxt, "100"},    {&screen.LoadTimeTxt, "2"},
+            {&screen.DoorOpenTimeTxt, "1"}};
         for (const auto& [field, text] : inputs)
             field->text = text;
     }
@@ -56,25 +58,25 @@ protected:
 
 TEST_F(RunScreenTest, OpensWithBlankInputsEndTimeTerminationAndRunDisabled) {
     EXPECT_EQ(screen.caption, "Model design and run-time form");
-    EXPECT_EQ(screen.Text1.text, "");
-    EXPECT_EQ(screen.Text10.text, "60");
+    EXPECT_EQ(screen.StartHourTxt.text, "");
+    EXPECT_EQ(screen.RecIntervalTxt.text, "60");
     EXPECT_EQ(model.Settings.TermMode.number(), 1);
-    EXPECT_EQ(screen.Command5[0].caption, "P");
-    EXPECT_EQ(screen.Command5[0].back, Colour::Red);
-    EXPECT_EQ(screen.Command5[1].back, Colour::Green);
-    EXPECT_FALSE(screen.Frame2.visible);
-    EXPECT_EQ(screen.Label65.caption, "Simulation will terminate at ' End time'");
-    EXPECT_EQ(screen.Label68.caption, "Thermostat and termination data");
-    EXPECT_TRUE(screen.Timer2.enabled);
-    EXPECT_FALSE(screen.Timer1.enabled);
+    EXPECT_EQ(screen.TerminationKindCmd[0].caption, "P");
+    EXPECT_EQ(screen.TerminationKindCmd[0].back, Colour::Red);
+    EXPECT_EQ(screen.TerminationKindCmd[1].back, Colour::Green);
+    EXPECT_FALSE(screen.TerminationOptionsFrame.visible);
+    EXPECT_EQ(screen.TerminationMessage.caption, "Simulation will terminate at ' End time'");
+    EXPECT_EQ(screen.ThermostatStatus.caption, "Thermostat and termination data");
+    EXPECT_TRUE(screen.StatusTimer.enabled);
+    EXPECT_FALSE(screen.LoopTimer.enabled);
     EXPECT_FALSE(screen.RunMenu.enabled);
-    EXPECT_FALSE(screen.Command3.enabled);
+    EXPECT_FALSE(screen.CompUpCmd.enabled);
 }
 
 TEST_F(RunScreenTest, TerminationButtonsChooseTheMode) {
     screen.clickTerminationKind(1);
-    EXPECT_TRUE(screen.Frame2.visible);
-    EXPECT_EQ(screen.Label65.caption, "");
+    EXPECT_TRUE(screen.TerminationOptionsFrame.visible);
+    EXPECT_EQ(screen.TerminationMessage.caption, "");
     EXPECT_EQ(model.Settings.TermMode.number(), 1) << "kept until a temperature is chosen";
 
     const char* labels[] = {"Run-time will terminate at selected food surface temperature",
@@ -83,15 +85,15 @@ TEST_F(RunScreenTest, TerminationButtonsChooseTheMode) {
     for (int i = 0; i < 3; ++i) {
         screen.clickFoodTemperature(i);
         EXPECT_EQ(model.Settings.TermMode.number(), 20 + i);
-        EXPECT_EQ(screen.Label65.caption, labels[i]);
+        EXPECT_EQ(screen.TerminationMessage.caption, labels[i]);
         for (int j = 0; j < 3; ++j)
-            EXPECT_EQ(screen.Command10[j].back, i == j ? Colour::Red : Colour::Green);
+            EXPECT_EQ(screen.FoodTemperatureCmd[j].back, i == j ? Colour::Red : Colour::Green);
     }
 
     screen.clickTerminationKind(0);  // back to the end time
     EXPECT_EQ(model.Settings.TermMode.number(), 1);
-    EXPECT_FALSE(screen.Frame2.visible);
-    EXPECT_EQ(screen.Command5[0].back, Colour::Red);
+    EXPECT_FALSE(screen.TerminationOptionsFrame.visible);
+    EXPECT_EQ(screen.TerminationKindCmd[0].back, Colour::Red);
 }
 
 TEST_F(RunScreenTest, StatusTickEnablesRunOnlyOnceTheDesignIsAccepted) {
@@ -120,11 +122,11 @@ TEST_F(RunScreenTest, StatusTickPreparesTheStartConditionsFromTheProfile) {
         model.Weather.OATdbProfile[i] = 10.0 + i / 100.0;
         model.Weather.OATrhProfile[i] = 0.5;
     }
-    screen.Text1.text = "9";
-    screen.Text2.text = "11";
+    screen.StartHourTxt.text = "9";
+    screen.StartMinTxt.text = "11";
     screen.statusTick();
-    EXPECT_EQ(screen.Label50.caption, "10.3");  // point 37: 10.37 shown to one decimal, down
-    EXPECT_TRUE(screen.Label50.enabled);
+    EXPECT_EQ(screen.TcAirOnValue.caption, "10.3");  // point 37: 10.37 shown to one decimal, down
+    EXPECT_TRUE(screen.TcAirOnValue.enabled);
     EXPECT_GT(model.Weather.OATw.number(), 0);
 }
 
@@ -140,11 +142,11 @@ TEST_F(RunScreenTest, StatusTickCopiesLoadedRunSettingsIntoTheFields) {
     s.RHstoreStart = 0.8;
     s.RunSettingsLoaded = 1;
     screen.statusTick();
-    EXPECT_EQ(screen.Text1.text, "8");
-    EXPECT_EQ(screen.Text3.text, "1");
-    EXPECT_EQ(screen.Text31.text, "500");
-    EXPECT_EQ(screen.Text6.text, "2");
-    EXPECT_EQ(screen.Text7.text, "80");
+    EXPECT_EQ(screen.StartHourTxt.text, "8");
+    EXPECT_EQ(screen.EndDayTxt.text, "1");
+    EXPECT_EQ(screen.LoadMassTxt.text, "500");
+    EXPECT_EQ(screen.TstoreStartTxt.text, "2");
+    EXPECT_EQ(screen.RHstoreStartTxt.text, "80");
     EXPECT_EQ(s.RunSettingsLoaded.number(), 0);
 }
 
@@ -156,12 +158,12 @@ TEST_F(RunScreenTest, StartRunRefusesMissingOrUnusableInputsBeforeChangingAnythi
     };
     const std::string missing = "Set-up data missing from run-time form: Check data";
     const Case cases[] = {
-        {&RunScreen::Text1, "", missing},
-        {&RunScreen::Text7, "", missing},
-        {&RunScreen::Text31, "", missing},
-        {&RunScreen::Text41, "", missing},
-        {&RunScreen::Text36, "0", "Time to load must be greater than 0 min: Check data"},
-        {&RunScreen::Text1, "25",
+        {&RunScreen::StartHourTxt, "", missing},
+        {&RunScreen::RHstoreStartTxt, "", missing},
+        {&RunScreen::LoadMassTxt, "", missing},
+        {&RunScreen::DoorOpenTimeTxt, "", missing},
+        {&RunScreen::LoadTimeTxt, "0", "Time to load must be greater than 0 min: Check data"},
+        {&RunScreen::StartHourTxt, "25",
          "Start time must lie within the weather day (00:00 to 24:00): Check data"},
     };
     for (const Case& c : cases) {
@@ -170,17 +172,17 @@ TEST_F(RunScreenTest, StartRunRefusesMissingOrUnusableInputsBeforeChangingAnythi
         messages.shown.clear();
         screen.startRun();
         EXPECT_EQ(messages.last(), c.message) << c.text;
-        EXPECT_FALSE(screen.Timer1.enabled);
+        EXPECT_FALSE(screen.LoopTimer.enabled);
         EXPECT_TRUE(screen.LoadSaveMenu.enabled) << "nothing changed";
     }
 }
 
 TEST_F(RunScreenTest, EndBeforeStartIsRefusedButTheStartValuesAreSet) {
     typeRunInputs();
-    screen.Text4.text = "8";  // ends at 08:10, before the start at 09:00
+    screen.EndHourTxt.text = "8";  // ends at 08:10, before the start at 09:00
     screen.startRun();
     EXPECT_EQ(messages.last(), "Check End Time > Start Time");
-    EXPECT_FALSE(screen.Timer1.enabled);
+    EXPECT_FALSE(screen.LoopTimer.enabled);
     EXPECT_EQ(model.Settings.RunDuration.number(), -50);
     EXPECT_EQ(model.Run.CompRunning.number(), 1);
     EXPECT_EQ(model.Run.EvapRefFlo.number(), 0.001);
@@ -193,7 +195,7 @@ TEST_F(RunScreenTest, FoodTemperatureTerminationWithoutATemperatureStopsSilently
     screen.clickFoodTemperature(1);
     screen.startRun();
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_FALSE(screen.Timer1.enabled);
+    EXPECT_FALSE(screen.LoopTimer.enabled);
     EXPECT_FALSE(screen.LoadSaveMenu.enabled) << "the set-up menu stays disabled";
 }
 
@@ -202,29 +204,29 @@ TEST_F(RunScreenTest, RecordingIntervalIsTakenWholeAndNeverNegative) {
         {"-5", "60"}, {"12.9", "12"}, {"0", "0"}, {"60", "60"}};
     for (const auto& [typed, stored] : cases) {
         typeRunInputs();
-        screen.Text4.text = "8";  // refused after the interval is stored
-        screen.Text10.text = typed;
+        screen.EndHourTxt.text = "8";  // refused after the interval is stored
+        screen.RecIntervalTxt.text = typed;
         screen.startRun();
-        EXPECT_EQ(screen.Text10.text, stored);
+        EXPECT_EQ(screen.RecIntervalTxt.text, stored);
         EXPECT_EQ(model.Settings.RecInterval.number(), leadingNumber(stored));
     }
 }
 
 TEST_F(RunScreenTest, BreakTogglesTheLoopAndEndKeepsTheContinueCaption) {
-    screen.Timer1.enabled = true;
+    screen.LoopTimer.enabled = true;
     screen.BreakMenu.enabled = screen.EndMenu.enabled = true;
     screen.pauseResume();
     EXPECT_EQ(screen.BreakMenu.caption, "Continue");
-    EXPECT_FALSE(screen.Timer1.enabled);
+    EXPECT_FALSE(screen.LoopTimer.enabled);
     screen.pauseResume();
     EXPECT_EQ(screen.BreakMenu.caption, "Break");
-    EXPECT_TRUE(screen.Timer1.enabled);
+    EXPECT_TRUE(screen.LoopTimer.enabled);
 
     screen.pauseResume();
     screen.endRunFromMenu();
     EXPECT_EQ(screen.BreakMenu.caption, "Continue");
-    EXPECT_FALSE(screen.Timer1.enabled);
-    EXPECT_TRUE(screen.Timer2.enabled);
+    EXPECT_FALSE(screen.LoopTimer.enabled);
+    EXPECT_TRUE(screen.StatusTimer.enabled);
     EXPECT_FALSE(screen.EndMenu.enabled);
     EXPECT_TRUE(screen.LoadSaveMenu.enabled);
     EXPECT_TRUE(screen.EndSessionMenu.enabled);

@@ -17,12 +17,12 @@ struct RunningScreen {
         screen.open();
         EXPECT_TRUE(screens::loadSetupFile(context, example("default.txt")));
         screen.statusTick();
-        screen.Text3.text = "0";
-        screen.Text4.text = "8";
-        screen.Text5.text = endMinute;
+        screen.EndDayTxt.text = "0";
+        screen.EndHourTxt.text = "8";
+        screen.EndMinTxt.text = endMinute;
         screen.displayEveryStep = displayEveryStep;
         screen.startRun();
-        EXPECT_TRUE(screen.Timer1.enabled) << messages.last();
+        EXPECT_TRUE(screen.LoopTimer.enabled) << messages.last();
     }
 
     ModelState model = freshSession();

@@ -22,17 +22,17 @@ TEST_F(ScreenSetTest, AClosedScreenIsMadeAfreshAndAnOpenOneKeepsItsFields) {
     screens.start().load();
     screens.start().startSession(screens.run());
     screens.unloadClosedScreens();
-    screens.run().Text1.text = "8";
+    screens.run().StartHourTxt.text = "8";
 
     screens.fixedWeather().open();
-    screens.fixedWeather().Text1.text = "31";
+    screens.fixedWeather().DryBulbTxt.text = "31";
     screens.unloadClosedScreens();
-    EXPECT_EQ(screens.fixedWeather().Text1.text, "31") << "still open";
+    EXPECT_EQ(screens.fixedWeather().DryBulbTxt.text, "31") << "still open";
 
     ASSERT_TRUE(screens.fixedWeather().close());
     screens.unloadClosedScreens();
-    EXPECT_EQ(screens.fixedWeather().Text1.text, "20") << "made afresh";
-    EXPECT_EQ(screens.run().Text1.text, "8");
+    EXPECT_EQ(screens.fixedWeather().DryBulbTxt.text, "20") << "made afresh";
+    EXPECT_EQ(screens.run().StartHourTxt.text, "8");
 
     // The help, opened and closed by the same command, is made afresh too.
     screens.run().help(screens.help());
@@ -44,7 +44,7 @@ TEST_F(ScreenSetTest, AClosedScreenIsMadeAfreshAndAnOpenOneKeepsItsFields) {
 
     screens.run().EndSession();
     screens.unloadClosedScreens();
-    EXPECT_EQ(screens.run().Text1.text, "8") << "the run-time screen lives for the program";
+    EXPECT_EQ(screens.run().StartHourTxt.text, "8") << "the run-time screen lives for the program";
 }
 
 // The output data screen of the set works on the run-time screen's output file.
@@ -54,7 +54,7 @@ TEST_F(ScreenSetTest, TheOutputDataScreenWritesTheRunTimeScreensFile) {
     screens.run().saveProjectOutputData(screens.outputData());
     ASSERT_TRUE(nav.isVisible(ScreenId::OutputData));
     ASSERT_TRUE(screens.outputData().isSelected(2));
-    screens.outputData().Text1.text = "shared";
+    screens.outputData().FileNameTxt.text = "shared";
     ASSERT_TRUE(screens.outputData().save());
     EXPECT_TRUE(screens.run().outputFile().isOpen());
 }

@@ -32,7 +32,7 @@ struct Session {
         screen.open();
         screen.chooseCity(city);
         screen.chooseMonth(month);
-        screen.Text1.text = maxDev;
+        screen.OATmaxDevTxt.text = maxDev;
         screen.RHTxt.text = rh;
         screen.calculate();
         screen.setData();
@@ -42,8 +42,8 @@ struct Session {
     void fixedWeather(const std::string& tdb, const std::string& rh) {
         screens::FixedWeatherScreen screen(context());
         screen.open();
-        screen.Text1.text = tdb;
-        screen.Text2.text = rh;
+        screen.DryBulbTxt.text = tdb;
+        screen.HumidityTxt.text = rh;
         screen.setData();
         screen.close();
     }
@@ -98,7 +98,7 @@ struct Session {
         screen.open();
         screen.showSaveFrame();
         screen.FileTitle.text = title;
-        screen.Text1.text = comment;
+        screen.CommentTxt.text = comment;
         const bool saved = screen.saveData();
         screen.close();
         return saved;
@@ -145,17 +145,17 @@ inline void buildFixedR134aStagedSetup(Session& s) {
     design.clickRefrigerantItem(static_cast<int>(RefrigerantId::R134a));
     design.CondDatTxt[0].text = "30";  // air-on: the outdoor air
     design.CondDatTxt[2].text = "45";
-    design.clickCommand10();  // staged
-    design.clickCommand8();   // 6 -> 5 -> 4 -> 3 compressors
-    design.clickCommand8();
-    design.clickCommand8();
-    design.Text25.text = "-15";  // two compressors run from -15 degC
-    design.Text23.text = "-10";  // three from -10 degC
-    design.Text32.text = "5";
-    design.Text41.text = "8";
-    design.Text42.text = "20";
-    design.Text33.text = "10";
-    design.clickCommand16();  // defrost on the air temperature difference
+    design.chooseCompStaged();  // staged
+    design.lowerNumComps();     // 6 -> 5 -> 4 -> 3 compressors
+    design.lowerNumComps();
+    design.lowerNumComps();
+    design.StageT2Txt.text = "-15";  // two compressors run from -15 degC
+    design.StageT3Txt.text = "-10";  // three from -10 degC
+    design.StageRestartTxt.text = "5";
+    design.DefrostATDTxt.text = "8";
+    design.DefrostTimerOnTxt.text = "20";
+    design.DefrostRestartTxt.text = "10";
+    design.chooseDefrostOnATD();  // defrost on the air temperature difference
     design.setData();
     design.close();
     s.runSettings("8", "0", "20", "-10", "80", "9", "300", "20", "5");
@@ -173,15 +173,15 @@ inline void buildR717VariableSpeedSetup(Session& s) {
     design.chooseDefault();
     design.chooseUserDefined();
     design.clickRefrigerantItem(static_cast<int>(RefrigerantId::R717));
-    design.clickCommand11();  // compressor: variable speed
-    design.Text31.text = "-2";
-    design.Text30.text = "-8";
-    design.Text27.text = "50";
-    design.Text14.text = "-4";
-    design.Text21.text = "-10";
-    design.clickCommand4();   // evaporator fan: variable speed
-    design.clickCommand13();  // on the air-on temperature
-    design.clickLabel14();    // no receiver
+    design.chooseCompVariable();  // compressor: variable speed
+    design.CompVSUpperTxt.text = "-2";
+    design.CompVSLowerTxt.text = "-8";
+    design.EFSpeed1Txt.text = "50";
+    design.EFTemp1Txt.text = "-4";
+    design.EFTempLowerTxt.text = "-10";
+    design.chooseFanVariable();  // evaporator fan: variable speed
+    design.chooseFanCtlAirOn();  // on the air-on temperature
+    design.toggleReceiver();     // no receiver
     design.setData();
     design.close();
     s.runSettings("0", "1", "0", "-10", "80", "6", "1000", "60", "15");

@@ -1,3 +1,5 @@
+#include "app/screens/setup/setup_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "app/screens/help/help_screen.h"
-#include "app/screens/setup/setup_screen.h"
 #include "app/screens/setup/setup_loader.h"
 #include "model/setup/setup_file.h"
 #include "tests/screens/setup_examples.h"
@@ -14,8 +15,8 @@
 namespace tarrow::test {
 namespace {
 
-using screens::SetupScreen;
 using screens::ScreenId;
+using screens::SetupScreen;
 
 class SetupScreenTest : public InWorkingFolder {
 protected:
@@ -176,7 +177,7 @@ TEST_F(SetupScreenTest, ACommentIsSavedInFullAndShownUpToItsFirstComma) {
     screen.showLoadFrame();
     screen.chooseFile("plant");
     ASSERT_TRUE(screen.loadData());
-    EXPECT_EQ(screen.Text2.text, "Cold store");
+    EXPECT_EQ(screen.LoadedCommentTxt.text, "Cold store");
     EXPECT_EQ(screen.caption, "Model input data: plant");
 }
 

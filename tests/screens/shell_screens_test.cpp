@@ -7,8 +7,8 @@
 #include "app/screens/run/run_screen.h"
 #include "app/screens/shell/about_screen.h"
 #include "app/screens/shell/author_details_screen.h"
-#include "app/screens/shell/start_screen.h"
 #include "app/screens/shell/more_about_screen.h"
+#include "app/screens/shell/start_screen.h"
 #include "tests/screens/working_folder.h"
 
 namespace tarrow::screens {
@@ -113,7 +113,7 @@ TEST_F(StartScreenTest, StartSessionOpensTheRunTimeScreenForGood) {
     EXPECT_EQ(nav.HelpPage, 0);
     EXPECT_TRUE(nav.isEnabled(ScreenId::Run));
     EXPECT_FALSE(nav.isOpen(ScreenId::Start));
-    EXPECT_TRUE(run.Timer2.enabled) << "the run-time screen has opened";
+    EXPECT_TRUE(run.StatusTimer.enabled) << "the run-time screen has opened";
     EXPECT_FALSE(run.RunMenu.enabled);
 }
 

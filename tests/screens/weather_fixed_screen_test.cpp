@@ -16,8 +16,8 @@ protected:
     WeatherData& weather() { return model.Weather; }
 
     std::vector<const Label*> captions() const {
-        return {&screen.Text1Lab, &screen.Text2Lab, &screen.TwbLab,    &screen.TdpLab,
-                &screen.WLab,     &screen.hAirLab,  &screen.RhoAirLab, &screen.PwLab};
+        return {&screen.DryBulbLab, &screen.HumidityLab, &screen.TwbLab,    &screen.TdpLab,
+                &screen.WLab,       &screen.hAirLab,     &screen.RhoAirLab, &screen.PwLab};
     }
 
     ModelState model = freshSession();
@@ -33,12 +33,12 @@ TEST_F(FixedWeatherScreenTest, OpensWithGreyedCaptionsWhileNoFixedWeatherIsInFor
     EXPECT_EQ(screen.Heading.caption, "Set fixed ambient conditions here");
     EXPECT_EQ(screen.Instruction.caption,
               "Enter required outdoor drybulb air temperature and relative humidity");
-    EXPECT_EQ(screen.Text1Lab.caption, "Dry-bulb air temperature  =");
-    EXPECT_EQ(screen.Text1.text, "20");
-    EXPECT_EQ(screen.Text1.tooltip, "Range:-20 C to 50 C");
-    EXPECT_EQ(screen.Text2Lab.caption, "Relative humidity (%) =");
-    EXPECT_EQ(screen.Text2.text, "50");
-    EXPECT_EQ(screen.Text2.tooltip, "Range: 10% to 90%");
+    EXPECT_EQ(screen.DryBulbLab.caption, "Dry-bulb air temperature  =");
+    EXPECT_EQ(screen.DryBulbTxt.text, "20");
+    EXPECT_EQ(screen.DryBulbTxt.tooltip, "Range:-20 C to 50 C");
+    EXPECT_EQ(screen.HumidityLab.caption, "Relative humidity (%) =");
+    EXPECT_EQ(screen.HumidityTxt.text, "50");
+    EXPECT_EQ(screen.HumidityTxt.tooltip, "Range: 10% to 90%");
     EXPECT_EQ(screen.TwbLab.caption, "Wet-bulb temperature  =");
     EXPECT_EQ(screen.TdpLab.caption, "Dew-point temperature  =");
     EXPECT_EQ(screen.WLab.caption, "Moisture content (g/kg) =");
@@ -57,8 +57,8 @@ TEST_F(FixedWeatherScreenTest, OpensWithGreyedCaptionsWhileNoFixedWeatherIsInFor
 
 TEST_F(FixedWeatherScreenTest, SetDataShowsTheAirAndFillsEveryQuarterHour) {
     screen.open();
-    screen.Text1.text = "25";
-    screen.Text2.text = "60";
+    screen.DryBulbTxt.text = "25";
+    screen.HumidityTxt.text = "60";
     screen.setData();
     const AirState air = MoistAirState(25, 0.6);
     EXPECT_EQ(screen.TwbTxt.text, formatNumber(floorTo(air.Twb, 3)));
@@ -99,11 +99,11 @@ TEST_F(FixedWeatherScreenTest, EntriesAreClampedOrDefaulted) {
     screen.open();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tdb << " / " << c.rh);
-        screen.Text1.text = c.tdb;
-        screen.Text2.text = c.rh;
+        screen.DryBulbTxt.text = c.tdb;
+        screen.HumidityTxt.text = c.rh;
         screen.setData();
-        EXPECT_EQ(screen.Text1.text, c.tdbShown);
-        EXPECT_EQ(screen.Text2.text, c.rhShown);
+        EXPECT_EQ(screen.DryBulbTxt.text, c.tdbShown);
+        EXPECT_EQ(screen.HumidityTxt.text, c.rhShown);
         EXPECT_EQ(weather().OATmax, leadingNumber(c.tdbShown));
         EXPECT_EQ(weather().OATrh, leadingNumber(c.rhShown) / 100);
     }
@@ -127,7 +127,7 @@ TEST_F(FixedWeatherScreenTest, VariableWeatherInForceIsLeftAlone) {
     screen.open();
     for (const Label* label : captions())
         EXPECT_FALSE(label->enabled);
-    EXPECT_EQ(screen.Text1.text, "20");
+    EXPECT_EQ(screen.DryBulbTxt.text, "20");
     EXPECT_TRUE(screen.close());
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(weather().WeatherMode, 2);
@@ -151,8 +151,8 @@ TEST_F(FixedWeatherScreenTest, ALoadedSetUpIsRecomputedUnseen) {
     weather().OATrh = 0.65;
     nav.open(ScreenId::Setup, ScreenId::Run);
     screen.open(ScreenId::Setup, /*visible=*/false);
-    EXPECT_EQ(screen.Text1.text, "12.5");
-    EXPECT_EQ(screen.Text2.text, "65");
+    EXPECT_EQ(screen.DryBulbTxt.text, "12.5");
+    EXPECT_EQ(screen.HumidityTxt.text, "65");
     EXPECT_EQ(weather().WeatherLoaded, 0);
     const AirState air = MoistAirState(12.5, 0.65);
     EXPECT_EQ(weather().OATw, air.W);
@@ -171,8 +171,8 @@ TEST_F(FixedWeatherScreenTest, ALoadedSetUpIsRecomputedUnseen) {
     w.WeatherLoaded = 1;
     FixedWeatherScreen again{ScreenContext{model, messages, nav}};
     again.open(ScreenId::Setup, false);
-    EXPECT_EQ(again.Text1.text, "25");
-    EXPECT_EQ(again.Text2.text, "50");
+    EXPECT_EQ(again.DryBulbTxt.text, "25");
+    EXPECT_EQ(again.HumidityTxt.text, "50");
     EXPECT_EQ(w.OATmax, 25);
 }
 

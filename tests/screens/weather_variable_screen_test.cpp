@@ -49,14 +49,14 @@ TEST_F(VariableWeatherScreenTest, OpensWithItsFieldsAndListsAndDisablesTheRunTim
     EXPECT_EQ(screen.MenuReDo.caption, "ReDo");
     EXPECT_EQ(screen.MenuHelp.caption, "Help");
 
-    EXPECT_EQ(screen.Text1Lab.caption, "Set Tdp(max) deviation = ");
-    EXPECT_EQ(screen.Text2Lab.caption, "Set Tdp(min) deviation = ");
+    EXPECT_EQ(screen.OATmaxDevLab.caption, "Set Tdp(max) deviation = ");
+    EXPECT_EQ(screen.OATminDevLab.caption, "Set Tdp(min) deviation = ");
     EXPECT_EQ(screen.RHLab.caption, "Set lowest design day relative humidity (rh%) = ");
-    EXPECT_EQ(screen.Text1.text, "0");
-    EXPECT_EQ(screen.Text2.text, "0");
+    EXPECT_EQ(screen.OATmaxDevTxt.text, "0");
+    EXPECT_EQ(screen.OATminDevTxt.text, "0");
     EXPECT_EQ(screen.RHTxt.text, "50");
-    EXPECT_EQ(screen.Text1.tooltip, "Range = +/- 15 oC");
-    EXPECT_EQ(screen.Text2.tooltip, "Range = +/- 15 oC");
+    EXPECT_EQ(screen.OATmaxDevTxt.tooltip, "Range = +/- 15 oC");
+    EXPECT_EQ(screen.OATminDevTxt.tooltip, "Range = +/- 15 oC");
 
     EXPECT_FALSE(screen.LocalCombo.visible);
     EXPECT_FALSE(screen.MonthCombo.visible);
@@ -177,7 +177,7 @@ TEST_F(VariableWeatherScreenTest, GraphAndDataViewsAlternate) {
     EXPECT_FALSE(screen.MenuReDo.enabled);
 
     // "Plot Graph" runs the calculation again, with the deviations as now typed.
-    screen.Text1.text = "2";
+    screen.OATmaxDevTxt.text = "2";
     screen.calculate();
     EXPECT_EQ(weather().OATmax, 22.8 + 2);
     EXPECT_EQ(screen.Graph.MaxDevLab.caption, "2");
@@ -208,11 +208,11 @@ TEST_F(VariableWeatherScreenTest, DeviationsAreClampedToFifteenKelvin) {
     screen.chooseMonth("May");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        screen.Text1.text = c.typed;
-        screen.Text2.text = c.typed;
+        screen.OATmaxDevTxt.text = c.typed;
+        screen.OATminDevTxt.text = c.typed;
         screen.CalcVariableWeather();
-        EXPECT_EQ(screen.Text1.text, c.shown);
-        EXPECT_EQ(screen.Text2.text, c.shown);
+        EXPECT_EQ(screen.OATmaxDevTxt.text, c.shown);
+        EXPECT_EQ(screen.OATminDevTxt.text, c.shown);
         EXPECT_EQ(weather().OATmaxDev, c.deviation);
         EXPECT_EQ(weather().OATmax, 15.7 + c.deviation);
         EXPECT_EQ(weather().OATmin, 6.7 + c.deviation);
@@ -290,7 +290,7 @@ TEST_F(VariableWeatherScreenTest, ANameOutsideTheListsChoosesNothing) {
 
 TEST_F(VariableWeatherScreenTest, ReDoClearsTheChoiceAndTheSummary) {
     calculate("London", "July");
-    screen.Text1.text = "4";
+    screen.OATmaxDevTxt.text = "4";
     screen.setData();
     screen.redo();
     EXPECT_EQ(weather().WeatherMode, 0);
@@ -298,8 +298,8 @@ TEST_F(VariableWeatherScreenTest, ReDoClearsTheChoiceAndTheSummary) {
     EXPECT_EQ(weather().WeatherMonth, "");
     EXPECT_EQ(screen.LocalCombo.text, "");
     EXPECT_EQ(screen.MonthCombo.text, "");
-    EXPECT_EQ(screen.Text1.text, "0");
-    EXPECT_EQ(screen.Text2.text, "0");
+    EXPECT_EQ(screen.OATmaxDevTxt.text, "0");
+    EXPECT_EQ(screen.OATminDevTxt.text, "0");
     EXPECT_EQ(screen.TdpLab.caption, "");
     EXPECT_EQ(screen.CityLab.caption, "");
     EXPECT_EQ(screen.TdbLab[3].caption, "");
@@ -352,8 +352,8 @@ TEST_F(VariableWeatherScreenTest, ALoadedSetUpIsRecomputedUnseenWithItsOwnHumidi
     screen.open(ScreenId::Setup, /*visible=*/false);
     EXPECT_FALSE(nav.isVisible(ScreenId::VariableWeather));
     EXPECT_EQ(weather().WeatherLoaded, 0);
-    EXPECT_EQ(screen.Text1.text, "2");
-    EXPECT_EQ(screen.Text2.text, "-1");
+    EXPECT_EQ(screen.OATmaxDevTxt.text, "2");
+    EXPECT_EQ(screen.OATminDevTxt.text, "-1");
     EXPECT_EQ(screen.RHTxt.text, "70");
     EXPECT_EQ(weather().OATmax, 9.1 + 2);
     EXPECT_EQ(weather().OATmin, 2.9 - 1);
@@ -374,7 +374,7 @@ TEST_F(VariableWeatherScreenTest, ALoadedSetUpIsRecomputedUnseenWithItsOwnHumidi
 TEST_F(VariableWeatherScreenTest, ReopeningRecomputesTheWeatherInForceUnchanged) {
     screen.open();
     screen.RHTxt.text = "65";
-    screen.Text2.text = "-3";
+    screen.OATminDevTxt.text = "-3";
     screen.chooseCity("Manchester");
     screen.chooseMonth("October");
     screen.calculate();
@@ -387,7 +387,7 @@ TEST_F(VariableWeatherScreenTest, ReopeningRecomputesTheWeatherInForceUnchanged)
     EXPECT_EQ(again.LocalCombo.text, "Manchester");
     EXPECT_EQ(again.MonthCombo.text, "October");
     EXPECT_EQ(again.RHTxt.text, "65");
-    EXPECT_EQ(again.Text2.text, "-3");
+    EXPECT_EQ(again.OATminDevTxt.text, "-3");
     EXPECT_TRUE(again.MenuSetData.enabled);
     EXPECT_FALSE(again.RefreshCmd.enabled);
     EXPECT_EQ(again.TdbMaxLab.caption, "13.5");

@@ -12,10 +12,10 @@
 
 #include "app/screens/output/output_data_screen.h"
 #include "app/screens/output/working_file_name.h"
+#include "app/screens/recording_messages.h"
 #include "app/screens/report/report_screen.h"
 #include "model/run/output_data_file.h"
 #include "tests/file_size_limit.h"
-#include "app/screens/recording_messages.h"
 #include "tests/screens/setup_examples.h"
 #include "tests/screens/working_folder.h"
 
@@ -81,12 +81,12 @@ protected:
         std::vector<std::string> shown;
         messages.shown.clear();
         output.open();
-        output.Text1.text = name;
+        output.FileNameTxt.text = name;
         EXPECT_FALSE(output.save());
         shown.push_back(messages.last());
 
         report.open();
-        report.Text13.text = name;
+        report.FileNameTxt.text = name;
         EXPECT_FALSE(report.save());
         shown.push_back(messages.last());
 
@@ -165,7 +165,7 @@ TEST_F(RefusedNames, ListThatCannotBeWrittenSaysWhy) {
 
     fs::create_directory("OutputFiles.txt");
     output.open();
-    output.Text1.text = "run";
+    output.FileNameTxt.text = "run";
     EXPECT_TRUE(output.save());
     EXPECT_EQ(messages.last(),
               "\"OutputFiles.txt\" could not be written: it is a folder: the "
@@ -175,10 +175,10 @@ TEST_F(RefusedNames, ListThatCannotBeWrittenSaysWhy) {
 // A report that cannot be written says why, and the report saved before keeps its text.
 TEST_F(RefusedNames, ReportThatCannotBeWrittenKeepsTheSavedOne) {
     report.open();
-    report.Text13.text = "client";
+    report.FileNameTxt.text = "client";
     ASSERT_TRUE(report.save());
     const std::string saved = readFile("client.doc");
-    report.Text2.text = std::string(5000, 'x');
+    report.CommentsTxt.text = std::string(5000, 'x');
     {
         test::FileSizeLimit disk(1000);
         EXPECT_FALSE(report.save());
@@ -189,7 +189,7 @@ TEST_F(RefusedNames, ReportThatCannotBeWrittenKeepsTheSavedOne) {
 
     std::ofstream("outside.txt") << "precious";
     fs::create_symlink("outside.txt", "linked.doc");
-    report.Text13.text = "linked";
+    report.FileNameTxt.text = "linked";
     EXPECT_FALSE(report.save());
     EXPECT_EQ(messages.last(),
               "Report file \"linked.doc\" could not be written: it is a symbolic "
@@ -205,7 +205,7 @@ TEST_F(RefusedNames, OutputDataFileThatIsALinkIsRefused) {
         output.open();
         if (!output.isSelected(option))
             output.clickOption(option);
-        output.Text1.text = "run";
+        output.FileNameTxt.text = "run";
         EXPECT_FALSE(output.save()) << option;
         EXPECT_EQ(messages.last(),
                   "Output data file \"run.xls\" could not be written: it is a "

@@ -21,32 +21,32 @@ ColdStoreWindow::ColdStoreWindow(Host& host)
     : FormWindow(host, host.screens().coldStore().caption) {
     screens::ColdStoreScreen& s = host.screens().coldStore();
     addDataMenus(s, [&s, &host] { s.help(host.screens().help()); });
-    binder().timer(new QTimer(this), s.Timer1, [&s] { s.tick(); });
+    binder().timer(new QTimer(this), s.RefreshTimer, [&s] { s.tick(); });
 
     grid()->addLayout(topColumn({buildPicture(), buildTemperatures()}), 0, 0);
     grid()->addLayout(topColumn({fieldGroup(binder(), headedGroup(binder(), s.ConstructionHeading),
-                                            {{&s.WallTypeLab, &s.Text12},
-                                             {&s.CeilingTypeLab, &s.Text13},
-                                             {&s.RackingTypeLab, &s.Text16},
-                                             {&s.RackingAreaLab, &s.Text23},
-                                             {&s.UCeilingLab, &s.Text7},
-                                             {&s.UWallLab, &s.Text8},
-                                             {&s.UFloorLab, &s.Text9},
-                                             {&s.FloorThicknessLab, &s.Text11}}),
+                                            {{&s.WallTypeLab, &s.WallTypeTxt},
+                                             {&s.CeilingTypeLab, &s.CeilingTypeTxt},
+                                             {&s.RackingTypeLab, &s.RackingTypeTxt},
+                                             {&s.RackingAreaLab, &s.RackingAreaTxt},
+                                             {&s.UCeilingLab, &s.UCeilingTxt},
+                                             {&s.UWallLab, &s.UWallTxt},
+                                             {&s.UFloorLab, &s.UFloorTxt},
+                                             {&s.FloorThicknessLab, &s.FloorThicknessTxt}}),
                                  fieldGroup(binder(), headedGroup(binder(), s.ContinuousHeading),
-                                            {{&s.OverPressureLab, &s.Text6},
-                                             {&s.PeopleLab, &s.Text15},
-                                             {&s.LightingLab, &s.Text24},
-                                             {&s.FanLab, &s.Text26},
-                                             {&s.UnderfloorLab, &s.Text25},
-                                             {&s.OtherLab, &s.Text14}})}),
+                                            {{&s.OverPressureLab, &s.OverPressureTxt},
+                                             {&s.PeopleLab, &s.PeopleInStoreTxt},
+                                             {&s.LightingLab, &s.LightingLoadTxt},
+                                             {&s.FanLab, &s.FanLoadTxt},
+                                             {&s.UnderfloorLab, &s.UnderfloorLoadTxt},
+                                             {&s.OtherLab, &s.OtherLoadTxt}})}),
                       0, 1);
     grid()->addLayout(topColumn({fieldGroup(binder(), headedGroup(binder(), s.LoadingHeading),
-                                            {{&s.AddLightingLab, &s.Text27},
-                                             {&s.AddOtherLab, &s.Text29},
-                                             {&s.AddPeopleLab, &s.Text28},
-                                             {&s.DoorFlowLab, &s.Text30},
-                                             {&s.DoorEffectLab, &s.Text36}}),
+                                            {{&s.AddLightingLab, &s.AddLightingLoadTxt},
+                                             {&s.AddOtherLab, &s.AddOtherLoadTxt},
+                                             {&s.AddPeopleLab, &s.AddPeopleTxt},
+                                             {&s.DoorFlowLab, &s.DoorFlowFactorTxt},
+                                             {&s.DoorEffectLab, &s.DoorEffectivenessTxt}}),
                                  buildResults()}),
                       0, 2);
     fixSize();
@@ -59,12 +59,12 @@ QWidget* ColdStoreWindow::buildPicture() {
     const auto dimension = [this](screens::TextBox& control) {
         return inputBox(binder(), control);
     };
-    picture_->placeStoreWidth(dimension(s.Text1));
-    picture_->placeStoreLength(dimension(s.Text4));
-    picture_->placeStoreHeight(dimension(s.Text3));
-    picture_->placeDoorWidth(dimension(s.Text2));
-    picture_->placeDoorHeight(dimension(s.Text5));
-    binder().onRefresh([this, &s] { picture_->showSecondPicture(s.StorePicture2.visible); });
+    picture_->placeStoreWidth(dimension(s.StoreWidthTxt));
+    picture_->placeStoreLength(dimension(s.StoreLengthTxt));
+    picture_->placeStoreHeight(dimension(s.StoreHeightTxt));
+    picture_->placeDoorWidth(dimension(s.DoorWidthTxt));
+    picture_->placeDoorHeight(dimension(s.DoorHeightTxt));
+    binder().onRefresh([this, &s] { picture_->showSecondPicture(s.OpenDoorPicture.visible); });
     return picture_;
 }
 
@@ -92,8 +92,8 @@ QGroupBox* ColdStoreWindow::buildTemperatures() {
                               24);
         grid->addWidget(mode, row++, 3);
     }
-    inputRow(binder(), grid, row++, s.DesignTempLab, s.Text10);
-    inputRow(binder(), grid, row++, s.GroundTempLab, s.Text22);
+    inputRow(binder(), grid, row++, s.DesignTempLab, s.TstoreDesignTxt);
+    inputRow(binder(), grid, row++, s.GroundTempLab, s.TgroundTxt);
     return group;
 }
 

@@ -66,7 +66,8 @@ CompressorCatalogueWindow::CompressorCatalogueWindow(Host& host)
     screens::CompressorCatalogueScreen& s = *host.screens().design().compressorCatalogue();
     addItem(nullptr, s.CloseMenu, [&s] { s.close(); });
     QMenu* refrigerant = addMenu(s.RefrigerantMenu);
-    const std::array items{&s.R1, &s.R2, &s.R3, &s.R4, &s.R5, &s.R6, &s.R7};
+    const std::array items{&s.R404AMenu, &s.R407CMenu, &s.R600aMenu, &s.R717Menu,
+                           &s.R134aMenu, &s.R744Menu,  &s.R22Menu};
     for (int n = 1; n <= static_cast<int>(items.size()); ++n)
         addItem(refrigerant, *items[n - 1],
                 [&s, n] { s.chooseRefrigerant(static_cast<RefrigerantId>(n)); });
@@ -84,14 +85,14 @@ CompressorCatalogueWindow::CompressorCatalogueWindow(Host& host)
         return list;
     };
     QGroupBox* rating = groupBox(tr("Rating point from catalogue or manufacturer"));
-    resultRow(binder(), gridOf(rating), 0, s.OutputTitle[0], s.Label1[0]);
+    resultRow(binder(), gridOf(rating), 0, s.OutputTitle[0], s.OutputValue[0]);
     QGridLayout* g = gridOf(rating);
     int row = 1;
     for (auto [caption, field] : rows({0, 1, 14, 2, 3, 4, 5, 6, 7}))
         inputRow(binder(), g, row++, *caption, *field);
     Outputs results;
     for (std::size_t i : {1, 2, 4, 3, 5})
-        results.emplace_back(&s.OutputTitle[i], &s.Label1[i]);
+        results.emplace_back(&s.OutputTitle[i], &s.OutputValue[i]);
     place(rating, inputs(groupBox(tr("Optional data")), rows({8, 11, 9, 13})),
           outputs(groupBox(tr("Calculated data")), results));
 }

@@ -72,11 +72,11 @@ DesignWindow::DesignWindow(Host& host)
     grid()->addLayout(topColumn({buildLines(), buildLineItems(), buildValve()}), 0, 2);
     grid()->addLayout(topColumn({buildControls(), buildResults()}), 0, 3);
 
-    binder().timer(new QTimer(this), d.Timer1, [&d] { d.tickTimer1(); });
-    binder().timer(new QTimer(this), d.Timer2, [&d] { d.tickTimer2(); });
-    binder().timer(new QTimer(this), d.Timer3, [&d] { d.tickTimer3(); });
-    binder().timer(new QTimer(this), d.Timer4, [&d] { d.tickTimer4(); });
-    binder().timer(new QTimer(this), d.Timer5, [&d] { d.tickTimer5(); });
+    binder().timer(new QTimer(this), d.HousekeepingTimer, [&d] { d.tickHousekeeping(); });
+    binder().timer(new QTimer(this), d.CompCatalogueTimer, [&d] { d.tickCompCatalogue(); });
+    binder().timer(new QTimer(this), d.DefaultDataTimer, [&d] { d.tickDefaultData(); });
+    binder().timer(new QTimer(this), d.EvapCatalogueTimer, [&d] { d.tickEvapCatalogue(); });
+    binder().timer(new QTimer(this), d.CondCatalogueTimer, [&d] { d.tickCondCatalogue(); });
 
     // The screen has no close box: the window manager's close runs "Close", as the menu does.
     setCloseCommand([&d] { d.close(); });
@@ -99,7 +99,8 @@ void DesignWindow::buildMenus() {
     addItem(nullptr, d.SetDataMenu, [&d] { d.setData(); });
 
     QMenu* refrigerant = addMenu(d.RefrigerantMenu);
-    const std::array items{&d.R1, &d.R2, &d.R3, &d.R4, &d.R5, &d.R6, &d.R7};
+    const std::array items{&d.R404AMenu, &d.R407CMenu, &d.R600aMenu, &d.R717Menu,
+                           &d.R134aMenu, &d.R744Menu,  &d.R22Menu};
     for (int n = 1; n <= static_cast<int>(items.size()); ++n)
         addItem(refrigerant, *items[n - 1], [&d, n] { d.clickRefrigerantItem(n); });
 
@@ -107,8 +108,7 @@ void DesignWindow::buildMenus() {
     addItem(nullptr, d.HelpMenu, [&d, &s] { d.help(s.help()); });
 }
 
-QPushButton* DesignWindow::optionButton(screens::Button& control,
-                                                    Binder::Command command) {
+QPushButton* DesignWindow::optionButton(screens::Button& control, Binder::Command command) {
     return pushButton(binder(), control, std::move(command), optionCaption);
 }
 
@@ -132,12 +132,13 @@ QGroupBox* DesignWindow::buildValve() {
         g->addWidget(smallButton(binder(), down, std::move(downCommand)), row, 3);
     };
     stepper(
-        0, d.TevCapLabel, d.Label84, d.Command14, [&d] { d.clickCommand14(); }, d.Command17,
-        [&d] { d.clickCommand17(); });
+        0, d.TevCapLabel, d.TevCapValueLabel, d.TevCapUpCmd, [&d] { d.raiseTevCap(); },
+        d.TevCapDownCmd, [&d] { d.lowerTevCap(); });
     stepper(
-        1, d.TevResponseLabel, d.Label20, d.Command20, [&d] { d.clickCommand20(); }, d.Command18,
-        [&d] { d.clickCommand18(); });
-    g->addWidget(optionButton(d.Command21, [&d] { d.clickCommand21(); }), 2, 0, 1, 4);
+        1, d.TevResponseLabel, d.TevResponseValueLabel, d.TevResponseUpCmd,
+        [&d] { d.raiseTevResponse(); }, d.TevResponseDownCmd, [&d] { d.lowerTevResponse(); });
+    g->addWidget(optionButton(d.TevEqualisationCmd, [&d] { d.toggleTevEqualisation(); }), 2, 0, 1,
+                 4);
     return box;
 }
 
@@ -181,7 +182,7 @@ QGroupBox* DesignWindow::buildLineItems() {
     QGridLayout* g = gridOf(box);
     int row = 0;
     g->addWidget(headingLabel(binder(), d.SlhxFrame), row++, 0, 1, 2);
-    inputRow(binder(), g, row++, d.SlhxLabel, d.Text16);
+    inputRow(binder(), g, row++, d.SlhxLabel, d.SlhxEffTxt);
 
     g->addWidget(headingLabel(binder(), d.ReceiverFrame), row++, 0, 1, 2);
     g->addWidget(textLabel(binder(), d.ReceiverLabel), row, 0);
@@ -190,18 +191,18 @@ QGroupBox* DesignWindow::buildLineItems() {
     answer->setFixedWidth(64);
     g->addWidget(answer, row++, 1);
     connect(answer, &QPushButton::clicked, this,
-            [this, &d] { host().dispatch([&d] { d.clickLabel14(); }); });
+            [this, &d] { host().dispatch([&d] { d.toggleReceiver(); }); });
     binder().onRefresh([answer, &d] {
-        const QString text = toQ(d.Label14.caption);
+        const QString text = toQ(d.ReceiverAnswerLabel.caption);
         if (answer->text() != text)
             answer->setText(text);
-        answer->setEnabled(d.Label14.enabled);
-        answer->setHidden(!d.Label14.visible);
-        answer->setToolTip(toQ(d.Label14.tooltip));
+        answer->setEnabled(d.ReceiverAnswerLabel.enabled);
+        answer->setHidden(!d.ReceiverAnswerLabel.visible);
+        answer->setToolTip(toQ(d.ReceiverAnswerLabel.tooltip));
     });
 
-    inputRow(binder(), g, row++, d.CondHiCutOutLabel, d.Text38);
-    inputRow(binder(), g, row++, d.EvapLoCutOutLabel, d.Text11);
+    inputRow(binder(), g, row++, d.CondHiCutOutLabel, d.CondHiCutOutTxt);
+    inputRow(binder(), g, row++, d.EvapLoCutOutLabel, d.EvapLoCutOutTxt);
     return box;
 }
 
@@ -258,14 +259,15 @@ QGroupBox* DesignWindow::buildThermostat() {
     QGroupBox* box = headedGridGroup(binder(), d.ThermoFrame);
     QGridLayout* g = gridOf(box);
     int row = 0;
-    g->addWidget(optionButton(d.Command2, [&d] { d.clickCommand2(); }), row++, 0, 1, 2);
-    g->addWidget(optionButton(d.Command1, [&d] { d.clickCommand1(); }), row++, 0, 1, 2);
-    g->addWidget(optionButton(d.Command9, [&d] { d.clickCommand9(); }), row++, 0, 1, 2);
-    for (auto [caption, field] : {std::pair{&d.ThermoUpperLabel, &d.Text8},
-                                  {&d.ThermoLowerLabel, &d.Text9},
-                                  {&d.CondFanDelayLabel, &d.Text34},
-                                  {&d.CompDelayLabel, &d.Text35},
-                                  {&d.EvapFanDelayLabel, &d.Text36}})
+    g->addWidget(optionButton(d.ThermoOnOffCmd, [&d] { d.toggleThermostat(); }), row++, 0, 1, 2);
+    g->addWidget(optionButton(d.ThermoSensorCmd, [&d] { d.cycleThermoSensor(); }), row++, 0, 1, 2);
+    g->addWidget(optionButton(d.FanWhenThermoOffCmd, [&d] { d.toggleFanWhenThermoOff(); }), row++,
+                 0, 1, 2);
+    for (auto [caption, field] : {std::pair{&d.ThermoUpperLabel, &d.ThermoUpperTxt},
+                                  {&d.ThermoLowerLabel, &d.ThermoLowerTxt},
+                                  {&d.CondFanDelayLabel, &d.CondFanDelayTxt},
+                                  {&d.CompDelayLabel, &d.CompDelayTxt},
+                                  {&d.EvapFanDelayLabel, &d.EvapFanDelayTxt}})
         inputRow(binder(), g, row++, *caption, *field);
     return box;
 }
@@ -276,23 +278,23 @@ QGroupBox* DesignWindow::buildFanSpeed() {
     QGridLayout* g = gridOf(box);
     int row = 0;
     auto* modes = new QHBoxLayout;
-    modes->addWidget(optionButton(d.Command3, [&d] { d.clickCommand3(); }));
-    modes->addWidget(optionButton(d.Command4, [&d] { d.clickCommand4(); }));
-    modes->addWidget(optionButton(d.Command5, [&d] { d.clickCommand5(); }));
+    modes->addWidget(optionButton(d.FanManualCmd, [&d] { d.chooseFanManual(); }));
+    modes->addWidget(optionButton(d.FanVariableCmd, [&d] { d.chooseFanVariable(); }));
+    modes->addWidget(optionButton(d.FanFractionalCmd, [&d] { d.chooseFanFractional(); }));
     g->addLayout(modes, row++, 0, 1, 4);
-    g->addWidget(headingLabel(binder(), d.Label59), row++, 0, 1, 4);
+    g->addWidget(headingLabel(binder(), d.FanModeLabel), row++, 0, 1, 4);
     g->addWidget(textLabel(binder(), d.FanCtlTempLabel), row++, 0, 1, 4);
     auto* temps = new QHBoxLayout;
-    temps->addWidget(optionButton(d.Command6, [&d] { d.clickCommand6(); }));
-    temps->addWidget(optionButton(d.Command7, [&d] { d.clickCommand7(); }));
-    temps->addWidget(optionButton(d.Command13, [&d] { d.clickCommand13(); }));
+    temps->addWidget(optionButton(d.FanCtlProductCmd, [&d] { d.chooseFanCtlProduct(); }));
+    temps->addWidget(optionButton(d.FanCtlAirOffCmd, [&d] { d.chooseFanCtlAirOff(); }));
+    temps->addWidget(optionButton(d.FanCtlAirOnCmd, [&d] { d.chooseFanCtlAirOn(); }));
     g->addLayout(temps, row++, 0, 1, 4);
-    g->addWidget(textLabel(binder(), d.Label61), row++, 0, 1, 4);
+    g->addWidget(textLabel(binder(), d.FanCtlTempValueLabel), row++, 0, 1, 4);
 
     // The schedule heading carries the schedule numbers after its title, spaced over the
     // columns of fields: the title goes to the first column and each number over its column.
     for (qsizetype piece = 0; piece < 4; ++piece) {
-        QLabel* label = textLabel(binder(), d.Label62, pieceOf(piece));
+        QLabel* label = textLabel(binder(), d.FanScheduleLabel, pieceOf(piece));
         if (piece > 0)
             label->setAlignment(Qt::AlignHCenter);
         g->addWidget(label, row, static_cast<int>(piece));
@@ -306,9 +308,9 @@ QGroupBox* DesignWindow::buildFanSpeed() {
             g->addWidget(inputBox(binder(), *field, 48), row, column++);
         ++row;
     };
-    scheduleRow(d.FanSpeedRowLabel, {&d.Text27, &d.Text28, &d.Text29});
-    scheduleRow(d.FanUpperRowLabel, {&d.Text14, &d.Text22, &d.Text24});
-    scheduleRow(d.FanLowerRowLabel, {&d.Text21});
+    scheduleRow(d.FanSpeedRowLabel, {&d.EFSpeed1Txt, &d.EFSpeed2Txt, &d.EFSpeed3Txt});
+    scheduleRow(d.FanUpperRowLabel, {&d.EFTemp1Txt, &d.EFTemp2Txt, &d.EFTemp3Txt});
+    scheduleRow(d.FanLowerRowLabel, {&d.EFTempLowerTxt});
     return box;
 }
 
@@ -319,24 +321,24 @@ QGroupBox* DesignWindow::buildCompressorControl() {
     constexpr int kColumns = 6;
     int row = 0;
     auto* modes = new QHBoxLayout;
-    modes->addWidget(optionButton(d.Command12, [&d] { d.clickCommand12(); }));
-    modes->addWidget(optionButton(d.Command11, [&d] { d.clickCommand11(); }));
-    modes->addWidget(optionButton(d.Command10, [&d] { d.clickCommand10(); }));
+    modes->addWidget(optionButton(d.CompManualCmd, [&d] { d.chooseCompManual(); }));
+    modes->addWidget(optionButton(d.CompVariableCmd, [&d] { d.chooseCompVariable(); }));
+    modes->addWidget(optionButton(d.CompStagedCmd, [&d] { d.chooseCompStaged(); }));
     g->addLayout(modes, row++, 0, 1, kColumns);
-    g->addWidget(headingLabel(binder(), d.Label73), row++, 0, 1, kColumns);
-    g->addWidget(textLabel(binder(), d.Label72, groupCaption), row++, 0, 1, kColumns);
+    g->addWidget(headingLabel(binder(), d.CompModeLabel), row++, 0, 1, kColumns);
+    g->addWidget(textLabel(binder(), d.CompCtlTempLabel, groupCaption), row++, 0, 1, kColumns);
 
     g->addWidget(textLabel(binder(), d.CompScheduleLabel), row++, 0, 1, kColumns);
-    inputRow(binder(), g, row++, d.CompUpperLabel, d.Text31);
-    inputRow(binder(), g, row++, d.CompLowerLabel, d.Text30);
+    inputRow(binder(), g, row++, d.CompUpperLabel, d.CompVSUpperTxt);
+    inputRow(binder(), g, row++, d.CompLowerLabel, d.CompVSLowerTxt);
 
     g->addWidget(textLabel(binder(), d.RestartLabel, groupCaption), row, 0);
-    g->addWidget(inputBox(binder(), d.Text32, 48), row++, 1);
+    g->addWidget(inputBox(binder(), d.StageRestartTxt, 48), row++, 1);
 
-    g->addWidget(textLabel(binder(), d.Label69), row, 0);
-    g->addWidget(resultBox(binder(), d.Label71, 32), row, 1);
-    g->addWidget(smallButton(binder(), d.Command19, [&d] { d.clickCommand19(); }), row, 2);
-    g->addWidget(smallButton(binder(), d.Command8, [&d] { d.clickCommand8(); }), row++, 3);
+    g->addWidget(textLabel(binder(), d.NumCompsLabel), row, 0);
+    g->addWidget(resultBox(binder(), d.NumCompsValueLabel, 32), row, 1);
+    g->addWidget(smallButton(binder(), d.NumCompsUpCmd, [&d] { d.raiseNumComps(); }), row, 2);
+    g->addWidget(smallButton(binder(), d.NumCompsDownCmd, [&d] { d.lowerNumComps(); }), row++, 3);
 
     g->addWidget(textLabel(binder(), d.NumberRunningLabel), row, 0);
     for (std::size_t i = 0; i < d.StageColumnLabel.size(); ++i) {
@@ -347,7 +349,8 @@ QGroupBox* DesignWindow::buildCompressorControl() {
     ++row;
     g->addWidget(textLabel(binder(), d.StageRowLabel), row, 0);
     int column = 1;
-    for (screens::TextBox* field : {&d.Text25, &d.Text23, &d.Text13, &d.Text12, &d.Text10})
+    for (screens::TextBox* field :
+         {&d.StageT2Txt, &d.StageT3Txt, &d.StageT4Txt, &d.StageT5Txt, &d.StageT6Txt})
         g->addWidget(inputBox(binder(), *field, 40), row, column++, Qt::AlignHCenter);
     return box;
 }
@@ -363,26 +366,26 @@ QGroupBox* DesignWindow::buildDefrost() {
         g->addWidget(optionButton(button, std::move(command)), row++, 1, 1, 2);
     };
 
-    option(d.Option1Label, d.Command15, [&d] { d.clickCommand15(); });
+    option(d.DefrostTimedLabel, d.DefrostTimedCmd, [&d] { d.chooseDefrostTimed(); });
     // "Timed to come on every [ ] mins" and "For [ ] mins": the field sits inside the caption.
     g->addWidget(textLabel(binder(), d.DefrostIntervalLabel), row, 0);
-    g->addWidget(inputBox(binder(), d.Text39, 48), row, 1);
+    g->addWidget(inputBox(binder(), d.DefrostIntervalTxt, 48), row, 1);
     g->addWidget(textLabel(binder(), d.DefrostIntervalUnitLabel), row++, 2);
     QLabel* forWord = textLabel(binder(), d.DefrostDurationLabel, pieceOf(0));
     forWord->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->addWidget(forWord, row, 0);
-    g->addWidget(inputBox(binder(), d.Text40, 48), row, 1);
+    g->addWidget(inputBox(binder(), d.DefrostDurationTxt, 48), row, 1);
     g->addWidget(textLabel(binder(), d.DefrostDurationLabel, pieceOf(1)), row++, 2);
 
-    option(d.Option2Label, d.Command16, [&d] { d.clickCommand16(); });
-    for (auto [caption, field] : {std::pair{&d.DefrostATDLabel, &d.Text41},
-                                  {&d.DefrostTimerOnLabel, &d.Text42},
-                                  {&d.DefrostRestartLabel, &d.Text33}})
+    option(d.DefrostOnATDLabel, d.DefrostOnATDCmd, [&d] { d.chooseDefrostOnATD(); });
+    for (auto [caption, field] : {std::pair{&d.DefrostATDLabel, &d.DefrostATDTxt},
+                                  {&d.DefrostTimerOnLabel, &d.DefrostTimerOnTxt},
+                                  {&d.DefrostRestartLabel, &d.DefrostRestartTxt}})
         inputRow(binder(), g, row++, *caption, *field)->setFixedWidth(48);
 
     // Heater power and fan speed apply to both options.
-    for (auto [caption, field] :
-         {std::pair{&d.DefrostHeaterLabel, &d.Text43}, {&d.DefrostFanLabel, &d.Text44}}) {
+    for (auto [caption, field] : {std::pair{&d.DefrostHeaterLabel, &d.DefrostHeaterTxt},
+                                  {&d.DefrostFanLabel, &d.DefrostFanTxt}}) {
         g->addWidget(textLabel(binder(), *caption, groupCaption), row, 0);
         g->addWidget(inputBox(binder(), *field, 48), row++, 1);
     }

@@ -38,23 +38,23 @@ FoodWindow::FoodWindow(Host& host) : FormWindow(host, host.screens().food().capt
     addItem(nullptr, s.MenuClose, [&s] { s.close(); });
     addItem(nullptr, s.MenuHelp, [&s, &host] { s.help(host.screens().help()); });
     setCloseCommand([&s] { s.close(); });
-    tooltipTimer_.intervalMs = std::max(s.Timer1.intervalMs, kTooltipIntervalMs);
-    binder().onRefresh([this, &s] { tooltipTimer_.enabled = s.Timer1.enabled; });
+    tooltipTimer_.intervalMs = std::max(s.TooltipTimer.intervalMs, kTooltipIntervalMs);
+    binder().onRefresh([this, &s] { tooltipTimer_.enabled = s.TooltipTimer.enabled; });
     binder().timer(new QTimer(this), tooltipTimer_, [&s] { s.tick(); });
 
     grid()->addLayout(topColumn({buildProduct(), buildShape()}), 0, 0);
     grid()->addLayout(topColumn({fieldGroup(binder(), new QGroupBox(tr("Composition")),
-                                            {{&s.WaterLab, &s.TextBox8},
-                                             {&s.ProteinLab, &s.TextBox9},
-                                             {&s.FatLab, &s.TextBox10},
-                                             {&s.CarbLab, &s.TextBox11},
-                                             {&s.MineralLab, &s.TextBox12}}),
+                                            {{&s.WaterLab, &s.WaterTxt},
+                                             {&s.ProteinLab, &s.ProteinTxt},
+                                             {&s.FatLab, &s.FatTxt},
+                                             {&s.CarbLab, &s.CarbTxt},
+                                             {&s.MineralLab, &s.MineralTxt}}),
                                  fieldGroup(binder(), new QGroupBox(tr("Thermal properties")),
-                                            {{&s.BulkDensityLab, &s.TextBox13},
-                                             {&s.FreezeLab, &s.TextBox14},
-                                             {&s.TpropLowLab, &s.TextBox15},
-                                             {&s.TpropHighLab, &s.TextBox16},
-                                             {&s.TpropStepLab, &s.TextBox17}})}),
+                                            {{&s.BulkDensityLab, &s.BulkDensityTxt},
+                                             {&s.FreezeLab, &s.FreezeTxt},
+                                             {&s.TpropLowLab, &s.TpropLowTxt},
+                                             {&s.TpropHighLab, &s.TpropHighTxt},
+                                             {&s.TpropStepLab, &s.TpropStepTxt}})}),
                       0, 1);
     grid()->addWidget(buildBelowFold(), 1, 0, 1, 2);
 
@@ -70,9 +70,9 @@ QGroupBox* FoodWindow::buildProduct() {
     auto* name = new QLineEdit;
     grid->addWidget(captionLabel(binder(), s.ProductLab), 0, 0);
     grid->addWidget(name, 0, 1);
-    binder().textBox(name, s.Text1);
-    inputRow(binder(), grid, 1, s.LoadTempLab, s.Text2);
-    inputRow(binder(), grid, 2, s.AirVelLab, s.Text3);
+    binder().textBox(name, s.ProductTxt);
+    inputRow(binder(), grid, 1, s.LoadTempLab, s.LoadTempTxt);
+    inputRow(binder(), grid, 2, s.AirVelLab, s.AirVelTxt);
     grid->addWidget(paragraph(binder(), s.AirVelNote), 3, 0, 1, 2);
     return group;
 }
@@ -81,11 +81,11 @@ QGroupBox* FoodWindow::buildShape() {
     screens::FoodScreen& s = host().screens().food();
     auto* group = new QGroupBox(tr("Shape and size"));
     auto* grid = new QGridLayout(group);
-    markRow(binder(), grid, 0, s.Command1, s.SlabLab, [&s] { s.clickShape(1); });
-    markRow(binder(), grid, 1, s.Command2, s.CylinderLab, [&s] { s.clickShape(2); });
-    markRow(binder(), grid, 2, s.Command3, s.SphereLab, [&s] { s.clickShape(3); });
+    markRow(binder(), grid, 0, s.SlabCmd, s.SlabLab, [&s] { s.clickShape(1); });
+    markRow(binder(), grid, 1, s.CylinderCmd, s.CylinderLab, [&s] { s.clickShape(2); });
+    markRow(binder(), grid, 2, s.SphereCmd, s.SphereLab, [&s] { s.clickShape(3); });
     auto* size = new QGridLayout;
-    inputRow(binder(), size, 0, s.ThicknessLab, s.TextBox1);
+    inputRow(binder(), size, 0, s.ThicknessLab, s.ThicknessTxt);
     grid->addLayout(size, 3, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     return group;
@@ -98,21 +98,21 @@ QWidget* FoodWindow::buildBelowFold() {
     layout->setContentsMargins(0, 0, 0, 0);
 
     QGroupBox* transfer = fieldGroup(binder(), headedGroup(binder(), s.HeatMassFrame),
-                                     {{&s.MTCtopLab, &s.TextBox4},
-                                      {&s.MTCbottomLab, &s.TextBox5},
-                                      {&s.WACtopLab, &s.TextBox6},
-                                      {&s.WACbottomLab, &s.TextBox7}});
+                                     {{&s.MTCtopLab, &s.MTCtopTxt},
+                                      {&s.MTCbottomLab, &s.MTCbottomTxt},
+                                      {&s.WACtopLab, &s.WACtopTxt},
+                                      {&s.WACbottomLab, &s.WACbottomTxt}});
     QGridLayout* grid = gridOf(transfer);
     auto* structure = new QGridLayout;
-    markRow(binder(), structure, 0, s.Command4, s.HomogeneousLab, [] {});
-    markRow(binder(), structure, 1, s.Command5, s.BulkLab, [] {});
+    markRow(binder(), structure, 0, s.HomogeneousCmd, s.HomogeneousLab, [] {});
+    markRow(binder(), structure, 1, s.BulkCmd, s.BulkLab, [] {});
     grid->addLayout(structure, grid->rowCount(), 0, 1, 2);
     layout->addWidget(transfer);
 
     auto* schedule = new QGroupBox;
     auto* scheduleGrid = new QGridLayout(schedule);
     scheduleGrid->addWidget(captionLabel(binder(), s.ScheduleLab), 0, 0);
-    scheduleGrid->addWidget(captionLabel(binder(), s.Label13), 0, 1);
+    scheduleGrid->addWidget(captionLabel(binder(), s.ScheduleNumberLab), 0, 1);
     int column = 0;
     for (const screens::Button* step : {&s.PreviousSchedule, &s.NextSchedule})
         scheduleGrid->addWidget(pushButton(binder(), *step, [] {}), 1, column++);

@@ -41,22 +41,22 @@ OutputDataWindow::OutputDataWindow(Host& host)
     });
 
     int row = 0;
-    grid()->addWidget(textLabel(binder(), s.Label7), row++, 0, 1, 3);
-    const screens::Label* options[] = {&s.Label6, &s.Label2, &s.Label9};
+    grid()->addWidget(textLabel(binder(), s.QuestionLab), row++, 0, 1, 3);
+    const screens::Label* options[] = {&s.AppendLab, &s.OverwriteLab, &s.CreateNewLab};
     for (int k = 0; k < 3; ++k) {
         QPushButton* button = smallButton(
-            binder(), s.Command2[static_cast<std::size_t>(k)], [&s, k] { s.clickOption(k); },
+            binder(), s.OptionCmd[static_cast<std::size_t>(k)], [&s, k] { s.clickOption(k); },
             optionMark);
         button->setObjectName(QStringLiteral("Option%1").arg(k));
         grid()->addWidget(button, row, 0);
         grid()->addWidget(textLabel(binder(), *options[k]), row++, 1, 1, 2);
     }
 
-    QLineEdit* name = inputBox(binder(), s.Text1, 240);
+    QLineEdit* name = inputBox(binder(), s.FileNameTxt, 240);
     name->setObjectName(QStringLiteral("FileName"));
-    grid()->addWidget(textLabel(binder(), s.Label4), row, 0, 1, 2);
+    grid()->addWidget(textLabel(binder(), s.FileNameLab), row, 0, 1, 2);
     grid()->addWidget(name, row, 2);
-    grid()->addWidget(pushButton(binder(), s.Command1, [&s] { s.save(); }), row++, 3);
+    grid()->addWidget(pushButton(binder(), s.SaveCmd, [&s] { s.save(); }), row++, 3);
 
     auto* recorded = new QComboBox;
     recorded->setObjectName(QStringLiteral("OutputFilesCombo"));
@@ -65,23 +65,23 @@ OutputDataWindow::OutputDataWindow(Host& host)
     binder().listBox(recorded, s.OutputFilesCombo,
                      [&s](const std::string& picked) { s.chooseRecordedFile(picked); });
     // A window whose screen has closed waits hidden for its deletion: its watch does nothing.
-    binder().timer(new QTimer(this), s.Timer1, [this, &s] {
+    binder().timer(new QTimer(this), s.ListWatchTimer, [this, &s] {
         if (isVisible())
             s.tick();
     });
 
-    QLabel* savedTo = textLabel(binder(), s.Label1);
+    QLabel* savedTo = textLabel(binder(), s.SavedFileLab);
     savedTo->setObjectName(QStringLiteral("SavedTo"));
     // The sentence and the name it ends with, on a line of their own under the file name.
     auto* saved = new QHBoxLayout;
-    saved->addWidget(textLabel(binder(), s.Label8));
+    saved->addWidget(textLabel(binder(), s.SavedToLab));
     saved->addWidget(savedTo);
     saved->addStretch();
     grid()->addLayout(saved, row++, 0, 1, 4);
     // The cursor goes into the file name when a name is picked from the list.
     binder().onRefresh([&s, name] {
-        if (s.Text1HasFocus) {
-            s.Text1HasFocus = false;
+        if (s.FileNameHasFocus) {
+            s.FileNameHasFocus = false;
             name->setFocus();
         }
     });

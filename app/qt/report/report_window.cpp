@@ -34,20 +34,22 @@ ReportWindow::ReportWindow(Host& host) : FormWindow(host, host.screens().report(
         c->addWidget(caption, row, 0);
         c->addWidget(field, row, 1);
     };
-    detail(textLabel(binder(), s.Label1), s.Text1, "Text1");
+    detail(textLabel(binder(), s.ClientNameLab), s.ClientNameTxt, "ClientNameTxt");
     c->addWidget(textLabel(binder(), s.AddressLab), c->rowCount(), 0);
-    screens::TextBox* address[] = {&s.Text3, &s.Text4, &s.Text5, &s.Text6};
-    const char* addressNames[] = {"Text3", "Text4", "Text5", "Text6"};
+    screens::TextBox* address[] = {&s.AddressLine1Txt, &s.AddressLine2Txt, &s.AddressLine3Txt,
+                                   &s.AddressLine4Txt};
+    const char* addressNames[] = {"AddressLine1Txt", "AddressLine2Txt", "AddressLine3Txt",
+                                  "AddressLine4Txt"};
     for (std::size_t i = 0; i < 4; ++i) {
         QLabel* line = textLabel(binder(), s.AddressLineLab[i]);
         line->setIndent(16);
         detail(line, *address[i], addressNames[i]);
     }
-    detail(textLabel(binder(), s.PostCodeLab), s.Text7, "Text7");
-    detail(textLabel(binder(), s.ContactLab), s.Text8, "Text8");
-    detail(textLabel(binder(), s.PhoneLab), s.Text9, "Text9");
-    detail(textLabel(binder(), s.EmailLab), s.Text10, "Text10");
-    detail(textLabel(binder(), s.ProjectLab), s.Text11, "Text11");
+    detail(textLabel(binder(), s.PostCodeLab), s.PostCodeTxt, "PostCodeTxt");
+    detail(textLabel(binder(), s.ContactLab), s.ContactTxt, "ContactTxt");
+    detail(textLabel(binder(), s.PhoneLab), s.PhoneTxt, "PhoneTxt");
+    detail(textLabel(binder(), s.EmailLab), s.EmailTxt, "EmailTxt");
+    detail(textLabel(binder(), s.ProjectLab), s.ProjectTxt, "ProjectTxt");
     c->setRowStretch(c->rowCount(), 1);
 
     // The facts of the simulation so far.
@@ -71,13 +73,13 @@ ReportWindow::ReportWindow(Host& host) : FormWindow(host, host.screens().report(
     o->setRowStretch(o->rowCount(), 1);
 
     auto* notes = new QPlainTextEdit;
-    notes->setObjectName(QStringLiteral("Text2"));
+    notes->setObjectName(QStringLiteral("CommentsTxt"));
     notes->setFixedHeight(96);
-    binder().textArea(notes, s.Text2);
+    binder().textArea(notes, s.CommentsTxt);
 
-    QLineEdit* fileName = inputBox(binder(), s.Text13, 260);
-    fileName->setObjectName(QStringLiteral("Text13"));
-    QPushButton* save = pushButton(binder(), s.Command1, [&s] { s.save(); });
+    QLineEdit* fileName = inputBox(binder(), s.FileNameTxt, 260);
+    fileName->setObjectName(QStringLiteral("FileNameTxt"));
+    QPushButton* save = pushButton(binder(), s.SaveCmd, [&s] { s.save(); });
     QLabel* fileCaption = paragraph(binder(), s.FileNameLab);
 
     grid()->addWidget(client, 0, 0);

@@ -31,11 +31,11 @@ void RunLoop::setPace(std::size_t pace) {
 }
 
 void RunLoop::follow() {
-    if (run_.Timer1.enabled && !timer_.isActive()) {
+    if (run_.LoopTimer.enabled && !timer_.isActive()) {
         carried_ = 0;
         clock_.start();
         timer_.start();
-    } else if (!run_.Timer1.enabled && timer_.isActive()) {
+    } else if (!run_.LoopTimer.enabled && timer_.isActive()) {
         timer_.stop();
     }
 }
@@ -53,7 +53,7 @@ void RunLoop::frame() {
         QElapsedTimer budget;
         budget.start();
         clearUpperVectorState();
-        for (std::int64_t i = 0; i < steps && run_.Timer1.enabled; ++i) {
+        for (std::int64_t i = 0; i < steps && run_.LoopTimer.enabled; ++i) {
             run_.loopTick();
             if (budget.nsecsElapsed() > budgetNs)
                 break;

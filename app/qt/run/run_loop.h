@@ -38,8 +38,8 @@ struct StepsDue {
 };
 StepsDue stepsDue(double stepsPerSecond, double elapsedS, double carried);
 
-// Drives the run-time screen's loop timer: while Timer1 runs, a frame timer fires about 60 times
-// a second; each frame runs the steps the pace owes, stopping early once its time budget is
+// Drives the run-time screen's loop timer: while the loop timer runs, a frame timer fires about 60
+// times a second; each frame runs the steps the pace owes, stopping early once its time budget is
 // spent, then shows the display once. Everything goes through the host, so a frame that fires
 // while a message box of a step is open is dropped.
 class RunLoop : public QObject {

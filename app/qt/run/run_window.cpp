@@ -77,9 +77,10 @@ RunWindow::RunWindow(Host& host)
     bottom->addWidget(buildWizard());
     grid()->addLayout(bottom, 1, 1);
 
-    binder().timer(new QTimer(this), run_.Timer2, [this] { run_.statusTick(); });
-    binder().timer(new QTimer(this), run_.Timer3, [this] { run_.axisMessageTick(); });
-    binder().timer(new QTimer(this), run_.Wizard.Timer4, [this] { run_.Wizard.pointerTick(); });
+    binder().timer(new QTimer(this), run_.StatusTimer, [this] { run_.statusTick(); });
+    binder().timer(new QTimer(this), run_.AxisMessageTimer, [this] { run_.axisMessageTick(); });
+    binder().timer(new QTimer(this), run_.Wizard.PointerTimer,
+                   [this] { run_.Wizard.pointerTick(); });
     binder().onRefresh([this] { loop_->follow(); });
 
     overlay_ = new WizardOverlay(
@@ -168,31 +169,33 @@ QGroupBox* RunWindow::buildInputs() {
     };
     heading(row++);
     g->addWidget(new QLabel(tr("Start time")), row, 0);
-    QLabel* startDay = resultBox(binder(), r.Label199, 48);
+    QLabel* startDay = resultBox(binder(), r.StartDayValue, 48);
     g->addWidget(startDay, row, 1);
-    std::vector<QWidget*> times{startDay, field(r.Text1, row, 2), field(r.Text2, row, 3)};
+    std::vector<QWidget*> times{startDay, field(r.StartHourTxt, row, 2),
+                                field(r.StartMinTxt, row, 3)};
     ++row;
     g->addWidget(new QLabel(tr("End time")), row, 0);
-    for (auto [control, column] : {std::pair{&r.Text3, 1}, {&r.Text4, 2}, {&r.Text5, 3}})
+    for (auto [control, column] :
+         {std::pair{&r.EndDayTxt, 1}, {&r.EndHourTxt, 2}, {&r.EndMinTxt, 3}})
         times.push_back(field(*control, row, column));
     ++row;
     g->addWidget(new QLabel(tr("Store start-up temperature")), row, 0, 1, 3);
-    QWidget* storeT = field(r.Text6, row++, 3);
+    QWidget* storeT = field(r.TstoreStartTxt, row++, 3);
     g->addWidget(new QLabel(tr("Store start-up %RH")), row, 0, 1, 3);
-    QWidget* storeRH = field(r.Text7, row++, 3);
+    QWidget* storeRH = field(r.RHstoreStartTxt, row++, 3);
     heading(row++);
     g->addWidget(new QLabel(tr("Start loading @")), row, 0);
-    QWidget* loadDay = field(r.Text21, row, 1);
-    field(r.Text12, row, 2);
-    QWidget* loadMin = field(r.Text11, row++, 3);
+    QWidget* loadDay = field(r.LoadDayTxt, row, 1);
+    field(r.LoadHourTxt, row, 2);
+    QWidget* loadMin = field(r.LoadMinuteTxt, row++, 3);
     g->addWidget(new QLabel(tr("Mass   In (kg)")), row, 0, 1, 3);
-    QWidget* mass = field(r.Text31, row++, 3);
+    QWidget* mass = field(r.LoadMassTxt, row++, 3);
     g->addWidget(new QLabel(tr("   Time      to load (min)")), row, 0, 1, 3);
-    QWidget* loadTime = field(r.Text36, row++, 3);
+    QWidget* loadTime = field(r.LoadTimeTxt, row++, 3);
     g->addWidget(new QLabel(tr("   Door    open (min)")), row, 0, 1, 3);
-    QWidget* door = field(r.Text41, row++, 3);
+    QWidget* door = field(r.DoorOpenTimeTxt, row++, 3);
     g->addWidget(new QLabel(tr("Data recording interval:")), row, 0, 1, 3);
-    field(r.Text10, row++, 3);
+    field(r.RecIntervalTxt, row++, 3);
 
     // The wizard frames an area by the fields it is about.
     wizardAreas_[WizardTarget::StartAndEndTime] = times;
@@ -207,8 +210,8 @@ QGroupBox* RunWindow::buildTermination() {
     screens::RunScreen& r = run_;
     QGroupBox* box = groupBox(QString());
     binder().onRefresh([box, &r] {
-        box->setTitle(toQ(r.Label64.caption));
-        box->setToolTip(toQ(r.Label64.tooltip));
+        box->setTitle(toQ(r.TerminationCaption.caption));
+        box->setToolTip(toQ(r.TerminationCaption.tooltip));
     });
     QGridLayout* g = gridOf(box);
     const auto choice = [this, g](const QString& caption, screens::Button& control, int row,
@@ -216,24 +219,25 @@ QGroupBox* RunWindow::buildTermination() {
         g->addWidget(new QLabel(caption), row, 0);
         g->addWidget(smallButton(binder(), control, std::move(command), markGlyph), row, 1);
     };
-    choice(tr("Time"), r.Command5[0], 0, [&r] { r.clickTerminationKind(0); });
-    choice(tr("Food temperature"), r.Command5[1], 1, [&r] { r.clickTerminationKind(1); });
-    g->addWidget(paragraph(binder(), r.Label65, 260), 2, 0, 1, 2);
+    choice(tr("Time"), r.TerminationKindCmd[0], 0, [&r] { r.clickTerminationKind(0); });
+    choice(tr("Food temperature"), r.TerminationKindCmd[1], 1, [&r] { r.clickTerminationKind(1); });
+    g->addWidget(paragraph(binder(), r.TerminationMessage, 260), 2, 0, 1, 2);
 
     QGroupBox* options = groupBox(QString());
-    binder().frame(options, r.Frame2);
+    binder().frame(options, r.TerminationOptionsFrame);
     QGridLayout* o = gridOf(options);
     const char* foods[] = {"Surface temperature", "Core temperature", "Mean temperature"};
     for (int i = 0; i < 3; ++i) {
         o->addWidget(new QLabel(tr(foods[i])), i, 0);
-        o->addWidget(
-            smallButton(
-                binder(), r.Command10[i], [&r, i] { r.clickFoodTemperature(i); }, markGlyph),
-            i, 1);
+        o->addWidget(smallButton(
+                         binder(), r.FoodTemperatureCmd[i], [&r, i] { r.clickFoodTemperature(i); },
+                         markGlyph),
+                     i, 1);
     }
     o->addWidget(new QLabel(tr("Input desired temperature")), 3, 0);
-    o->addWidget(inputBox(binder(), r.Text8, 48), 3, 1);
-    o->addWidget(pushButton(binder(), r.Command11, [&r] { r.closeTerminationOptions(); }), 4, 1);
+    o->addWidget(inputBox(binder(), r.TermTempTxt, 48), 3, 1);
+    o->addWidget(pushButton(binder(), r.CloseOptionsCmd, [&r] { r.closeTerminationOptions(); }), 4,
+                 1);
     g->addWidget(options, 3, 0, 1, 2);
     wizardAreas_[WizardTarget::Termination] = {box};
     return box;
@@ -255,10 +259,10 @@ QGroupBox* RunWindow::buildStatus() {
     line(new QLabel(tr("Cold store data:")), r.ColdStoreMark);
     line(new QLabel(tr("Food data:")), r.FoodMark);
     line(new QLabel(tr("Refrigerator data:")), r.RefrigeratorMark);
-    g->addWidget(textLabel(binder(), r.Label68), row++, 0, 1, 2);
+    g->addWidget(textLabel(binder(), r.ThermostatStatus), row++, 0, 1, 2);
     for (auto [caption, value] : {std::pair{&r.ThermoUpperCaption, &r.ThermoUpperValue},
                                   {&r.ThermoLowerCaption, &r.ThermoLowerValue},
-                                  {&r.Label50Caption, &r.Label50}}) {
+                                  {&r.TcAirOnCaption, &r.TcAirOnValue}}) {
         g->addWidget(textLabel(binder(), *caption), row, 0);
         g->addWidget(resultBox(binder(), *value, 48), row++, 1);
     }
@@ -427,13 +431,14 @@ QGroupBox* RunWindow::buildInteractiveControls() {
         g->addWidget(smallButton(binder(), down, std::move(lower), arrowDown, size), row, 3);
     };
     steppers(
-        0, r.Command7, [&r] { r.raiseCondenserFan(); }, r.Command2,
+        0, r.CondFanUpCmd, [&r] { r.raiseCondenserFan(); }, r.CondFanDownCmd,
         [&r] { r.lowerCondenserFan(); });
     steppers(
-        1, r.Command8, [&r] { r.raiseEvaporatorFan(); }, r.Command9,
+        1, r.EvapFanUpCmd, [&r] { r.raiseEvaporatorFan(); }, r.EvapFanDownCmd,
         [&r] { r.lowerEvaporatorFan(); });
     steppers(
-        2, r.Command3, [&r] { r.raiseCompressor(); }, r.Command6, [&r] { r.lowerCompressor(); });
+        2, r.CompUpCmd, [&r] { r.raiseCompressor(); }, r.CompDownCmd,
+        [&r] { r.lowerCompressor(); });
     return box;
 }
 
@@ -463,7 +468,7 @@ QGroupBox* RunWindow::buildGraph() {
     g->addWidget(axis, 2, 1, 1, 2);
     auto* squares = new QHBoxLayout;
     squares->addWidget(new QLabel(tr("Trace colour:")));
-    for (std::size_t i = 0; i < r.Label71.size(); ++i) {
+    for (std::size_t i = 0; i < r.ColourSquares.size(); ++i) {
         auto* square = new ClickLabel;
         square->setFixedSize(16, 16);
         square->setFrameShape(QFrame::Box);
@@ -471,7 +476,7 @@ QGroupBox* RunWindow::buildGraph() {
             host().dispatch([this, i] { run_.chooseColour(static_cast<int>(i)); });
         };
         squares->addWidget(square);
-        binder().label(square, r.Label71[i]);
+        binder().label(square, r.ColourSquares[i]);
     }
     squares->addStretch();
     g->addLayout(squares, 3, 1, 1, 2);
@@ -490,7 +495,7 @@ QGroupBox* RunWindow::buildWizard() {
     auto* next = new QPushButton(QString(QChar(0x279C)));
     next->setToolTip(tr("Next step"));
     next->setFixedSize(36, 28);
-    QPushButton* showMe = pushButton(binder(), w.Command13, [&w] { w.toggleShowMeWhere(); });
+    QPushButton* showMe = pushButton(binder(), w.ShowMeWhereCmd, [&w] { w.toggleShowMeWhere(); });
     QLabel* hint = paragraph(binder(), w.Hint, 280);
     g->addWidget(title, 0, 0);
     g->addWidget(next, 0, 1);
@@ -502,7 +507,7 @@ QGroupBox* RunWindow::buildWizard() {
     binder().onRefresh([&w, title, text, next] {
         const std::size_t step = w.visibleStep();
         const bool shown = step < screens::kWizardSteps;
-        title->setText(shown ? toQ(w.Frame1[step].caption) : QString());
+        title->setText(shown ? toQ(w.StepFrames[step].caption) : QString());
         text->setText(shown ? toQ(w.texts[step]) : QString());
         next->setVisible(shown);
     });

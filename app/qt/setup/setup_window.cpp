@@ -164,9 +164,9 @@ QGroupBox* SetupWindow::buildSaveFrame() {
     comment->setFixedSize(320, 72);
     g->addWidget(textLabel(binder(), s.FileTitleLab), 0, 0);
     g->addWidget(title, 0, 1);
-    g->addWidget(textLabel(binder(), s.Text1Lab), 1, 0, Qt::AlignTop);
+    g->addWidget(textLabel(binder(), s.CommentLab), 1, 0, Qt::AlignTop);
     g->addWidget(comment, 1, 1);
-    binder().textArea(comment, s.Text1);
+    binder().textArea(comment, s.CommentTxt);
     // The cursor goes into the file name once, when the frame is shown.
     binder().onRefresh([title, &s] {
         if (s.FileTitleHasFocus && s.SaveFrame.visible) {
@@ -195,7 +195,7 @@ QGroupBox* SetupWindow::buildLoadFrame() {
     g->addWidget(comment, 1, 1);
     binder().listBox(titles, s.OutputFilesCombo,
                      [&s](const std::string& title) { s.chooseFile(title); });
-    binder().output(comment, s.Text2);
+    binder().output(comment, s.LoadedCommentTxt);
     // A comment longer than the box shows from its start.
     binder().onRefresh([comment] {
         if (!comment->hasFocus())

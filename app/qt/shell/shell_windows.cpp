@@ -56,7 +56,7 @@ AuthorDetailsWindow::AuthorDetailsWindow(Host& host)
     : FormWindow(host, host.screens().authorDetails().caption) {
     screens::AuthorDetailsScreen& s = host.screens().authorDetails();
     addItem(nullptr, s.CloseMenu, [&s] { s.close(); });
-    grid()->addWidget(readingParagraph(binder(), s.Label1, 420), 0, 0);
+    grid()->addWidget(readingParagraph(binder(), s.ContactLab, 420), 0, 0);
     setCloseCommand([&s] { s.close(); });
     fixSize();
 }

@@ -26,7 +26,8 @@ FixedWeatherWindow::FixedWeatherWindow(Host& host)
         grid()->addWidget(textLabel(binder(), caption), row, 0);
         grid()->addWidget(field, row++, 1);
     };
-    for (auto [caption, input] : {std::pair{&s.Text1Lab, &s.Text1}, {&s.Text2Lab, &s.Text2}})
+    for (auto [caption, input] :
+         {std::pair{&s.DryBulbLab, &s.DryBulbTxt}, {&s.HumidityLab, &s.HumidityTxt}})
         line(*caption, inputBox(binder(), *input, kFieldWidthPx));
     for (auto [caption, result] : {std::pair{&s.TwbLab, &s.TwbTxt},
                                    {&s.TdpLab, &s.TdpTxt},

@@ -84,8 +84,8 @@ QWidget* VariableWeatherWindow::buildChoice() {
 
     auto* day = new QGroupBox(tr("Design day"));
     auto* fields = new QGridLayout(day);
-    inputRow(binder(), fields, 0, s.Text1Lab, s.Text1);
-    inputRow(binder(), fields, 1, s.Text2Lab, s.Text2);
+    inputRow(binder(), fields, 0, s.OATmaxDevLab, s.OATmaxDevTxt);
+    inputRow(binder(), fields, 1, s.OATminDevLab, s.OATminDevTxt);
     inputRow(binder(), fields, 2, s.RHLab, s.RHTxt);
     layout->addWidget(day);
 

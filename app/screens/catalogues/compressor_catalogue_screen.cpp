@@ -59,7 +59,8 @@ std::string_view catalogueRefrigerantName(RefrigerantId refrigerant) {
     return "";
 }
 
-CompressorCatalogueScreen::CompressorCatalogueScreen(ScreenContext context, DesignScreenLink& design)
+CompressorCatalogueScreen::CompressorCatalogueScreen(ScreenContext context,
+                                                     DesignScreenLink& design)
     : context_(context), design_(design) {
     const std::pair<Input, const char*> inputs[] = {
         {Capacity, "Cooling capacity (kW)"},
@@ -95,7 +96,7 @@ void CompressorCatalogueScreen::open() {
     designRefrigerantAtOpening_ = context_.model.Design.RefrigerantId;
     SetData.enabled = true;
     SetData.caption = "Set data";
-    clearInputsAndOutputs(InputTxt, Label1);
+    clearInputsAndOutputs(InputTxt, OutputValue);
     CatCompPmax.clear();
     CatCompdTmotor = 0;
     rememberEvapFieldsIfNoCatalogue(design_, context_.model.Design);
@@ -104,7 +105,7 @@ void CompressorCatalogueScreen::open() {
 void CompressorCatalogueScreen::chooseRefrigerant(RefrigerantId refrigerant) {
     DesignData& d = context_.model.Design;
     d.CatCompRefrigerant = static_cast<int>(refrigerant);
-    Label1[RefrigerantName].caption = catalogueRefrigerantName(refrigerant);
+    OutputValue[RefrigerantName].caption = catalogueRefrigerantName(refrigerant);
     d.RefrigerantId = static_cast<int>(refrigerant);
 }
 
@@ -136,9 +137,9 @@ void CompressorCatalogueScreen::previousData() {
     InputTxt[MotorEffMax].text = shownValue(d.CatCompMotorEffMax, 100);
     InputTxt[HeatToSuction].text = shownValue(d.CompHeatToSuction, 100);
     const auto refrigerant = refrigerantFromNumber(d.CatCompRefrigerant);
-    Label1[RefrigerantName].caption = refrigerant && !d.CatCompRefrigerant.isEmpty()
-                                          ? catalogueRefrigerantName(*refrigerant)
-                                          : "";
+    OutputValue[RefrigerantName].caption = refrigerant && !d.CatCompRefrigerant.isEmpty()
+                                               ? catalogueRefrigerantName(*refrigerant)
+                                               : "";
 }
 
 void CompressorCatalogueScreen::setData() {
@@ -217,11 +218,11 @@ void CompressorCatalogueScreen::setData() {
     d.Point.TcompSuc = c.Tsuc;
     d.CompCatSet = 1;
 
-    Label1[Displacement].caption = shownFloor(c.SweptVol * 1e6, 0);
-    Label1[PolyEff].caption = shownPercent(c.PolyEff);
-    Label1[MotorEff].caption = shownPercent(c.MotorEff);
-    Label1[IsenEff].caption = shownPercent(c.IsenEff);
-    Label1[MotorLF].caption = shownFloor(c.MotorLF, 2);
+    OutputValue[Displacement].caption = shownFloor(c.SweptVol * 1e6, 0);
+    OutputValue[PolyEff].caption = shownPercent(c.PolyEff);
+    OutputValue[MotorEff].caption = shownPercent(c.MotorEff);
+    OutputValue[IsenEff].caption = shownPercent(c.IsenEff);
+    OutputValue[MotorLF].caption = shownFloor(c.MotorLF, 2);
     InputTxt[MotorEffMax].text = shownPercent(rating.MotorEffMax);
 
     // The duty and the evaporating temperature become results when another catalogue is in use.
@@ -232,7 +233,7 @@ void CompressorCatalogueScreen::setData() {
 
 void CompressorCatalogueScreen::redo() {
     DesignData& d = context_.model.Design;
-    clearInputsAndOutputs(InputTxt, Label1);
+    clearInputsAndOutputs(InputTxt, OutputValue);
     d.CompCatSet = 0;
     design_.catalogueMenuItem(Catalogue::Compressor).caption = "Compressor";
     if (d.CondCatSet == 1 && d.EvapCatSet != 1)

@@ -27,17 +27,17 @@ public:
     std::array<Label, 15> InputTitle;  // the caption beside each input
     // Outputs ("Autoentry"): 0 refrigerant, 1 displacement (cc), 2 polytropic efficiency (%),
     // 3 motor efficiency (%), 4 isentropic efficiency (%), 5 motor maximum load factor.
-    std::array<Label, 6> Label1;
+    std::array<Label, 6> OutputValue;
     std::array<Label, 6> OutputTitle;  // the caption beside each output
 
     MenuItem RefrigerantMenu{"Refrigerant"};
-    MenuItem R1{"R404a"};
-    MenuItem R2{"R407c"};
-    MenuItem R3{"R600a", false, false};
-    MenuItem R4{"R717"};
-    MenuItem R5{"R134a"};
-    MenuItem R6{"R744", false, false};
-    MenuItem R7{"R22"};
+    MenuItem R404AMenu{"R404a"};
+    MenuItem R407CMenu{"R407c"};
+    MenuItem R600aMenu{"R600a", false, false};
+    MenuItem R717Menu{"R717"};
+    MenuItem R134aMenu{"R134a"};
+    MenuItem R744Menu{"R744", false, false};
+    MenuItem R22Menu{"R22"};
     MenuItem DataMenu{"Data"};
 
     // Held by the open screen only: the maximum motor power of the last "Set data" (kW) and

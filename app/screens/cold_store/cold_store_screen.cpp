@@ -51,18 +51,20 @@ bool isTrue(const Value& flag) {
 ColdStoreScreen::ColdStoreScreen(ScreenContext context) : ctx_(context) {}
 
 TextBox& ColdStoreScreen::maxField(StoreSurfaceIndex surface) {
-    std::array<TextBox*, kStoreSurfaceCount> fields = {&Text17, &Text18, &Text19, &Text20, &Text21};
+    std::array<TextBox*, kStoreSurfaceCount> fields = {&WallAMaxTxt, &WallBMaxTxt, &WallCMaxTxt,
+                                                       &WallDMaxTxt, &CeilingMaxTxt};
     return *fields[surface];
 }
 
 TextBox& ColdStoreScreen::minField(StoreSurfaceIndex surface) {
-    std::array<TextBox*, kStoreSurfaceCount> fields = {&Text35, &Text34, &Text33, &Text32, &Text31};
+    std::array<TextBox*, kStoreSurfaceCount> fields = {&WallAMinTxt, &WallBMinTxt, &WallCMinTxt,
+                                                       &WallDMinTxt, &CeilingMinTxt};
     return *fields[surface];
 }
 
 Button& ColdStoreScreen::modeButton(StoreSurfaceIndex surface) {
-    std::array<Button*, kStoreSurfaceCount> buttons = {&Command1, &Command2, &Command3, &Command4,
-                                                       &Command5};
+    std::array<Button*, kStoreSurfaceCount> buttons = {&WallAModeCmd, &WallBModeCmd, &WallCModeCmd,
+                                                       &WallDModeCmd, &CeilingModeCmd};
     return *buttons[surface];
 }
 
@@ -71,8 +73,8 @@ void ColdStoreScreen::open(ScreenId opener, bool visible) {
     ColdStoreData& store = ctx_.model.Store;
     WeatherData& weather = ctx_.model.Weather;
 
-    Timer1.intervalMs = 200;
-    Timer1.enabled = true;
+    RefreshTimer.intervalMs = 200;
+    RefreshTimer.enabled = true;
     if (weather.OATmax.isEmpty())
         weather.OATmax = kDefaultOATmax;
 
@@ -105,34 +107,34 @@ void ColdStoreScreen::fillFromRecord() {
         maxField(s).text = oneDecimal(surface.TsurfMax);
         minField(s).text = oneDecimal(surface.TsurfMin);
     }
-    Text22.text = oneDecimal(store.Tground);
-    Text10.text = oneDecimal(store.TstoreDesign);
+    TgroundTxt.text = oneDecimal(store.Tground);
+    TstoreDesignTxt.text = oneDecimal(store.TstoreDesign);
 
-    Text7.text = store.UCeiling.text();
-    Text8.text = store.UWall.text();
-    Text9.text = store.UFloor.text();
-    Text1.text = store.StoreWidth.text();
-    Text4.text = store.StoreLength.text();
-    Text3.text = store.StoreHeight.text();
-    Text2.text = store.DoorWidth.text();
-    Text5.text = store.DoorHeight.text();
-    Text23.text = store.RackingArea.text();
-    Text6.text = store.OverPressure.text();
-    Text15.text = store.PeopleInStore.text();
-    Text24.text = store.LightingLoad.text();
-    Text26.text = store.FanLoad.text();
-    Text25.text = store.UnderfloorLoad.text();
-    Text14.text = store.OtherLoad.text();
-    Text27.text = store.AddLightingLoad.text();
-    Text29.text = store.AddOtherLoad.text();
-    Text28.text = store.AddPeople.text();
+    UCeilingTxt.text = store.UCeiling.text();
+    UWallTxt.text = store.UWall.text();
+    UFloorTxt.text = store.UFloor.text();
+    StoreWidthTxt.text = store.StoreWidth.text();
+    StoreLengthTxt.text = store.StoreLength.text();
+    StoreHeightTxt.text = store.StoreHeight.text();
+    DoorWidthTxt.text = store.DoorWidth.text();
+    DoorHeightTxt.text = store.DoorHeight.text();
+    RackingAreaTxt.text = store.RackingArea.text();
+    OverPressureTxt.text = store.OverPressure.text();
+    PeopleInStoreTxt.text = store.PeopleInStore.text();
+    LightingLoadTxt.text = store.LightingLoad.text();
+    FanLoadTxt.text = store.FanLoad.text();
+    UnderfloorLoadTxt.text = store.UnderfloorLoad.text();
+    OtherLoadTxt.text = store.OtherLoad.text();
+    AddLightingLoadTxt.text = store.AddLightingLoad.text();
+    AddOtherLoadTxt.text = store.AddOtherLoad.text();
+    AddPeopleTxt.text = store.AddPeople.text();
     // The door factors come back from the record too, or reopening the screen (or loading a
     // set-up file) would put the defaults back over the stored values.
-    Text30.text = store.DoorFlowFactor.text();
-    Text36.text = store.DoorEffectiveness.text();
-    Text12.text = formatNumber(std::floor(store.WallType.number()));
-    Text13.text = formatNumber(std::floor(store.CeilingType.number()));
-    Text16.text = "1";
+    DoorFlowFactorTxt.text = store.DoorFlowFactor.text();
+    DoorEffectivenessTxt.text = store.DoorEffectiveness.text();
+    WallTypeTxt.text = formatNumber(std::floor(store.WallType.number()));
+    CeilingTypeTxt.text = formatNumber(std::floor(store.CeilingType.number()));
+    RackingTypeTxt.text = "1";
 }
 
 bool ColdStoreScreen::validate() {
@@ -144,38 +146,43 @@ bool ColdStoreScreen::validate() {
         return false;
     };
 
-    if (fails({&Text1, &Text2, &Text3, &Text4, &Text5}, [](double x) { return x <= 0; })) {
+    if (fails({&StoreWidthTxt, &DoorWidthTxt, &StoreHeightTxt, &StoreLengthTxt, &DoorHeightTxt},
+              [](double x) { return x <= 0; })) {
         messages.show(kDimensionsMissing);
         return false;
     }
     // A door exactly as wide or as high as the store fits.
-    if (Text1.value() < Text2.value()) {
+    if (StoreWidthTxt.value() < DoorWidthTxt.value()) {
         messages.show(kDoorTooWide);
         return false;
     }
-    if (Text3.value() < Text5.value()) {
+    if (StoreHeightTxt.value() < DoorHeightTxt.value()) {
         messages.show(kDoorTooHigh);
         return false;
     }
     // The min fields are checked even while their surface is fixed and they are hidden.
-    if (fails({&Text17, &Text18, &Text19, &Text20, &Text21, &Text22, &Text31, &Text32, &Text33,
-               &Text34, &Text35},
+    if (fails({&WallAMaxTxt, &WallBMaxTxt, &WallCMaxTxt, &WallDMaxTxt, &CeilingMaxTxt, &TgroundTxt,
+               &CeilingMinTxt, &WallDMinTxt, &WallCMinTxt, &WallBMinTxt, &WallAMinTxt},
               [](double t) { return !isSurfaceTempInRange(t); }) ||
-        fails({&Text10}, [](double t) { return !isDesignStoreTempInRange(t); })) {
+        fails({&TstoreDesignTxt}, [](double t) { return !isDesignStoreTempInRange(t); })) {
         messages.show(kTemperatureOutOfRange);
         return false;
     }
-    if (fails({&Text12, &Text13, &Text16}, [](double x) { return x <= 0; }) ||
-        fails({&Text23, &Text7, &Text8, &Text9}, [](double x) { return x < 0; })) {
+    if (fails({&WallTypeTxt, &CeilingTypeTxt, &RackingTypeTxt}, [](double x) { return x <= 0; }) ||
+        fails({&RackingAreaTxt, &UCeilingTxt, &UWallTxt, &UFloorTxt},
+              [](double x) { return x < 0; })) {
         messages.show(kConstructionOutOfRange);
         return false;
     }
-    if (fails({&Text6, &Text15, &Text24, &Text26, &Text25, &Text14},
+    if (fails({&OverPressureTxt, &PeopleInStoreTxt, &LightingLoadTxt, &FanLoadTxt,
+               &UnderfloorLoadTxt, &OtherLoadTxt},
               [](double x) { return x < 0; })) {
         messages.show(kContinuousOutOfRange);
         return false;
     }
-    if (fails({&Text27, &Text29, &Text28, &Text30, &Text36}, [](double x) { return x < 0; })) {
+    if (fails({&AddLightingLoadTxt, &AddOtherLoadTxt, &AddPeopleTxt, &DoorFlowFactorTxt,
+               &DoorEffectivenessTxt},
+              [](double x) { return x < 0; })) {
         messages.show(kLoadingOutOfRange);
         return false;
     }
@@ -192,31 +199,32 @@ void ColdStoreScreen::normaliseFields() {
         for (TextBox* field : {&maxField(s), &minField(s)})
             if (field->isEmpty())
                 field->text = "0";
-    if (Text30.isEmpty())
-        Text30.text = "0.8";
-    if (Text36.isEmpty())
-        Text36.text = "0.85";
+    if (DoorFlowFactorTxt.isEmpty())
+        DoorFlowFactorTxt.text = "0.8";
+    if (DoorEffectivenessTxt.isEmpty())
+        DoorEffectivenessTxt.text = "0.85";
 
     for (StoreSurfaceIndex s : kSurfaces)
         for (TextBox* field : {&maxField(s), &minField(s)})
             field->setNumber(floorTo(field->value(), 1));
-    Text10.setNumber(floorTo(Text10.value(), 1));
-    Text11.setNumber(floorTo(Text11.value(), 1));
-    for (TextBox* field : {&Text7, &Text8, &Text9})
+    TstoreDesignTxt.setNumber(floorTo(TstoreDesignTxt.value(), 1));
+    FloorThicknessTxt.setNumber(floorTo(FloorThicknessTxt.value(), 1));
+    for (TextBox* field : {&UCeilingTxt, &UWallTxt, &UFloorTxt})
         field->setNumber(floorTo(field->value(), 3));
 
-    Text12.setNumber(clampPanelType(Text12.value()));
-    Text13.setNumber(clampPanelType(Text13.value()));
-    for (TextBox* field : {&Text30, &Text36})
+    WallTypeTxt.setNumber(clampPanelType(WallTypeTxt.value()));
+    CeilingTypeTxt.setNumber(clampPanelType(CeilingTypeTxt.value()));
+    for (TextBox* field : {&DoorFlowFactorTxt, &DoorEffectivenessTxt})
         if (clampDoorFactor(field->value()) != field->value())
             field->setNumber(clampDoorFactor(field->value()));
     // Only racking type 1 is available.
-    Text16.setNumber(1);
+    RackingTypeTxt.setNumber(1);
 
-    Text23.setNumber(std::fabs(std::max(Text23.value(), 0.0)));
-    Text6.setNumber(std::fabs(clampOverPressure(Text6.value())));
-    Text15.setNumber(std::fabs(std::max(Text15.value(), 0.0)));
-    for (TextBox* field : {&Text24, &Text26, &Text25, &Text14, &Text27, &Text28, &Text29})
+    RackingAreaTxt.setNumber(std::fabs(std::max(RackingAreaTxt.value(), 0.0)));
+    OverPressureTxt.setNumber(std::fabs(clampOverPressure(OverPressureTxt.value())));
+    PeopleInStoreTxt.setNumber(std::fabs(std::max(PeopleInStoreTxt.value(), 0.0)));
+    for (TextBox* field : {&LightingLoadTxt, &FanLoadTxt, &UnderfloorLoadTxt, &OtherLoadTxt,
+                           &AddLightingLoadTxt, &AddPeopleTxt, &AddOtherLoadTxt})
         field->setNumber(wholeMagnitude(field->value()));
 }
 
@@ -226,12 +234,12 @@ void ColdStoreScreen::AcceptColdStore() {
 
     normaliseFields();
 
-    store.PeopleInStore = typedValue(Text15);
-    store.AddPeople = typedValue(Text28);
+    store.PeopleInStore = typedValue(PeopleInStoreTxt);
+    store.AddPeople = typedValue(AddPeopleTxt);
     // The set-up file keeps a second copy of the additional people; keep it in step.
     store.AddPeople2 = store.AddPeople;
-    store.DoorEffectiveness = typedValue(Text36);
-    store.DoorFlowFactor = typedValue(Text30);
+    store.DoorEffectiveness = typedValue(DoorEffectivenessTxt);
+    store.DoorFlowFactor = typedValue(DoorFlowFactorTxt);
 
     const bool noWeather = weather.WeatherMode.number() == 0;
     if (noWeather)
@@ -260,31 +268,31 @@ void ColdStoreScreen::AcceptColdStore() {
         surface.SurfMode = mode;
     }
 
-    if (Text22.isEmpty())
+    if (TgroundTxt.isEmpty())
         ctx_.messages.show(kNoGroundTemp);
-    store.Tground = typedValue(Text22);
-    store.TstoreDesign = std::floor(Text10.value());
+    store.Tground = typedValue(TgroundTxt);
+    store.TstoreDesign = std::floor(TstoreDesignTxt.value());
 
-    store.UCeiling = typedValue(Text7);
-    store.UWall = typedValue(Text8);
-    store.UFloor = typedValue(Text9);
-    store.StoreWidth = typedValue(Text1);
-    store.StoreLength = typedValue(Text4);
-    store.StoreHeight = typedValue(Text3);
-    store.LightingLoad = typedValue(Text24);
-    store.FanLoad = typedValue(Text26);
-    store.UnderfloorLoad = typedValue(Text25);
-    store.OtherLoad = typedValue(Text14);
-    store.OverPressure = typedValue(Text6);
-    store.AddLightingLoad = typedValue(Text27);
-    store.AddOtherLoad = typedValue(Text29);
-    store.DoorHeight = typedValue(Text5);
-    store.DoorWidth = typedValue(Text2);
-    store.WallType = Text12.value();
-    store.CeilingType = Text13.value();
-    store.RackingArea = typedValue(Text23);
+    store.UCeiling = typedValue(UCeilingTxt);
+    store.UWall = typedValue(UWallTxt);
+    store.UFloor = typedValue(UFloorTxt);
+    store.StoreWidth = typedValue(StoreWidthTxt);
+    store.StoreLength = typedValue(StoreLengthTxt);
+    store.StoreHeight = typedValue(StoreHeightTxt);
+    store.LightingLoad = typedValue(LightingLoadTxt);
+    store.FanLoad = typedValue(FanLoadTxt);
+    store.UnderfloorLoad = typedValue(UnderfloorLoadTxt);
+    store.OtherLoad = typedValue(OtherLoadTxt);
+    store.OverPressure = typedValue(OverPressureTxt);
+    store.AddLightingLoad = typedValue(AddLightingLoadTxt);
+    store.AddOtherLoad = typedValue(AddOtherLoadTxt);
+    store.DoorHeight = typedValue(DoorHeightTxt);
+    store.DoorWidth = typedValue(DoorWidthTxt);
+    store.WallType = WallTypeTxt.value();
+    store.CeilingType = CeilingTypeTxt.value();
+    store.RackingArea = typedValue(RackingAreaTxt);
 
-    loads_ = ComputeStoreLoads(store, weather, Text11.value());
+    loads_ = ComputeStoreLoads(store, weather, FloorThicknessTxt.value());
     showLoads();
 }
 
@@ -318,7 +326,7 @@ bool ColdStoreScreen::close() {
     if (!isTrue(ctx_.model.Store.ColdStoreSet) &&
         ctx_.messages.ask(kCloseUnset, Buttons::YesNo) != Answer::Yes)
         return false;
-    Timer1.enabled = false;
+    RefreshTimer.enabled = false;
     ctx_.navigator.close(ScreenId::ColdStore);
     return true;
 }
@@ -343,7 +351,7 @@ void ColdStoreScreen::tick() {
 
     ++tickCount_;
     if (tickCount_ <= kBlinkTicks)
-        StorePicture2.visible = tickCount_ % 2 == 1;
+        OpenDoorPicture.visible = tickCount_ % 2 == 1;
     if (tickCount_ > kTickCycle)
         tickCount_ = 0;
 

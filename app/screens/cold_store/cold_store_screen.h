@@ -55,8 +55,8 @@ public:
     // "Help": the cold store page of the help screen.
     void help(HelpScreen& helpScreen);
 
-    // A click on the mode button of a surface (Command1 to Command5 for walls (a) to (d) and
-    // the ceiling).
+    // A click on the mode button of a surface (WallAModeCmd to CeilingModeCmd for walls (a) to (d)
+    // and the ceiling).
     void clickMode(StoreSurfaceIndex surface);
 
     // The 200 ms presentation timer.
@@ -72,66 +72,67 @@ public:
     std::string caption = "Cold store design form";
 
     // Dimensions, on the picture of the store
-    TextBox Text1 = cold_store_detail::field("2.21");  // store width
-    TextBox Text4 = cold_store_detail::field("1.63");  // store length
-    TextBox Text3 = cold_store_detail::field("2.27");  // store height
-    TextBox Text2 = cold_store_detail::field("0.71");  // door width
-    TextBox Text5 = cold_store_detail::field("1.6");   // door height
+    TextBox StoreWidthTxt = cold_store_detail::field("2.21");   // store width
+    TextBox StoreLengthTxt = cold_store_detail::field("1.63");  // store length
+    TextBox StoreHeightTxt = cold_store_detail::field("2.27");  // store height
+    TextBox DoorWidthTxt = cold_store_detail::field("0.71");    // door width
+    TextBox DoorHeightTxt = cold_store_detail::field("1.6");    // door height
 
     // Construction detail
     Label ConstructionHeading{.caption = "Construction detail "};
     Label WallTypeLab{.caption = "Inner wall type (Note 3) ="};
-    TextBox Text12 = cold_store_detail::field("1", "Range 1 to 4");
+    TextBox WallTypeTxt = cold_store_detail::field("1", "Range 1 to 4");
     Label CeilingTypeLab{.caption = "Ceiling Type (Note 3) = "};
-    TextBox Text13 = cold_store_detail::field("1", "Range 1 to 4");
+    TextBox CeilingTypeTxt = cold_store_detail::field("1", "Range 1 to 4");
     Label RackingTypeLab{.caption = "Racking type  (Note 4) ="};
-    TextBox Text16 = cold_store_detail::field("1", "Only Type 1 available  ");
+    TextBox RackingTypeTxt = cold_store_detail::field("1", "Only Type 1 available  ");
     Label RackingAreaLab{.caption = "Racking storage area (m2)  ="};
-    TextBox Text23 = cold_store_detail::field("0");
+    TextBox RackingAreaTxt = cold_store_detail::field("0");
     Label UCeilingLab{.caption = "Ceiling U-value (W/m2K) ="};
-    TextBox Text7 = cold_store_detail::field("0.189", " See Help/Page 1 ");
+    TextBox UCeilingTxt = cold_store_detail::field("0.189", " See Help/Page 1 ");
     Label UWallLab{.caption = "Walls U-value (W/m2K) ="};
-    TextBox Text8 = cold_store_detail::field("0.227", " See Help/Page 1 ");
+    TextBox UWallTxt = cold_store_detail::field("0.227", " See Help/Page 1 ");
     Label UFloorLab{.caption = "Floor U-value (W/m2K) ="};
-    TextBox Text9 = cold_store_detail::field("0.286", " See Help/Page 1 ");
+    TextBox UFloorTxt = cold_store_detail::field("0.286", " See Help/Page 1 ");
     // The concrete floor slab thickness in mm, out of the user's reach.
     Label FloorThicknessLab{.caption = "Floor thickness (mm) (Note 2) = ", .visible = false};
-    TextBox Text11 = cold_store_detail::hiddenField("7");
+    TextBox FloorThicknessTxt = cold_store_detail::hiddenField("7");
 
     // Continuous cooling loads
     Label ContinuousHeading{.caption = "Continuous cooling loads"};
     Label OverPressureLab{
         .caption = "Air infiltration due to normal internal over-pressure (Pa) (Note 5) ="};
-    TextBox Text6 = cold_store_detail::field("20", "input normal over pressure (0 to 100Pa)");
+    TextBox OverPressureTxt =
+        cold_store_detail::field("20", "input normal over pressure (0 to 100Pa)");
     Label PeopleLab{.caption = "Number of people in store (Note 6)"};
-    TextBox Text15 = cold_store_detail::field("0");
+    TextBox PeopleInStoreTxt = cold_store_detail::field("0");
     Label LightingLab{.caption = "Lighting load (W)"};
-    TextBox Text24 = cold_store_detail::field("0", "whole Watt");
+    TextBox LightingLoadTxt = cold_store_detail::field("0", "whole Watt");
     Label FanLab{.caption = "Ancillary fan motor load (W)"};
-    TextBox Text26 = cold_store_detail::field("0", "whole Watt");
+    TextBox FanLoadTxt = cold_store_detail::field("0", "whole Watt");
     Label UnderfloorLab{.caption = "Under floor heating load (W)"};
-    TextBox Text25 = cold_store_detail::field("0", "whole Watts");
+    TextBox UnderfloorLoadTxt = cold_store_detail::field("0", "whole Watts");
     Label OtherLab{.caption = "Other ancillary electric loads (W)"};
-    TextBox Text14 = cold_store_detail::field("0", "whole Watts");
+    TextBox OtherLoadTxt = cold_store_detail::field("0", "whole Watts");
 
     // Intermittent heat gains during food product loading
     Label LoadingHeading{.caption = "Intermittent heat gains during food product loading"};
     Label AddLightingLab{.caption = "Additional lighting load (W) ="};
-    TextBox Text27 = cold_store_detail::field("0");
+    TextBox AddLightingLoadTxt = cold_store_detail::field("0");
     Label AddOtherLab{.caption = "Additional ancillary equipment load (W) ="};
-    TextBox Text29 = cold_store_detail::field("0");
+    TextBox AddOtherLoadTxt = cold_store_detail::field("0");
     Label AddPeopleLab{.caption = "Average number of additional           people (Note6)  ="};
-    TextBox Text28 = cold_store_detail::field("1");
+    TextBox AddPeopleTxt = cold_store_detail::field("1");
     Label DoorFlowLab{.caption = "Door Flow Factor (Note7) ="};
-    TextBox Text30 = cold_store_detail::field("0.8");
+    TextBox DoorFlowFactorTxt = cold_store_detail::field("0.8");
     Label DoorEffectLab{.caption = "Door Effectivness (Note7) ="};
-    TextBox Text36 = cold_store_detail::field("0.85");
+    TextBox DoorEffectivenessTxt = cold_store_detail::field("0.85");
 
     // Temperatures
     Label DesignTempLab{.caption = "Design-point store temperature (degC)"};
-    TextBox Text10 = cold_store_detail::field("-10", "Range -40 to +10 degC");
+    TextBox TstoreDesignTxt = cold_store_detail::field("-10", "Range -40 to +10 degC");
     Label GroundTempLab{.caption = "Ground temp (degC) "};
-    TextBox Text22 = cold_store_detail::field("10", "Range -40 to +50 degC");
+    TextBox TgroundTxt = cold_store_detail::field("10", "Range -40 to +50 degC");
     Label TemperatureHeading{.caption = "Temperature Data"};
     Label MaxHeading{.caption = "max"};
     Label MinHeading{.caption = "min"};
@@ -140,21 +141,22 @@ public:
     Label WallCLab{.caption = "Wall (c) OAT (degC)"};
     Label WallDLab{.caption = "Wall (d) OAT (degC)"};
     Label CeilingLab{.caption = "Ceiling OAT (degC)"};
-    TextBox Text17 = cold_store_detail::field("20", "Range -40 to +50 degC");   // wall (a) max
-    TextBox Text18 = cold_store_detail::field("20", "Range -40 to +50 degC");   // wall (b) max
-    TextBox Text19 = cold_store_detail::field("20", "Range -40 to +50 degC");   // wall (c) max
-    TextBox Text20 = cold_store_detail::field("20", "Range -40 to +50 degC");   // wall (d) max
-    TextBox Text21 = cold_store_detail::field("20", "Range -40 to +50 degC");   // ceiling max
-    TextBox Text35 = cold_store_detail::field("20", "Range -40 to +50 degC");   // wall (a) min
-    TextBox Text34 = cold_store_detail::field("20", "Range -40 to +50 degC");   // wall (b) min
-    TextBox Text33 = cold_store_detail::field("20", "Range -40 to +50 degC");   // wall (c) min
-    TextBox Text32 = cold_store_detail::field("20", "Range -40 to +50 degC");   // wall (d) min
-    TextBox Text31 = cold_store_detail::field("20", "Range -40 to +50 degC");   // ceiling min
-    Button Command1{.caption = "fixed", .tooltip = "Click to change setting"};  // wall (a) mode
-    Button Command2{.caption = "fixed", .tooltip = "Click to change setting"};  // wall (b) mode
-    Button Command3{.caption = "fixed", .tooltip = "Click to change setting"};  // wall (c) mode
-    Button Command4{.caption = "fixed", .tooltip = "Click to change setting"};  // wall (d) mode
-    Button Command5{.caption = "fixed", .tooltip = "Click to change setting"};  // ceiling mode
+    TextBox WallAMaxTxt = cold_store_detail::field("20", "Range -40 to +50 degC");  // wall (a) max
+    TextBox WallBMaxTxt = cold_store_detail::field("20", "Range -40 to +50 degC");  // wall (b) max
+    TextBox WallCMaxTxt = cold_store_detail::field("20", "Range -40 to +50 degC");  // wall (c) max
+    TextBox WallDMaxTxt = cold_store_detail::field("20", "Range -40 to +50 degC");  // wall (d) max
+    TextBox CeilingMaxTxt = cold_store_detail::field("20", "Range -40 to +50 degC");  // ceiling max
+    TextBox WallAMinTxt = cold_store_detail::field("20", "Range -40 to +50 degC");  // wall (a) min
+    TextBox WallBMinTxt = cold_store_detail::field("20", "Range -40 to +50 degC");  // wall (b) min
+    TextBox WallCMinTxt = cold_store_detail::field("20", "Range -40 to +50 degC");  // wall (c) min
+    TextBox WallDMinTxt = cold_store_detail::field("20", "Range -40 to +50 degC");  // wall (d) min
+    TextBox CeilingMinTxt = cold_store_detail::field("20", "Range -40 to +50 degC");  // ceiling min
+    Button WallAModeCmd{.caption = "fixed", .tooltip = "Click to change setting"};  // wall (a) mode
+    Button WallBModeCmd{.caption = "fixed", .tooltip = "Click to change setting"};  // wall (b) mode
+    Button WallCModeCmd{.caption = "fixed", .tooltip = "Click to change setting"};  // wall (c) mode
+    Button WallDModeCmd{.caption = "fixed", .tooltip = "Click to change setting"};  // wall (d) mode
+    Button CeilingModeCmd{.caption = "fixed",
+                          .tooltip = "Click to change setting"};  // ceiling mode
 
     // The table of design heat gains: a caption and a value per row, in this order.
     enum ResultRow : std::size_t {
@@ -181,14 +183,14 @@ public:
     std::array<Label, kResultRows> ResultValue;
 
     // The second picture of the store, which blinks for a moment every cycle of the timer.
-    Label StorePicture2{.caption = "", .visible = false};
+    Label OpenDoorPicture{.caption = "", .visible = false};
 
     MenuItem MenuClose{.caption = "Close"};
     MenuItem MenuSetData{.caption = "Set data"};
     MenuItem MenuReDo{.caption = "ReDo"};
     MenuItem MenuHelp{.caption = "Help"};
 
-    Timer Timer1{.intervalMs = 200};
+    Timer RefreshTimer{.intervalMs = 200};
 
     // The max field, min field and mode button of a surface.
     TextBox& maxField(StoreSurfaceIndex surface);

@@ -51,15 +51,18 @@ void DesignScreen::openEvaporatorCatalogue() {
 }
 
 CompressorCatalogueScreen* DesignScreen::compressorCatalogue() {
-    return compData_ && context_.navigator.isOpen(ScreenId::CompressorCatalogue) ? &*compData_ : nullptr;
+    return compData_ && context_.navigator.isOpen(ScreenId::CompressorCatalogue) ? &*compData_
+                                                                                 : nullptr;
 }
 
 ExchangerCatalogueScreen* DesignScreen::condenserCatalogue() {
-    return condData_ && context_.navigator.isOpen(ScreenId::CondenserCatalogue) ? &*condData_ : nullptr;
+    return condData_ && context_.navigator.isOpen(ScreenId::CondenserCatalogue) ? &*condData_
+                                                                                : nullptr;
 }
 
 ExchangerCatalogueScreen* DesignScreen::evaporatorCatalogue() {
-    return evapData_ && context_.navigator.isOpen(ScreenId::EvaporatorCatalogue) ? &*evapData_ : nullptr;
+    return evapData_ && context_.navigator.isOpen(ScreenId::EvaporatorCatalogue) ? &*evapData_
+                                                                                 : nullptr;
 }
 
 TextBox& DesignScreen::evaporatorField(std::size_t index) {
@@ -85,16 +88,16 @@ MenuItem& DesignScreen::catalogueMenuItem(Catalogue catalogue) {
 void DesignScreen::holdCatalogue(Catalogue catalogue) {
     switch (catalogue) {
         case Catalogue::Compressor:
-            tickTimer2();
-            Timer2.enabled = true;
+            tickCompCatalogue();
+            CompCatalogueTimer.enabled = true;
             return;
         case Catalogue::Evaporator:
-            tickTimer4();
-            Timer4.enabled = true;
+            tickEvapCatalogue();
+            EvapCatalogueTimer.enabled = true;
             return;
         case Catalogue::Condenser:
-            tickTimer5();
-            Timer5.enabled = true;
+            tickCondCatalogue();
+            CondCatalogueTimer.enabled = true;
             return;
     }
 }
@@ -102,21 +105,21 @@ void DesignScreen::holdCatalogue(Catalogue catalogue) {
 void DesignScreen::releaseCatalogue(Catalogue catalogue) {
     switch (catalogue) {
         case Catalogue::Compressor:
-            Timer2.enabled = false;
+            CompCatalogueTimer.enabled = false;
             return;
         case Catalogue::Evaporator:
-            Timer4.enabled = false;
+            EvapCatalogueTimer.enabled = false;
             return;
         case Catalogue::Condenser:
-            Timer5.enabled = false;
+            CondCatalogueTimer.enabled = false;
             return;
     }
 }
 
 void DesignScreen::stopCatalogueTimers() {
-    Timer2.enabled = false;
-    Timer4.enabled = false;
-    Timer5.enabled = false;
+    CompCatalogueTimer.enabled = false;
+    EvapCatalogueTimer.enabled = false;
+    CondCatalogueTimer.enabled = false;
 }
 
 void DesignScreen::restoreCatalogueCaptions() {
@@ -128,7 +131,7 @@ void DesignScreen::restoreCatalogueCaptions() {
 // ---------------------------------------------------------------------------------------------
 // Copy timers
 
-void DesignScreen::tickTimer2() {
+void DesignScreen::tickCompCatalogue() {
     DesignData& d = design();
     if (d.CompCatSet.number() != 1)
         return;
@@ -141,7 +144,7 @@ void DesignScreen::tickTimer2() {
     EvapDatTxt[field::EvapDuty].back = CatalogueResultColour;
 }
 
-void DesignScreen::tickTimer4() {
+void DesignScreen::tickEvapCatalogue() {
     DesignData& d = design();
     copyCatalogue(EvapDatTxt, kEvaporatorFields, d, true);
 
@@ -170,10 +173,10 @@ void DesignScreen::tickTimer4() {
         else
             duty.text.clear();
     }
-    Text43.text = shownFloor(d.CatEvapDefrostKW, 2);
+    DefrostHeaterTxt.text = shownFloor(d.CatEvapDefrostKW, 2);
 }
 
-void DesignScreen::tickTimer5() {
+void DesignScreen::tickCondCatalogue() {
     DesignData& d = design();
     copyCatalogue(CondDatTxt, kCondenserFields, d, false);
     d.Point.CondAirVolFlo = d.CatCondAirFlo;

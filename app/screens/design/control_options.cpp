@@ -30,27 +30,28 @@ Value normalised(TextBox& field) {
 }  // namespace
 
 std::array<TextBox*, 5> DesignScreen::stageFields() {
-    return {&Text25, &Text23, &Text13, &Text12, &Text10};
+    return {&StageT2Txt, &StageT3Txt, &StageT4Txt, &StageT5Txt, &StageT6Txt};
 }
 
 // ---------------------------------------------------------------------------------------------
 // Thermostat
 
 void DesignScreen::showThermostat(bool on, const std::string& sensorCaption) {
-    Command2.caption = on ? caption::ThermostatOn : caption::ThermostatOff;
-    Command1.enabled = on;
+    ThermoOnOffCmd.caption = on ? caption::ThermostatOn : caption::ThermostatOff;
+    ThermoSensorCmd.enabled = on;
     if (on)
-        Command1.caption = sensorCaption;
-    for (TextBox* field : {&Text8, &Text9, &Text34, &Text35, &Text36})
+        ThermoSensorCmd.caption = sensorCaption;
+    for (TextBox* field :
+         {&ThermoUpperTxt, &ThermoLowerTxt, &CondFanDelayTxt, &CompDelayTxt, &EvapFanDelayTxt})
         field->enabled = on;
     for (Label* label : {&ThermoUpperLabel, &ThermoLowerLabel, &CondFanDelayLabel, &CompDelayLabel,
                          &EvapFanDelayLabel})
         label->enabled = on;
-    Command9.enabled = on;
+    FanWhenThermoOffCmd.enabled = on;
 }
 
-void DesignScreen::clickCommand2() {
-    if (!clickable(Command2))
+void DesignScreen::toggleThermostat() {
+    if (!clickable(ThermoOnOffCmd))
         return;
     ControlSettings& c = controls();
     if (c.ThermoMode.number() != 0) {
@@ -63,30 +64,30 @@ void DesignScreen::clickCommand2() {
     }
 }
 
-void DesignScreen::clickCommand1() {
-    if (!clickable(Command1))
+void DesignScreen::cycleThermoSensor() {
+    if (!clickable(ThermoSensorCmd))
         return;
     ControlSettings& c = controls();
     // Compared before conversion: a mode loaded from a file can be any number.
     const double mode = c.ThermoMode.number();
     const int next = mode >= 1 && mode < 3 ? static_cast<int>(mode) + 1 : 1;
     c.ThermoMode = next;
-    Command1.caption = caption::SensorClicked[next];
+    ThermoSensorCmd.caption = caption::SensorClicked[next];
     // Sensing the saturation temperature needs a narrower band around a colder point.
-    Text8.text = next == 1 ? "-8" : "-6";
-    Text9.text = next == 1 ? "-12" : "-14";
+    ThermoUpperTxt.text = next == 1 ? "-8" : "-6";
+    ThermoLowerTxt.text = next == 1 ? "-12" : "-14";
 }
 
-void DesignScreen::clickCommand9() {
-    if (!clickable(Command9))
+void DesignScreen::toggleFanWhenThermoOff() {
+    if (!clickable(FanWhenThermoOffCmd))
         return;
     ControlSettings& c = controls();
     if (c.EvapFanWhenThermoOff.number() == 1) {
         c.EvapFanWhenThermoOff = 0;
-        Command9.caption = caption::FanOffWhenThermoOff;
+        FanWhenThermoOffCmd.caption = caption::FanOffWhenThermoOff;
     } else {
         c.EvapFanWhenThermoOff = 1;
-        Command9.caption = caption::FanOnWhenThermoOff;
+        FanWhenThermoOffCmd.caption = caption::FanOnWhenThermoOff;
     }
 }
 
@@ -94,159 +95,162 @@ void DesignScreen::setThermostatDefaults() {
     ControlSettings& c = controls();
     c.ThermoMode = 3;
     showThermostat(true, caption::SensorClicked[3]);
-    Text8.text = "-6";
-    Text9.text = "-14";
-    Text35.text = "6";
-    Text34.text = "10";
-    Text36.text = "10";
+    ThermoUpperTxt.text = "-6";
+    ThermoLowerTxt.text = "-14";
+    CompDelayTxt.text = "6";
+    CondFanDelayTxt.text = "10";
+    EvapFanDelayTxt.text = "10";
     c.ThermoUpper = -6;
     c.ThermoLower = -14;
     c.CompDelayMin = 6;
     c.CondFanDelayS = 10;
     c.EvapFanStartDelayS = 10;
     c.EvapFanWhenThermoOff = 1;
-    Command9.caption = caption::FanOnWhenThermoOff;
+    FanWhenThermoOffCmd.caption = caption::FanOnWhenThermoOff;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Evaporator fan speed
 
 void DesignScreen::showFanManual() {
-    Label59.caption = caption::FanManual;
-    for (Label* label : {&Label62, &Label61, &FanCtlTempLabel, &FanSpeedRowLabel, &FanUpperRowLabel,
-                         &FanLowerRowLabel})
+    FanModeLabel.caption = caption::FanManual;
+    for (Label* label : {&FanScheduleLabel, &FanCtlTempValueLabel, &FanCtlTempLabel,
+                         &FanSpeedRowLabel, &FanUpperRowLabel, &FanLowerRowLabel})
         label->visible = false;
-    for (TextBox* field : {&Text27, &Text28, &Text29, &Text14, &Text22, &Text24, &Text21})
+    for (TextBox* field : {&EFSpeed1Txt, &EFSpeed2Txt, &EFSpeed3Txt, &EFTemp1Txt, &EFTemp2Txt,
+                           &EFTemp3Txt, &EFTempLowerTxt})
         field->visible = false;
-    for (Button* button : {&Command6, &Command7, &Command13})
+    for (Button* button : {&FanCtlProductCmd, &FanCtlAirOffCmd, &FanCtlAirOnCmd})
         button->visible = false;
 }
 
 void DesignScreen::showFanVariable() {
-    Label59.caption = caption::FanVariable;
-    Label62.caption = caption::VariableHeading;
+    FanModeLabel.caption = caption::FanVariable;
+    FanScheduleLabel.caption = caption::VariableHeading;
     FanSpeedRowLabel.caption = caption::VariableSpeedRow;
     FanUpperRowLabel.caption = caption::VariableUpperRow;
     FanLowerRowLabel.caption = caption::VariableLowerRow;
-    for (Label* label : {&Label62, &Label61, &FanCtlTempLabel, &FanSpeedRowLabel, &FanUpperRowLabel,
-                         &FanLowerRowLabel})
+    for (Label* label : {&FanScheduleLabel, &FanCtlTempValueLabel, &FanCtlTempLabel,
+                         &FanSpeedRowLabel, &FanUpperRowLabel, &FanLowerRowLabel})
         label->visible = true;
-    for (TextBox* field : {&Text27, &Text14, &Text21})
+    for (TextBox* field : {&EFSpeed1Txt, &EFTemp1Txt, &EFTempLowerTxt})
         field->visible = true;
-    for (TextBox* field : {&Text28, &Text29, &Text22, &Text24})
+    for (TextBox* field : {&EFSpeed2Txt, &EFSpeed3Txt, &EFTemp2Txt, &EFTemp3Txt})
         field->visible = false;
-    for (Button* button : {&Command6, &Command7, &Command13})
+    for (Button* button : {&FanCtlProductCmd, &FanCtlAirOffCmd, &FanCtlAirOnCmd})
         button->visible = true;
 }
 
 void DesignScreen::showFanFractional(const std::string& heading) {
-    Label59.caption = caption::FanFractional;
-    Label62.caption = heading;
+    FanModeLabel.caption = caption::FanFractional;
+    FanScheduleLabel.caption = heading;
     FanSpeedRowLabel.caption = caption::FractionalSpeedRow;
     FanUpperRowLabel.caption = caption::FractionalUpperRow;
     FanLowerRowLabel.caption = caption::FractionalLowerRow;
-    for (Label* label :
-         {&Label62, &Label61, &FanCtlTempLabel, &FanSpeedRowLabel, &FanUpperRowLabel})
+    for (Label* label : {&FanScheduleLabel, &FanCtlTempValueLabel, &FanCtlTempLabel,
+                         &FanSpeedRowLabel, &FanUpperRowLabel})
         label->visible = true;
-    for (TextBox* field : {&Text27, &Text28, &Text29, &Text14, &Text22, &Text24})
+    for (TextBox* field :
+         {&EFSpeed1Txt, &EFSpeed2Txt, &EFSpeed3Txt, &EFTemp1Txt, &EFTemp2Txt, &EFTemp3Txt})
         field->visible = true;
     // The three schedules have no lower range temperature.
-    Text21.visible = false;
+    EFTempLowerTxt.visible = false;
     FanLowerRowLabel.visible = false;
-    for (Button* button : {&Command6, &Command7, &Command13})
+    for (Button* button : {&FanCtlProductCmd, &FanCtlAirOffCmd, &FanCtlAirOnCmd})
         button->visible = true;
 }
 
-void DesignScreen::clickCommand3() {
-    if (!clickable(Command3))
+void DesignScreen::chooseFanManual() {
+    if (!clickable(FanManualCmd))
         return;
     controls().EvapFanCtl = 0;
     showFanManual();
 }
 
-void DesignScreen::clickCommand4() {
-    if (!clickable(Command4))
+void DesignScreen::chooseFanVariable() {
+    if (!clickable(FanVariableCmd))
         return;
     ControlSettings& c = controls();
     c.EvapFanCtl = 1;
     showFanVariable();
-    c.EFSpeed1 = normalised(Text27);
-    c.EFTemp1 = normalised(Text14);
-    c.EFTempLower = normalised(Text21);
+    c.EFSpeed1 = normalised(EFSpeed1Txt);
+    c.EFTemp1 = normalised(EFTemp1Txt);
+    c.EFTempLower = normalised(EFTempLowerTxt);
 }
 
-void DesignScreen::clickCommand5() {
-    if (!clickable(Command5))
+void DesignScreen::chooseFanFractional() {
+    if (!clickable(FanFractionalCmd))
         return;
     ControlSettings& c = controls();
     c.EvapFanCtl = 2;
     showFanFractional(caption::FractionalHeading);
-    c.EFSpeed1 = typedFrom(Text27);
-    c.EFSpeed2 = typedFrom(Text28);
-    c.EFSpeed3 = typedFrom(Text29);
-    c.EFTemp1 = typedFrom(Text14);
-    c.EFTemp2 = typedFrom(Text22);
-    c.EFTemp3 = typedFrom(Text24);
-    c.EFTempLower = typedFrom(Text21);
+    c.EFSpeed1 = typedFrom(EFSpeed1Txt);
+    c.EFSpeed2 = typedFrom(EFSpeed2Txt);
+    c.EFSpeed3 = typedFrom(EFSpeed3Txt);
+    c.EFTemp1 = typedFrom(EFTemp1Txt);
+    c.EFTemp2 = typedFrom(EFTemp2Txt);
+    c.EFTemp3 = typedFrom(EFTemp3Txt);
+    c.EFTempLower = typedFrom(EFTempLowerTxt);
 }
 
-void DesignScreen::clickCommand6() {
-    if (!clickable(Command6))
+void DesignScreen::chooseFanCtlProduct() {
+    if (!clickable(FanCtlProductCmd))
         return;
     controls().EvapFanCtlTemp = 1;
-    Label61.caption = caption::FanCtlTemp[1];
+    FanCtlTempValueLabel.caption = caption::FanCtlTemp[1];
 }
 
-void DesignScreen::clickCommand7() {
-    if (!clickable(Command7))
+void DesignScreen::chooseFanCtlAirOff() {
+    if (!clickable(FanCtlAirOffCmd))
         return;
     controls().EvapFanCtlTemp = 2;
-    Label61.caption = caption::FanCtlTemp[2];
+    FanCtlTempValueLabel.caption = caption::FanCtlTemp[2];
 }
 
-void DesignScreen::clickCommand13() {
-    if (!clickable(Command13))
+void DesignScreen::chooseFanCtlAirOn() {
+    if (!clickable(FanCtlAirOnCmd))
         return;
     controls().EvapFanCtlTemp = 3;
-    Label61.caption = caption::FanCtlTemp[3];
+    FanCtlTempValueLabel.caption = caption::FanCtlTemp[3];
 }
 
 // ---------------------------------------------------------------------------------------------
 // Compressor control
 
 void DesignScreen::hideCompressorControls() {
-    for (Label* label : {&Label72, &CompScheduleLabel, &CompUpperLabel, &CompLowerLabel,
-                         &RestartLabel, &Label71, &Label69, &NumberRunningLabel, &StageRowLabel})
+    for (Label* label :
+         {&CompCtlTempLabel, &CompScheduleLabel, &CompUpperLabel, &CompLowerLabel, &RestartLabel,
+          &NumCompsValueLabel, &NumCompsLabel, &NumberRunningLabel, &StageRowLabel})
         label->visible = false;
     for (Label& label : StageColumnLabel)
         label.visible = false;
-    for (TextBox* field : {&Text31, &Text30, &Text32})
+    for (TextBox* field : {&CompVSUpperTxt, &CompVSLowerTxt, &StageRestartTxt})
         field->visible = false;
     for (TextBox* field : stageFields())
         field->visible = false;
-    Command19.visible = false;
-    Command8.visible = false;
+    NumCompsUpCmd.visible = false;
+    NumCompsDownCmd.visible = false;
 }
 
 void DesignScreen::showCompressorVariable() {
     hideCompressorControls();
-    Label73.caption = caption::CompVariable;
-    for (Label* label : {&Label72, &CompScheduleLabel, &CompUpperLabel, &CompLowerLabel})
+    CompModeLabel.caption = caption::CompVariable;
+    for (Label* label : {&CompCtlTempLabel, &CompScheduleLabel, &CompUpperLabel, &CompLowerLabel})
         label->visible = true;
-    Text31.visible = true;
-    Text30.visible = true;
+    CompVSUpperTxt.visible = true;
+    CompVSLowerTxt.visible = true;
 }
 
 void DesignScreen::showCompressorStaged() {
     hideCompressorControls();
-    Label73.caption = caption::CompStaged;
-    for (Label* label : {&Label72, &CompScheduleLabel, &RestartLabel, &Label71, &Label69,
-                         &NumberRunningLabel, &StageRowLabel})
+    CompModeLabel.caption = caption::CompStaged;
+    for (Label* label : {&CompCtlTempLabel, &CompScheduleLabel, &RestartLabel, &NumCompsValueLabel,
+                         &NumCompsLabel, &NumberRunningLabel, &StageRowLabel})
         label->visible = true;
-    Text32.visible = true;
-    Command19.visible = true;
-    Command8.visible = true;
-    showStageFields(stageCountOf(Label71));
+    StageRestartTxt.visible = true;
+    NumCompsUpCmd.visible = true;
+    NumCompsDownCmd.visible = true;
+    showStageFields(stageCountOf(NumCompsValueLabel));
 }
 
 void DesignScreen::showStageFields(int count) {
@@ -259,18 +263,18 @@ void DesignScreen::showStageFields(int count) {
     }
 }
 
-void DesignScreen::clickCommand12() {
-    if (!clickable(Command12))
+void DesignScreen::chooseCompManual() {
+    if (!clickable(CompManualCmd))
         return;
     ControlSettings& c = controls();
     c.CompCtl = 0;
     c.NumComps = 1;
-    Label73.caption = caption::CompManual;
+    CompModeLabel.caption = caption::CompManual;
     hideCompressorControls();
 }
 
-void DesignScreen::clickCommand11() {
-    if (!clickable(Command11))
+void DesignScreen::chooseCompVariable() {
+    if (!clickable(CompVariableCmd))
         return;
     ControlSettings& c = controls();
     c.CompCtl = 1;
@@ -278,63 +282,63 @@ void DesignScreen::clickCommand11() {
     showCompressorVariable();
 }
 
-void DesignScreen::clickCommand10() {
-    if (!clickable(Command10))
+void DesignScreen::chooseCompStaged() {
+    if (!clickable(CompStagedCmd))
         return;
     controls().CompCtl = 2;
     showCompressorStaged();
 }
 
-void DesignScreen::clickCommand19() {
-    if (!clickable(Command19))
+void DesignScreen::raiseNumComps() {
+    if (!clickable(NumCompsUpCmd))
         return;
-    const int count = std::clamp(stageCountOf(Label71) + 1, 2, 6);
-    Label71.caption = std::to_string(count);
+    const int count = std::clamp(stageCountOf(NumCompsValueLabel) + 1, 2, 6);
+    NumCompsValueLabel.caption = std::to_string(count);
     showStageFields(count);
 }
 
-void DesignScreen::clickCommand8() {
-    if (!clickable(Command8))
+void DesignScreen::lowerNumComps() {
+    if (!clickable(NumCompsDownCmd))
         return;
-    const int count = std::clamp(stageCountOf(Label71) - 1, 2, 6);
-    Label71.caption = std::to_string(count);
+    const int count = std::clamp(stageCountOf(NumCompsValueLabel) - 1, 2, 6);
+    NumCompsValueLabel.caption = std::to_string(count);
     showStageFields(count);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Expansion valve and receiver
 
-void DesignScreen::clickCommand21() {
-    if (!clickable(Command21))
+void DesignScreen::toggleTevEqualisation() {
+    if (!clickable(TevEqualisationCmd))
         return;
     ControlSettings& c = controls();
     if (c.TevExternalEq.number() == 0) {
         c.TevExternalEq = 1;
-        Command21.caption = caption::ExternalEq;
+        TevEqualisationCmd.caption = caption::ExternalEq;
     } else {
         c.TevExternalEq = 0;
-        Command21.caption = caption::InternalEq;
+        TevEqualisationCmd.caption = caption::InternalEq;
     }
 }
 
-void DesignScreen::clickCommand14() {
-    if (!clickable(Command14))
+void DesignScreen::raiseTevCap() {
+    if (!clickable(TevCapUpCmd))
         return;
     DesignData& d = design();
     d.TevCapFactor = d.TevCapFactor.number() + 0.1;
-    Label84.caption = formatNumber(d.TevCapFactor);
+    TevCapValueLabel.caption = formatNumber(d.TevCapFactor);
 }
 
-void DesignScreen::clickCommand17() {
-    if (!clickable(Command17))
+void DesignScreen::lowerTevCap() {
+    if (!clickable(TevCapDownCmd))
         return;
     DesignData& d = design();
     d.TevCapFactor = d.TevCapFactor.number() - 0.1;
-    Label84.caption = formatNumber(d.TevCapFactor);
+    TevCapValueLabel.caption = formatNumber(d.TevCapFactor);
 }
 
-void DesignScreen::clickCommand20() {
-    if (!clickable(Command20))
+void DesignScreen::raiseTevResponse() {
+    if (!clickable(TevResponseUpCmd))
         return;
     DesignData& d = design();
     double response = d.TevResponse.number() + 0.5;
@@ -343,11 +347,11 @@ void DesignScreen::clickCommand20() {
         response = 1e-6;
     d.TevResponse = response;
     d.TevRate = 4.605 / response;
-    Label20.caption = formatNumber(response);
+    TevResponseValueLabel.caption = formatNumber(response);
 }
 
-void DesignScreen::clickCommand18() {
-    if (!clickable(Command18))
+void DesignScreen::lowerTevResponse() {
+    if (!clickable(TevResponseDownCmd))
         return;
     DesignData& d = design();
     double response = d.TevResponse.number() - 0.5;
@@ -355,18 +359,18 @@ void DesignScreen::clickCommand18() {
         response = 1e-7;
     d.TevResponse = response;
     d.TevRate = intOf(460.5 / response) / 100;
-    Label20.caption = formatNumber(response);
+    TevResponseValueLabel.caption = formatNumber(response);
 }
 
-void DesignScreen::clickLabel14() {
-    if (!Label14.enabled || !Label14.visible)
+void DesignScreen::toggleReceiver() {
+    if (!ReceiverAnswerLabel.enabled || !ReceiverAnswerLabel.visible)
         return;
     DesignData& d = design();
-    if (Label14.caption == caption::Yes) {
-        Label14.caption = caption::No;
+    if (ReceiverAnswerLabel.caption == caption::Yes) {
+        ReceiverAnswerLabel.caption = caption::No;
         d.ReceiverFitted = 0;
     } else {
-        Label14.caption = caption::Yes;
+        ReceiverAnswerLabel.caption = caption::Yes;
         d.ReceiverFitted = 1;
     }
 }
@@ -374,26 +378,26 @@ void DesignScreen::clickLabel14() {
 // ---------------------------------------------------------------------------------------------
 // Defrost
 
-void DesignScreen::clickCommand15() {
-    if (!clickable(Command15))
+void DesignScreen::chooseDefrostTimed() {
+    if (!clickable(DefrostTimedCmd))
         return;
     controls().DefrostOption = 1;
-    Command15.caption = caption::OptionSet;
-    Command16.caption = caption::OptionSelect;
+    DefrostTimedCmd.caption = caption::OptionSet;
+    DefrostOnATDCmd.caption = caption::OptionSelect;
 }
 
-void DesignScreen::clickCommand16() {
-    if (!clickable(Command16))
+void DesignScreen::chooseDefrostOnATD() {
+    if (!clickable(DefrostOnATDCmd))
         return;
     ControlSettings& c = controls();
     c.DefrostOption = 2;
-    Command16.caption = caption::OptionSet;
-    Command15.caption = caption::OptionSelect;
-    c.DefrostATD = typedFrom(Text41);
-    c.DefrostTimerOnMin = typedFrom(Text42);
-    c.DefrostRestartMin = typedFrom(Text33);
-    c.DefrostHeaterKW = typedFrom(Text43);
-    c.DefrostFanPct = typedFrom(Text44);
+    DefrostOnATDCmd.caption = caption::OptionSet;
+    DefrostTimedCmd.caption = caption::OptionSelect;
+    c.DefrostATD = typedFrom(DefrostATDTxt);
+    c.DefrostTimerOnMin = typedFrom(DefrostTimerOnTxt);
+    c.DefrostRestartMin = typedFrom(DefrostRestartTxt);
+    c.DefrostHeaterKW = typedFrom(DefrostHeaterTxt);
+    c.DefrostFanPct = typedFrom(DefrostFanTxt);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -413,27 +417,28 @@ void DesignScreen::showControlOptions() {
         showThermostat(true, caption::SensorOpened[static_cast<int>(mode)]);
     else
         showThermostat(false, {});
-    Text8.text = shown(c.ThermoUpper);
-    Text9.text = shown(c.ThermoLower);
-    Text34.text = shown(c.CondFanDelayS);
-    Text35.text = shown(c.CompDelayMin);
-    Text36.text = shown(c.EvapFanStartDelayS);
-    Command9.caption = c.EvapFanWhenThermoOff.number() == 1 ? caption::FanOnWhenThermoOff
-                                                            : caption::FanOffWhenThermoOff;
+    ThermoUpperTxt.text = shown(c.ThermoUpper);
+    ThermoLowerTxt.text = shown(c.ThermoLower);
+    CondFanDelayTxt.text = shown(c.CondFanDelayS);
+    CompDelayTxt.text = shown(c.CompDelayMin);
+    EvapFanDelayTxt.text = shown(c.EvapFanStartDelayS);
+    FanWhenThermoOffCmd.caption = c.EvapFanWhenThermoOff.number() == 1
+                                      ? caption::FanOnWhenThermoOff
+                                      : caption::FanOffWhenThermoOff;
 
     const double fan = c.EvapFanCtl.number();
     if (fan == 1) {
-        Text27.text = shown(c.EFSpeed1);
-        Text14.text = shown(c.EFTemp1);
-        Text21.text = shown(c.EFTempLower);
+        EFSpeed1Txt.text = shown(c.EFSpeed1);
+        EFTemp1Txt.text = shown(c.EFTemp1);
+        EFTempLowerTxt.text = shown(c.EFTempLower);
         showFanVariable();
     } else if (fan == 2) {
-        Text27.text = shown(c.EFSpeed1);
-        Text28.text = shown(c.EFSpeed2);
-        Text29.text = shown(c.EFSpeed3);
-        Text14.text = shown(c.EFTemp1);
-        Text22.text = shown(c.EFTemp2);
-        Text24.text = shown(c.EFTemp3);
+        EFSpeed1Txt.text = shown(c.EFSpeed1);
+        EFSpeed2Txt.text = shown(c.EFSpeed2);
+        EFSpeed3Txt.text = shown(c.EFSpeed3);
+        EFTemp1Txt.text = shown(c.EFTemp1);
+        EFTemp2Txt.text = shown(c.EFTemp2);
+        EFTemp3Txt.text = shown(c.EFTemp3);
         showFanFractional(caption::FractionalHeading);
     } else {
         showFanManual();
@@ -441,45 +446,45 @@ void DesignScreen::showControlOptions() {
     }
     const double temp = c.EvapFanCtlTemp.number();
     if (temp == 1 || temp == 2 || temp == 3)
-        Label61.caption = caption::FanCtlTemp[static_cast<int>(temp)];
+        FanCtlTempValueLabel.caption = caption::FanCtlTemp[static_cast<int>(temp)];
 
     const double comp = c.CompCtl.number();
     if (comp == 1) {
         showCompressorVariable();
-        Text30.text = shown(c.CompVSLower);
-        Text31.text = shown(c.CompVSUpper);
+        CompVSLowerTxt.text = shown(c.CompVSLower);
+        CompVSUpperTxt.text = shown(c.CompVSUpper);
     } else if (comp == 2) {
-        Label71.caption = c.NumComps.isEmpty() ? "6" : formatNumber(c.NumComps);
+        NumCompsValueLabel.caption = c.NumComps.isEmpty() ? "6" : formatNumber(c.NumComps);
         showCompressorStaged();
         const Value* stages[5] = {&c.StageT2, &c.StageT3, &c.StageT4, &c.StageT5, &c.StageT6};
         const auto fields = stageFields();
-        const int count = stageCountOf(Label71);
+        const int count = stageCountOf(NumCompsValueLabel);
         for (int i = 0; i < 5 && i + 2 <= count; ++i)
             fields[i]->text = shown(*stages[i]);
-        Text32.text = shown(c.StageRestartMin);
+        StageRestartTxt.text = shown(c.StageRestartMin);
     } else {
-        Label73.caption = caption::CompManual;
+        CompModeLabel.caption = caption::CompManual;
         hideCompressorControls();
     }
 
-    Text43.text = shown(c.DefrostHeaterKW);
-    Text44.text = shown(c.DefrostFanPct);
+    DefrostHeaterTxt.text = shown(c.DefrostHeaterKW);
+    DefrostFanTxt.text = shown(c.DefrostFanPct);
     if (c.DefrostOption.number() == 2) {
-        Command15.caption = caption::OptionSelectOpened;
-        Command16.caption = caption::OptionSetOpened;
-        Text41.text = shown(c.DefrostATD);
-        Text42.text = shown(c.DefrostTimerOnMin);
-        Text33.text = shown(c.DefrostRestartMin);
-        Text39.text.clear();
-        Text40.text.clear();
+        DefrostTimedCmd.caption = caption::OptionSelectOpened;
+        DefrostOnATDCmd.caption = caption::OptionSetOpened;
+        DefrostATDTxt.text = shown(c.DefrostATD);
+        DefrostTimerOnTxt.text = shown(c.DefrostTimerOnMin);
+        DefrostRestartTxt.text = shown(c.DefrostRestartMin);
+        DefrostIntervalTxt.text.clear();
+        DefrostDurationTxt.text.clear();
     } else {
-        Command15.caption = caption::OptionSetOpened;
-        Command16.caption = caption::OptionSelectOpened;
-        Text39.text = shown(c.DefrostIntervalMin);
-        Text40.text = shown(c.DefrostDurationMin);
-        Text41.text.clear();
-        Text42.text.clear();
-        Text33.text.clear();
+        DefrostTimedCmd.caption = caption::OptionSetOpened;
+        DefrostOnATDCmd.caption = caption::OptionSelectOpened;
+        DefrostIntervalTxt.text = shown(c.DefrostIntervalMin);
+        DefrostDurationTxt.text = shown(c.DefrostDurationMin);
+        DefrostATDTxt.text.clear();
+        DefrostTimerOnTxt.text.clear();
+        DefrostRestartTxt.text.clear();
     }
 }
 

@@ -35,38 +35,38 @@ void DesignScreen::ApplyDefaultDesign() {
     c.DefrostFanPct = 100;
     c.DefrostIntervalMin = 240;
     c.DefrostDurationMin = 20;
-    Text43.setNumber(c.DefrostHeaterKW);
-    Text44.text = "100";
-    Text39.text = "240";
-    Text40.text = "20";
-    Command15.caption = caption::OptionSet;
-    Command16.caption = caption::OptionSelect;
+    DefrostHeaterTxt.setNumber(c.DefrostHeaterKW);
+    DefrostFanTxt.text = "100";
+    DefrostIntervalTxt.text = "240";
+    DefrostDurationTxt.text = "20";
+    DefrostTimedCmd.caption = caption::OptionSet;
+    DefrostOnATDCmd.caption = caption::OptionSelect;
     c.EvapFanCtl = 0;
     showFanManual();
     c.CompCtl = 0;
     c.NumComps = 1;
-    Label73.caption = caption::CompManual;
+    CompModeLabel.caption = caption::CompManual;
     hideCompressorControls();
     c.TevExternalEq = 1;
-    Command21.caption = caption::ExternalEq;
+    TevEqualisationCmd.caption = caption::ExternalEq;
 
     // Refrigerant limits
     selectRefrigerant(context_.model);
     d.CondHiCutOut = tcritC() - 5;
-    Text38.setNumber(intOf(d.CondHiCutOut));
+    CondHiCutOutTxt.setNumber(intOf(d.CondHiCutOut));
     d.EvapLoCutOut = -40;
-    Text11.text = "-40";
+    EvapLoCutOutTxt.text = "-40";
 
     // Expansion valve
     d.TevCapFactor = 1;
     d.TevResponse = 10;
     d.TevRate = 4.605 / d.TevResponse;
-    Label84.caption = "1";
-    Label20.caption = "10";
+    TevCapValueLabel.caption = "1";
+    TevResponseValueLabel.caption = "10";
 
     d.SlhxEff = 0.7;
-    Text16.text = "0.7";
-    Label14.caption = caption::Yes;
+    SlhxEffTxt.text = "0.7";
+    ReceiverAnswerLabel.caption = caption::Yes;
     d.ReceiverFitted = 1;
 
     // The components, their sizes following the duty

@@ -70,15 +70,15 @@ void DesignScreen::readLineFields() {
 void DesignScreen::commitCutOuts() {
     DesignData& d = design();
     const double highest = tcritC() - 5;
-    d.CondHiCutOut = intOf(Text38.value());
+    d.CondHiCutOut = intOf(CondHiCutOutTxt.value());
     if (d.CondHiCutOut > highest) {
         d.CondHiCutOut = intOf(highest);
-        Text38.setNumber(d.CondHiCutOut);
+        CondHiCutOutTxt.setNumber(d.CondHiCutOut);
     }
-    d.EvapLoCutOut = intOf(Text11.value());
+    d.EvapLoCutOut = intOf(EvapLoCutOutTxt.value());
     if (d.EvapLoCutOut < -40) {
         d.EvapLoCutOut = -40;
-        Text11.text = "-40";
+        EvapLoCutOutTxt.text = "-40";
     }
 }
 
@@ -86,16 +86,16 @@ void DesignScreen::commitDefrost() {
     ControlSettings& c = controls();
     if (c.DefrostOption.number() != 2) {
         c.DefrostOption = 1;
-        c.DefrostHeaterKW = typedFrom(Text43);
-        c.DefrostFanPct = typedFrom(Text44);
-        c.DefrostIntervalMin = typedFrom(Text39);
-        c.DefrostDurationMin = typedFrom(Text40);
+        c.DefrostHeaterKW = typedFrom(DefrostHeaterTxt);
+        c.DefrostFanPct = typedFrom(DefrostFanTxt);
+        c.DefrostIntervalMin = typedFrom(DefrostIntervalTxt);
+        c.DefrostDurationMin = typedFrom(DefrostDurationTxt);
     } else {
-        c.DefrostATD = typedFrom(Text41);
-        c.DefrostTimerOnMin = typedFrom(Text42);
-        c.DefrostRestartMin = typedFrom(Text33);
-        c.DefrostHeaterKW = typedFrom(Text43);
-        c.DefrostFanPct = typedFrom(Text44);
+        c.DefrostATD = typedFrom(DefrostATDTxt);
+        c.DefrostTimerOnMin = typedFrom(DefrostTimerOnTxt);
+        c.DefrostRestartMin = typedFrom(DefrostRestartTxt);
+        c.DefrostHeaterKW = typedFrom(DefrostHeaterTxt);
+        c.DefrostFanPct = typedFrom(DefrostFanTxt);
     }
 }
 
@@ -106,18 +106,18 @@ void DesignScreen::commitForClose() {
     DesignData& d = design();
     ControlSettings& c = controls();
 
-    if (Label14.caption == caption::Yes)
+    if (ReceiverAnswerLabel.caption == caption::Yes)
         d.ReceiverFitted = 1;
-    else if (Label14.caption == caption::No)
+    else if (ReceiverAnswerLabel.caption == caption::No)
         d.ReceiverFitted = 0;
 
     const double comp = c.CompCtl.number();
     if (comp == 1) {
-        c.CompVSUpper = typedFrom(Text31);
-        c.CompVSLower = typedFrom(Text30);
+        c.CompVSUpper = typedFrom(CompVSUpperTxt);
+        c.CompVSLower = typedFrom(CompVSLowerTxt);
     } else if (comp == 2) {
-        c.StageRestartMin = typedFrom(Text32);
-        c.NumComps = valueOf(Label71);
+        c.StageRestartMin = typedFrom(StageRestartTxt);
+        c.NumComps = valueOf(NumCompsValueLabel);
         const auto fields = stageFields();
         Value* stages[5] = {&c.StageT2, &c.StageT3, &c.StageT4, &c.StageT5, &c.StageT6};
         for (int i = 0; i < 5; ++i) {
@@ -130,34 +130,34 @@ void DesignScreen::commitForClose() {
         c.CompCtl = 0;
         c.NumComps = 1;
     }
-    c.StageRestartMin = typedFrom(Text32);
+    c.StageRestartMin = typedFrom(StageRestartTxt);
 
     const double fan = c.EvapFanCtl.number();
     if (fan == 1) {
         showFanVariable();
-        c.EFSpeed1 = typedFrom(Text27);
-        c.EFTemp1 = typedFrom(Text14);
-        c.EFTempLower = typedFrom(Text21);
+        c.EFSpeed1 = typedFrom(EFSpeed1Txt);
+        c.EFTemp1 = typedFrom(EFTemp1Txt);
+        c.EFTempLower = typedFrom(EFTempLowerTxt);
     } else if (fan == 2) {
         showFanFractional(caption::FractionalHeadingOnClose);
         FanSpeedRowLabel.caption = caption::FractionalSpeedRowOnClose;
-        c.EFSpeed1 = typedFrom(Text27);
-        c.EFSpeed2 = typedFrom(Text28);
-        c.EFSpeed3 = typedFrom(Text29);
-        c.EFTemp1 = typedFrom(Text14);
-        c.EFTemp2 = typedFrom(Text22);
-        c.EFTemp3 = typedFrom(Text24);
-        c.EFTempLower = typedFrom(Text21);
+        c.EFSpeed1 = typedFrom(EFSpeed1Txt);
+        c.EFSpeed2 = typedFrom(EFSpeed2Txt);
+        c.EFSpeed3 = typedFrom(EFSpeed3Txt);
+        c.EFTemp1 = typedFrom(EFTemp1Txt);
+        c.EFTemp2 = typedFrom(EFTemp2Txt);
+        c.EFTemp3 = typedFrom(EFTemp3Txt);
+        c.EFTempLower = typedFrom(EFTempLowerTxt);
     } else {
         c.EvapFanCtl = 0;
         showFanManual();
     }
 
-    c.ThermoUpper = typedFrom(Text8);
-    c.ThermoLower = typedFrom(Text9);
-    c.CompDelayMin = typedFrom(Text35);
-    c.CondFanDelayS = typedFrom(Text34);
-    c.EvapFanStartDelayS = typedFrom(Text36);
+    c.ThermoUpper = typedFrom(ThermoUpperTxt);
+    c.ThermoLower = typedFrom(ThermoLowerTxt);
+    c.CompDelayMin = typedFrom(CompDelayTxt);
+    c.CondFanDelayS = typedFrom(CondFanDelayTxt);
+    c.EvapFanStartDelayS = typedFrom(EvapFanDelayTxt);
     commitCutOuts();
 
     commitDefrost();
@@ -166,9 +166,9 @@ void DesignScreen::commitForClose() {
     readCompressorFields();
     readCondenserFields();
     readLineFields();
-    d.SlhxEff = typedFrom(Text16);
-    d.TevResponse = typedFrom(Label20);
-    d.TevCapFactor = typedFrom(Label84);
+    d.SlhxEff = typedFrom(SlhxEffTxt);
+    d.TevResponse = typedFrom(TevResponseValueLabel);
+    d.TevCapFactor = typedFrom(TevCapValueLabel);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -206,19 +206,19 @@ void DesignScreen::commitControlSettings() {
     DesignData& d = design();
     ControlSettings& c = controls();
 
-    if (Label14.caption == caption::Yes)
+    if (ReceiverAnswerLabel.caption == caption::Yes)
         d.ReceiverFitted = 1;
-    else if (Label14.caption == caption::No)
+    else if (ReceiverAnswerLabel.caption == caption::No)
         d.ReceiverFitted = 0;
 
     const double comp = c.CompCtl.number();
     if (comp == 1) {
-        c.CompVSUpper = typedFrom(Text31);
-        c.CompVSLower = typedFrom(Text30);
+        c.CompVSUpper = typedFrom(CompVSUpperTxt);
+        c.CompVSLower = typedFrom(CompVSLowerTxt);
         c.NumComps = 1;
     } else if (comp == 2) {
-        c.StageRestartMin = typedFrom(Text32);
-        c.NumComps = valueOf(Label71);
+        c.StageRestartMin = typedFrom(StageRestartTxt);
+        c.NumComps = valueOf(NumCompsValueLabel);
         const auto fields = stageFields();
         Value* stages[5] = {&c.StageT2, &c.StageT3, &c.StageT4, &c.StageT5, &c.StageT6};
         for (int i = 0; i < 5; ++i) {
@@ -232,19 +232,19 @@ void DesignScreen::commitControlSettings() {
         c.NumComps = 1;
     }
 
-    c.EFSpeed1 = typedFrom(Text27);
-    c.EFSpeed2 = typedFrom(Text28);
-    c.EFSpeed3 = typedFrom(Text29);
-    c.EFTemp1 = typedFrom(Text14);
-    c.EFTemp2 = typedFrom(Text22);
-    c.EFTemp3 = typedFrom(Text24);
-    c.EFTempLower = typedFrom(Text21);
+    c.EFSpeed1 = typedFrom(EFSpeed1Txt);
+    c.EFSpeed2 = typedFrom(EFSpeed2Txt);
+    c.EFSpeed3 = typedFrom(EFSpeed3Txt);
+    c.EFTemp1 = typedFrom(EFTemp1Txt);
+    c.EFTemp2 = typedFrom(EFTemp2Txt);
+    c.EFTemp3 = typedFrom(EFTemp3Txt);
+    c.EFTempLower = typedFrom(EFTempLowerTxt);
 
-    c.ThermoUpper = typedFrom(Text8);
-    c.ThermoLower = typedFrom(Text9);
-    c.CompDelayMin = typedFrom(Text35);
-    c.CondFanDelayS = typedFrom(Text34);
-    c.EvapFanStartDelayS = typedFrom(Text36);
+    c.ThermoUpper = typedFrom(ThermoUpperTxt);
+    c.ThermoLower = typedFrom(ThermoLowerTxt);
+    c.CompDelayMin = typedFrom(CompDelayTxt);
+    c.CondFanDelayS = typedFrom(CondFanDelayTxt);
+    c.EvapFanStartDelayS = typedFrom(EvapFanDelayTxt);
     commitCutOuts();
 }
 
@@ -292,14 +292,16 @@ bool DesignScreen::readRemainingFields() {
         for (std::size_t column = kLineDiameter + 1; column < kLineColumns.size(); ++column)
             d.*kRefLines[line].line.*kLineColumns[column].part =
                 typedFrom(LineDatTxt[lineField(line, column)]);
-    d.SlhxEff = typedFrom(Text16);
-    d.TevResponse = typedFrom(Label20);
-    d.TevCapFactor = typedFrom(Label84);
+    d.SlhxEff = typedFrom(SlhxEffTxt);
+    d.TevResponse = typedFrom(TevResponseValueLabel);
+    d.TevCapFactor = typedFrom(TevCapValueLabel);
     d.TevRate = tevRate(4.608, d.TevResponse);
 
     const bool missing = c.DefrostOption.number() == 2
-                             ? anyEmpty({&Text41, &Text42, &Text33, &Text43, &Text44})
-                             : anyEmpty({&Text43, &Text44, &Text39, &Text40});
+                             ? anyEmpty({&DefrostATDTxt, &DefrostTimerOnTxt, &DefrostRestartTxt,
+                                         &DefrostHeaterTxt, &DefrostFanTxt})
+                             : anyEmpty({&DefrostHeaterTxt, &DefrostFanTxt, &DefrostIntervalTxt,
+                                         &DefrostDurationTxt});
     if (missing) {
         if (c.DefrostOption.number() != 2)
             c.DefrostOption = 1;

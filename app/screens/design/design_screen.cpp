@@ -71,23 +71,23 @@ DesignScreen::DesignScreen(ScreenContext context, DesignCalculation calculate)
 
     SlhxFrame.caption = "Suction line heat exchanger";
     SlhxLabel.caption = "Effectiveness";
-    Text16.tooltip = "Range 0 to 90%: Set to zero if heat exchager not fitted.";
+    SlhxEffTxt.tooltip = "Range 0 to 90%: Set to zero if heat exchager not fitted.";
     ReceiverFrame.caption = "High pressure liquid receiver";
     ReceiverLabel.caption = "Receiver fitted?";
-    Label14.tooltip = " \"Yes or No\" - Click to change";
+    ReceiverAnswerLabel.tooltip = " \"Yes or No\" - Click to change";
     CondHiCutOutLabel.caption = "Cond high temperature cutout (degC)";
-    Text38.tooltip = "Less or equal to refrigerant Tcrit value";
+    CondHiCutOutTxt.tooltip = "Less or equal to refrigerant Tcrit value";
     EvapLoCutOutLabel.caption = "Evap low temperature cutout (degC)";
-    Text11.tooltip = "Default is -40 degC: Must be greater than -40 degC";
+    EvapLoCutOutTxt.tooltip = "Default is -40 degC: Must be greater than -40 degC";
 
     TevFrame.caption = "TEV settings";
     TevCapLabel.caption = "Capacity factor (-) ";
     TevResponseLabel.caption = "Valve response time (s)";
-    Command14.caption = kUpArrow;
-    Command17.caption = kDownArrow;
-    Command20.caption = kUpArrow;
-    Command18.caption = kDownArrow;
-    Command21.caption = caption::ExternalEq;
+    TevCapUpCmd.caption = kUpArrow;
+    TevCapDownCmd.caption = kDownArrow;
+    TevResponseUpCmd.caption = kUpArrow;
+    TevResponseDownCmd.caption = kDownArrow;
+    TevEqualisationCmd.caption = caption::ExternalEq;
 
     OutCompGroup.caption = "Compressor data:";
     OutEvapGroup.caption = "Evaporator data:";
@@ -96,91 +96,91 @@ DesignScreen::DesignScreen(ScreenContext context, DesignCalculation calculate)
         OutPutCaption[i].caption = kOutputCaptions[i];
 
     ThermoFrame.caption = "Timer and thermostatic set-up";
-    Command2.caption = caption::ThermostatOn;
-    Command1.caption = caption::SensorOpened[3];
-    Command9.caption = caption::FanOnWhenThermoOff;
+    ThermoOnOffCmd.caption = caption::ThermostatOn;
+    ThermoSensorCmd.caption = caption::SensorOpened[3];
+    FanWhenThermoOffCmd.caption = caption::FanOnWhenThermoOff;
     ThermoUpperLabel.caption = "Upper set-point temperature (degC)";
-    Text8.tooltip = "Must be greater than lower set-point value + 4 degC";
+    ThermoUpperTxt.tooltip = "Must be greater than lower set-point value + 4 degC";
     ThermoLowerLabel.caption = "Lower set-point temperature (degC)";
-    Text9.tooltip = "Must be less than upper set-point value - 4 degC";
+    ThermoLowerTxt.tooltip = "Must be less than upper set-point value - 4 degC";
     CondFanDelayLabel.caption = "Cond fan shut-down/startup delay (sec)";
     CompDelayLabel.caption = "Comp shut-down/startup delay (min)";
     EvapFanDelayLabel.caption = "Evaporator fan start delay (sec)";
 
     FanFrame.caption = "Evaporator fan speed";
-    Command3.caption = "Manual Option";
-    Command4.caption = "Variable Speed";
-    Command5.caption = "Fractional";
-    Command6.caption = "Product surface ";
-    Command7.caption = "Evaporator air-off";
-    Command13.caption = "Evaporator air-on";
+    FanManualCmd.caption = "Manual Option";
+    FanVariableCmd.caption = "Variable Speed";
+    FanFractionalCmd.caption = "Fractional";
+    FanCtlProductCmd.caption = "Product surface ";
+    FanCtlAirOffCmd.caption = "Evaporator air-off";
+    FanCtlAirOnCmd.caption = "Evaporator air-on";
     FanCtlTempLabel.caption = " Control temperature:";
-    Label61.caption = caption::FanCtlTemp[3];
-    Text27.text = "80";
-    Text28.text = "70";
-    Text29.text = "60";
-    Text14.text = "30";
-    Text22.text = "25";
-    Text24.text = "20";
-    Text21.text = "20";
+    FanCtlTempValueLabel.caption = caption::FanCtlTemp[3];
+    EFSpeed1Txt.text = "80";
+    EFSpeed2Txt.text = "70";
+    EFSpeed3Txt.text = "60";
+    EFTemp1Txt.text = "30";
+    EFTemp2Txt.text = "25";
+    EFTemp3Txt.text = "20";
+    EFTempLowerTxt.text = "20";
     showFanManual();
 
     CompCtlFrame.caption = "Compressor control";
-    Command12.caption = "Manual Option";
-    Command11.caption = "Variable Speed ";
-    Command10.caption = "Staged";
-    Command19.caption = kUpArrow;
-    Command8.caption = kDownArrow;
-    Command19.tooltip = "Max number = 6, Min number = 2";
-    Command8.tooltip = "Max number = 6, Min number = 2";
-    Label71.caption = "6";
-    Label71.tooltip = "2 to 6 compressors - click arrow to change";
-    Label69.caption = "Number of compressors =\nNumber of compressor running =";
-    Label72.caption = "Control temperature = Evaporator saturation temperature";
+    CompManualCmd.caption = "Manual Option";
+    CompVariableCmd.caption = "Variable Speed ";
+    CompStagedCmd.caption = "Staged";
+    NumCompsUpCmd.caption = kUpArrow;
+    NumCompsDownCmd.caption = kDownArrow;
+    NumCompsUpCmd.tooltip = "Max number = 6, Min number = 2";
+    NumCompsDownCmd.tooltip = "Max number = 6, Min number = 2";
+    NumCompsValueLabel.caption = "6";
+    NumCompsValueLabel.tooltip = "2 to 6 compressors - click arrow to change";
+    NumCompsLabel.caption = "Number of compressors =\nNumber of compressor running =";
+    CompCtlTempLabel.caption = "Control temperature = Evaporator saturation temperature";
     CompScheduleLabel.caption = "Control schedule: ";
     CompUpperLabel.caption = "Upper set-point (degC)";
     CompLowerLabel.caption = "Lower set-point (degC)";
-    Text31.text = "0";
-    Text30.text = "-10";
+    CompVSUpperTxt.text = "0";
+    CompVSLowerTxt.text = "-10";
     RestartLabel.caption = "ON/OFF restart delay timer setting (min) =";
-    Text32.text = "3";
-    Text32.tooltip =
+    StageRestartTxt.text = "3";
+    StageRestartTxt.tooltip =
         "To prevent rapid on/off oscillations in compressor switching: Default = 3 min";
     NumberRunningLabel.caption = "Number running :";
     for (std::size_t i = 0; i < StageColumnLabel.size(); ++i)
         StageColumnLabel[i].caption = std::to_string(i + 2);
     StageRowLabel.caption = "Set-point temp (degC)";
-    Text25.text = "-15";
-    Text23.text = "-10";
-    Text13.text = "-5";
-    Text12.text = "0";
-    Text10.text = "10";
-    Text23.tooltip = "T3 > T2";
-    Text13.tooltip = "T4 > T3";
-    Text12.tooltip = "T5 > T4";
-    Text10.tooltip = "T6 > T5";
-    Label73.caption = caption::CompManual;
+    StageT2Txt.text = "-15";
+    StageT3Txt.text = "-10";
+    StageT4Txt.text = "-5";
+    StageT5Txt.text = "0";
+    StageT6Txt.text = "10";
+    StageT3Txt.tooltip = "T3 > T2";
+    StageT4Txt.tooltip = "T4 > T3";
+    StageT5Txt.tooltip = "T5 > T4";
+    StageT6Txt.tooltip = "T6 > T5";
+    CompModeLabel.caption = caption::CompManual;
     hideCompressorControls();
 
     DefrostFrame.caption = "Electric Defrost control";
-    Option1Label.caption = "Option 1:";
-    Option2Label.caption = "Option2:";
-    Command15.caption = caption::OptionDefaultSet;
-    Command16.caption = caption::OptionSelect;
-    Command15.tooltip = "click to set Timed";
-    Command16.tooltip = "click to set Timed";
+    DefrostTimedLabel.caption = "Option 1:";
+    DefrostOnATDLabel.caption = "Option2:";
+    DefrostTimedCmd.caption = caption::OptionDefaultSet;
+    DefrostOnATDCmd.caption = caption::OptionSelect;
+    DefrostTimedCmd.tooltip = "click to set Timed";
+    DefrostOnATDCmd.tooltip = "click to set Timed";
     DefrostHeaterLabel.caption = "Defrost heater power (kW)";
     DefrostFanLabel.caption = "Fan speed during defrost cycle as percent of max speed (%)";
-    Text44.tooltip = "Range 50 to 100%";
+    DefrostFanTxt.tooltip = "Range 50 to 100%";
     DefrostIntervalLabel.caption = "Timed to come on every ";
     DefrostIntervalUnitLabel.caption = "mins";
     DefrostDurationLabel.caption = "For              mins";
     DefrostATDLabel.caption = "Initiation ATD (degC)";
-    Text41.tooltip = "Approach Temperature Difference: Default = 8 degC";
+    DefrostATDTxt.tooltip = "Approach Temperature Difference: Default = 8 degC";
     DefrostTimerOnLabel.caption = "Defrost timer 'on' setting (mins)";
-    Text42.tooltip = "Must be greater than 5 minutes";
+    DefrostTimerOnTxt.tooltip = "Must be greater than 5 minutes";
     DefrostRestartLabel.caption = "Restart delay timer setting (mins)";
-    Text33.tooltip = "Must be greater than 3 minutes";
+    DefrostRestartTxt.tooltip = "Must be greater than 3 minutes";
 
     CloseThis.caption = "Close";
     DataSourceMenu.caption = "Data source";
@@ -193,7 +193,8 @@ DesignScreen::DesignScreen(ScreenContext context, DesignCalculation calculate)
     EvaporatorMenu.caption = caption::Evaporator;
     SetDataMenu.caption = "Set data";
     RefrigerantMenu.caption = "Refrigerant = R404A";
-    MenuItem* items[7] = {&R1, &R2, &R3, &R4, &R5, &R6, &R7};
+    MenuItem* items[7] = {&R404AMenu, &R407CMenu, &R600aMenu, &R717Menu,
+                          &R134aMenu, &R744Menu,  &R22Menu};
     for (int n = 1; n <= 7; ++n) {
         const auto id = static_cast<RefrigerantId>(n);
         items[n - 1]->caption = std::string(refrigerantMenuCaption(id));
@@ -203,11 +204,11 @@ DesignScreen::DesignScreen(ScreenContext context, DesignCalculation calculate)
     ReDoData.caption = "ReDo data";
     HelpMenu.caption = "Help";
 
-    Timer1.intervalMs = 10;
-    Timer2.intervalMs = 100;
-    Timer3.intervalMs = 100;
-    Timer4.intervalMs = 100;
-    Timer5.intervalMs = 100;
+    HousekeepingTimer.intervalMs = 10;
+    CompCatalogueTimer.intervalMs = 100;
+    DefaultDataTimer.intervalMs = 100;
+    EvapCatalogueTimer.intervalMs = 100;
+    CondCatalogueTimer.intervalMs = 100;
 }
 
 DesignData& DesignScreen::design() {
@@ -252,7 +253,7 @@ void DesignScreen::FillDesignScreen() {
     }
 
     SetDataMenu.enabled = true;
-    for (Timer* timer : {&Timer2, &Timer4, &Timer5}) {
+    for (Timer* timer : {&CompCatalogueTimer, &EvapCatalogueTimer, &CondCatalogueTimer}) {
         timer->intervalMs = 100;
         timer->enabled = false;
     }
@@ -261,9 +262,9 @@ void DesignScreen::FillDesignScreen() {
     const bool compCat = d.CompCatSet.number() == 1;
     const bool condCat = d.CondCatSet.number() == 1;
     EvaporatorMenu.caption = evapCat ? caption::EvaporatorSet : caption::Evaporator;
-    Timer4.enabled = evapCat;
+    EvapCatalogueTimer.enabled = evapCat;
     CompressorMenu.caption = compCat ? caption::CompressorSet : caption::Compressor;
-    Timer2.enabled = compCat;
+    CompCatalogueTimer.enabled = compCat;
     CondenserMenu.caption = condCat ? caption::CondenserSet : caption::Condenser;
     if (evapCat || compCat || condCat)
         CatalogueMenu.enabled = true;
@@ -275,14 +276,14 @@ void DesignScreen::FillDesignScreen() {
         const double highest = tcritC() - 5;
         if (d.CondHiCutOut.isEmpty() || d.CondHiCutOut.number() > highest)
             d.CondHiCutOut = highest;
-        Text38.setNumber(intOf(d.CondHiCutOut));
+        CondHiCutOutTxt.setNumber(intOf(d.CondHiCutOut));
         if (const auto id = refrigerantFromNumber(d.RefrigerantId))
             RefrigerantMenu.caption = std::string(refrigerantChoiceCaption(*id));
     }
 
     showDataSourceCaptions();
-    Timer3.intervalMs = 100;
-    Timer3.enabled = false;
+    DefaultDataTimer.intervalMs = 100;
+    DefaultDataTimer.enabled = false;
 
     blankOutputs();
 
@@ -293,13 +294,13 @@ void DesignScreen::FillDesignScreen() {
         c.CompCtl = 0;
         c.NumComps = 1;
         showFanManual();
-        Label73.caption = caption::CompManual;
+        CompModeLabel.caption = caption::CompManual;
         hideCompressorControls();
     } else {
         fillFieldsFromDesign();
         showControlOptions();
-        Timer1.intervalMs = 10;
-        Timer1.enabled = true;
+        HousekeepingTimer.intervalMs = 10;
+        HousekeepingTimer.enabled = true;
     }
 
     // After a set-up file load the design point is recomputed from the loaded data; then, as on
@@ -340,8 +341,8 @@ void DesignScreen::fillFieldsFromDesign() {
         for (std::size_t column = 0; column < kLineColumns.size(); ++column)
             LineDatTxt[lineField(line, column)].text =
                 shown(d.*kRefLines[line].line.*kLineColumns[column].part);
-    Text16.text = shown(d.SlhxEff);
-    Text11.text = shown(d.EvapLoCutOut);
+    SlhxEffTxt.text = shown(d.SlhxEff);
+    EvapLoCutOutTxt.text = shown(d.EvapLoCutOut);
 
     if (c.TevExternalEq.isEmpty())
         c.TevExternalEq = 1;
@@ -350,11 +351,11 @@ void DesignScreen::fillFieldsFromDesign() {
     if (d.TevResponse.isEmpty())
         d.TevResponse = 10;
     d.TevRate = tevRate(4.608, d.TevResponse);
-    Label84.caption = shown(d.TevCapFactor);
-    Label20.caption = shown(d.TevResponse);
-    Command21.caption =
+    TevCapValueLabel.caption = shown(d.TevCapFactor);
+    TevResponseValueLabel.caption = shown(d.TevResponse);
+    TevEqualisationCmd.caption =
         c.TevExternalEq.number() == 0 ? caption::InternalEqOpened : caption::ExternalEq;
-    Label14.caption = d.ReceiverFitted.number() == 1 ? caption::Yes : caption::No;
+    ReceiverAnswerLabel.caption = d.ReceiverFitted.number() == 1 ? caption::Yes : caption::No;
 
     if (d.RefrigerantId.isEmpty() || !refrigerantFromNumber(d.RefrigerantId)) {
         d.RefrigerantId = static_cast<int>(RefrigerantId::R404A);
@@ -373,14 +374,16 @@ double DesignScreen::tevRate(double constant, const Value& response) {
 
 void DesignScreen::close() {
     commitForClose();
-    for (Timer* timer : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5})
+    for (Timer* timer : {&HousekeepingTimer, &CompCatalogueTimer, &DefaultDataTimer,
+                         &EvapCatalogueTimer, &CondCatalogueTimer})
         timer->enabled = false;
     context_.navigator.setEnabled(ScreenId::Run, true);
     context_.navigator.close(ScreenId::Design);
 }
 
 void DesignScreen::unload() {
-    for (Timer* timer : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5})
+    for (Timer* timer : {&HousekeepingTimer, &CompCatalogueTimer, &DefaultDataTimer,
+                         &EvapCatalogueTimer, &CondCatalogueTimer})
         timer->enabled = false;
     context_.navigator.close(ScreenId::Design);
 }
@@ -403,10 +406,10 @@ void DesignScreen::chooseDefault() {
     restoreCatalogueCaptions();
     for (TextBox* field : {&EvapDatTxt[0], &EvapDatTxt[3], &CondDatTxt[2]})
         field->back = DesignInputColour;
-    Timer3.intervalMs = 100;
-    Timer3.enabled = true;
+    DefaultDataTimer.intervalMs = 100;
+    DefaultDataTimer.enabled = true;
     // With a data source chosen the housekeeping runs, as it does when the screen opens with one.
-    Timer1.enabled = true;
+    HousekeepingTimer.enabled = true;
 }
 
 void DesignScreen::chooseUserDefined() {
@@ -415,9 +418,9 @@ void DesignScreen::chooseUserDefined() {
     CatalogueMenu.enabled = true;
     DefaultMenu.caption = caption::Default;
     UserDefinedMenu.caption = caption::UserDefinedSet;
-    Timer3.enabled = false;
+    DefaultDataTimer.enabled = false;
     // With a data source chosen the housekeeping runs, as it does when the screen opens with one.
-    Timer1.enabled = true;
+    HousekeepingTimer.enabled = true;
 }
 
 bool DesignScreen::setData() {
@@ -431,7 +434,7 @@ void DesignScreen::redo() {
     ControlSettings& c = controls();
     SetDataMenu.enabled = false;
     d.DesignDone = 0;
-    Timer3.enabled = false;
+    DefaultDataTimer.enabled = false;
     d.DataSource = 0;
     showDataSourceCaptions();
     for (TextBox& field : EvapDatTxt)
@@ -443,14 +446,17 @@ void DesignScreen::redo() {
     for (TextBox& field : LineDatTxt)
         field.text.clear();
     blankOutputs();
-    Label84.caption.clear();
-    Label20.caption.clear();
-    Label14.caption.clear();
-    for (TextBox* field : {&Text8, &Text9, &Text34, &Text35, &Text36, &Text38, &Text11, &Text16,
-                           &Text43, &Text44, &Text39, &Text40, &Text41, &Text42, &Text33})
+    TevCapValueLabel.caption.clear();
+    TevResponseValueLabel.caption.clear();
+    ReceiverAnswerLabel.caption.clear();
+    for (TextBox* field :
+         {&ThermoUpperTxt, &ThermoLowerTxt, &CondFanDelayTxt, &CompDelayTxt, &EvapFanDelayTxt,
+          &CondHiCutOutTxt, &EvapLoCutOutTxt, &SlhxEffTxt, &DefrostHeaterTxt, &DefrostFanTxt,
+          &DefrostIntervalTxt, &DefrostDurationTxt, &DefrostATDTxt, &DefrostTimerOnTxt,
+          &DefrostRestartTxt})
         field->text.clear();
     c.CompCtl = 0;
-    Label73.caption = caption::CompManual;
+    CompModeLabel.caption = caption::CompManual;
     hideCompressorControls();
     c.NumComps = 1;
     c.EvapFanCtl = 0;
@@ -463,7 +469,8 @@ void DesignScreen::help(HelpScreen& helpScreen) {
 }
 
 void DesignScreen::clickRefrigerantItem(int n) {
-    MenuItem* items[7] = {&R1, &R2, &R3, &R4, &R5, &R6, &R7};
+    MenuItem* items[7] = {&R404AMenu, &R407CMenu, &R600aMenu, &R717Menu,
+                          &R134aMenu, &R744Menu,  &R22Menu};
     if (n < 1 || n > 7 || !items[n - 1]->enabled || !items[n - 1]->visible)
         return;
     DesignData& d = design();
@@ -473,26 +480,26 @@ void DesignScreen::clickRefrigerantItem(int n) {
     SetDataMenu.enabled = true;
     selectRefrigerant(context_.model);
     d.CondHiCutOut = tcritC() - 5;
-    Text38.setNumber(intOf(d.CondHiCutOut));
+    CondHiCutOutTxt.setNumber(intOf(d.CondHiCutOut));
     blankOutputs();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Housekeeping and Default timers
 
-void DesignScreen::tickTimer1() {
-    ++Timer1Ticks;
-    if (Text11.isEmpty()) {
+void DesignScreen::tickHousekeeping() {
+    ++HousekeepingTicks;
+    if (EvapLoCutOutTxt.isEmpty()) {
         design().EvapLoCutOut = -40;
-        Text11.text = "-40";
+        EvapLoCutOutTxt.text = "-40";
     }
-    controls().NumComps = valueOf(Label71);
+    controls().NumComps = valueOf(NumCompsValueLabel);
     const double temp = controls().EvapFanCtlTemp.number();
     if (temp == 1 || temp == 2 || temp == 3)
-        Label61.caption = caption::FanCtlTemp[static_cast<int>(temp)];
+        FanCtlTempValueLabel.caption = caption::FanCtlTemp[static_cast<int>(temp)];
 }
 
-void DesignScreen::tickTimer3() {
+void DesignScreen::tickDefaultData() {
     ApplyDefaultDesign();
 }
 

@@ -43,7 +43,7 @@ inline DesignCalculation defaultDesignCalculation() {
 class DesignScreen : public DesignScreenLink {
 public:
     explicit DesignScreen(ScreenContext context,
-                                   DesignCalculation calculate = defaultDesignCalculation());
+                          DesignCalculation calculate = defaultDesignCalculation());
     DesignScreen(const DesignScreen&) = delete;
     DesignScreen& operator=(const DesignScreen&) = delete;
 
@@ -81,26 +81,26 @@ public:
     // --- Suction-line heat exchanger, receiver, cut-outs
     Label SlhxFrame;
     Label SlhxLabel;
-    TextBox Text16;  // SlhxEff
+    TextBox SlhxEffTxt;  // SlhxEff
     Label ReceiverFrame;
     Label ReceiverLabel;
-    Label Label14;  // receiver answer "YES"/"NO"; a click toggles it
+    Label ReceiverAnswerLabel;  // receiver answer "YES"/"NO"; a click toggles it
     Label CondHiCutOutLabel;
-    TextBox Text38;  // CondHiCutOut, whole degC
+    TextBox CondHiCutOutTxt;  // CondHiCutOut, whole degC
     Label EvapLoCutOutLabel;
-    TextBox Text11;  // EvapLoCutOut, whole degC
+    TextBox EvapLoCutOutTxt;  // EvapLoCutOut, whole degC
 
     // --- Expansion valve ("TEV settings")
     Label TevFrame;
     Label TevCapLabel;
-    Label Label84;     // TevCapFactor
-    Button Command14;  // capacity factor up
-    Button Command17;  // capacity factor down
+    Label TevCapValueLabel;  // TevCapFactor
+    Button TevCapUpCmd;      // capacity factor up
+    Button TevCapDownCmd;    // capacity factor down
     Label TevResponseLabel;
-    Label Label20;     // TevResponse, s
-    Button Command20;  // response time up
-    Button Command18;  // response time down
-    Button Command21;  // external / internal equalisation
+    Label TevResponseValueLabel;  // TevResponse, s
+    Button TevResponseUpCmd;      // response time up
+    Button TevResponseDownCmd;    // response time down
+    Button TevEqualisationCmd;    // external / internal equalisation
 
     // --- Design-point results
     std::array<Label, 17> OutPutLab;
@@ -111,14 +111,14 @@ public:
 
     // --- Thermostat and timers ("Timer and thermostatic set-up")
     Label ThermoFrame;
-    Button Command2;  // thermostat on/off
-    Button Command1;  // thermostat sensor
-    Button Command9;  // evaporator fan while the thermostat holds the compressor off
-    TextBox Text8;    // ThermoUpper
-    TextBox Text9;    // ThermoLower
-    TextBox Text34;   // CondFanDelayS
-    TextBox Text35;   // CompDelayMin
-    TextBox Text36;   // EvapFanStartDelayS
+    Button ThermoOnOffCmd;       // thermostat on/off
+    Button ThermoSensorCmd;      // thermostat sensor
+    Button FanWhenThermoOffCmd;  // evaporator fan while the thermostat holds the compressor off
+    TextBox ThermoUpperTxt;      // ThermoUpper
+    TextBox ThermoLowerTxt;      // ThermoLower
+    TextBox CondFanDelayTxt;     // CondFanDelayS
+    TextBox CompDelayTxt;        // CompDelayMin
+    TextBox EvapFanDelayTxt;     // EvapFanStartDelayS
     Label ThermoUpperLabel;
     Label ThermoLowerLabel;
     Label CondFanDelayLabel;
@@ -127,67 +127,67 @@ public:
 
     // --- Evaporator fan speed
     Label FanFrame;
-    Button Command3;   // manual
-    Button Command4;   // variable speed
-    Button Command5;   // fractional
-    Button Command6;   // control on product surface temperature
-    Button Command7;   // control on evaporator air-off temperature
-    Button Command13;  // control on evaporator air-on temperature
-    Label Label59;     // the chosen mode
-    Label Label61;     // the control temperature
-    Label Label62;     // schedule heading
+    Button FanManualCmd;         // manual
+    Button FanVariableCmd;       // variable speed
+    Button FanFractionalCmd;     // fractional
+    Button FanCtlProductCmd;     // control on product surface temperature
+    Button FanCtlAirOffCmd;      // control on evaporator air-off temperature
+    Button FanCtlAirOnCmd;       // control on evaporator air-on temperature
+    Label FanModeLabel;          // the chosen mode
+    Label FanCtlTempValueLabel;  // the control temperature
+    Label FanScheduleLabel;      // schedule heading
     Label FanCtlTempLabel;
-    TextBox Text27;  // EFSpeed1
-    TextBox Text28;  // EFSpeed2
-    TextBox Text29;  // EFSpeed3
-    TextBox Text14;  // EFTemp1
-    TextBox Text22;  // EFTemp2
-    TextBox Text24;  // EFTemp3
-    TextBox Text21;  // EFTempLower
+    TextBox EFSpeed1Txt;     // EFSpeed1
+    TextBox EFSpeed2Txt;     // EFSpeed2
+    TextBox EFSpeed3Txt;     // EFSpeed3
+    TextBox EFTemp1Txt;      // EFTemp1
+    TextBox EFTemp2Txt;      // EFTemp2
+    TextBox EFTemp3Txt;      // EFTemp3
+    TextBox EFTempLowerTxt;  // EFTempLower
     Label FanSpeedRowLabel;
     Label FanUpperRowLabel;
     Label FanLowerRowLabel;
 
     // --- Compressor control
     Label CompCtlFrame;
-    Button Command12;  // manual
-    Button Command11;  // variable speed
-    Button Command10;  // staged
-    Button Command19;  // more compressors
-    Button Command8;   // fewer compressors
-    Label Label73;     // the chosen mode
-    Label Label72;     // control temperature of the variable speed
-    Label Label71;     // number of compressors
-    Label Label69;
+    Button CompManualCmd;      // manual
+    Button CompVariableCmd;    // variable speed
+    Button CompStagedCmd;      // staged
+    Button NumCompsUpCmd;      // more compressors
+    Button NumCompsDownCmd;    // fewer compressors
+    Label CompModeLabel;       // the chosen mode
+    Label CompCtlTempLabel;    // control temperature of the variable speed
+    Label NumCompsValueLabel;  // number of compressors
+    Label NumCompsLabel;
     Label CompScheduleLabel;
     Label CompUpperLabel;
     Label CompLowerLabel;
-    TextBox Text31;  // CompVSUpper
-    TextBox Text30;  // CompVSLower
+    TextBox CompVSUpperTxt;  // CompVSUpper
+    TextBox CompVSLowerTxt;  // CompVSLower
     Label RestartLabel;
-    TextBox Text32;  // StageRestartMin
+    TextBox StageRestartTxt;  // StageRestartMin
     Label NumberRunningLabel;
     std::array<Label, 5> StageColumnLabel;  // "2" .. "6"
     Label StageRowLabel;
-    TextBox Text25;  // StageT2
-    TextBox Text23;  // StageT3
-    TextBox Text13;  // StageT4
-    TextBox Text12;  // StageT5
-    TextBox Text10;  // StageT6
+    TextBox StageT2Txt;  // StageT2
+    TextBox StageT3Txt;  // StageT3
+    TextBox StageT4Txt;  // StageT4
+    TextBox StageT5Txt;  // StageT5
+    TextBox StageT6Txt;  // StageT6
 
     // --- Electric defrost
     Label DefrostFrame;
-    Label Option1Label;
-    Label Option2Label;
-    Button Command15;  // option 1, timed
-    Button Command16;  // option 2, on the air temperature difference
-    TextBox Text43;    // DefrostHeaterKW
-    TextBox Text44;    // DefrostFanPct
-    TextBox Text39;    // DefrostIntervalMin
-    TextBox Text40;    // DefrostDurationMin
-    TextBox Text41;    // DefrostATD
-    TextBox Text42;    // DefrostTimerOnMin
-    TextBox Text33;    // DefrostRestartMin
+    Label DefrostTimedLabel;
+    Label DefrostOnATDLabel;
+    Button DefrostTimedCmd;      // option 1, timed
+    Button DefrostOnATDCmd;      // option 2, on the air temperature difference
+    TextBox DefrostHeaterTxt;    // DefrostHeaterKW
+    TextBox DefrostFanTxt;       // DefrostFanPct
+    TextBox DefrostIntervalTxt;  // DefrostIntervalMin
+    TextBox DefrostDurationTxt;  // DefrostDurationMin
+    TextBox DefrostATDTxt;       // DefrostATD
+    TextBox DefrostTimerOnTxt;   // DefrostTimerOnMin
+    TextBox DefrostRestartTxt;   // DefrostRestartMin
     Label DefrostHeaterLabel;
     Label DefrostFanLabel;
     Label DefrostIntervalLabel;
@@ -208,20 +208,20 @@ public:
     MenuItem EvaporatorMenu;
     MenuItem SetDataMenu;
     MenuItem RefrigerantMenu;
-    MenuItem R1, R2, R3, R4, R5, R6, R7;
+    MenuItem R404AMenu, R407CMenu, R600aMenu, R717Menu, R134aMenu, R744Menu, R22Menu;
     MenuItem ReDoData;
     MenuItem HelpMenu;
 
     // --- Timers
-    Timer Timer1;  // housekeeping, 10 ms
+    Timer HousekeepingTimer;  // housekeeping, 10 ms
     // The catalogue timers keep the fields of a catalogue that has handed its rating over as
     // the catalogue gives them, until "Set data": what the user types into them is put back
     // within a tick, and the evaporator's duty follows its air-on and saturation temperatures.
-    Timer Timer2;  // compressor catalogue data, 100 ms
-    Timer Timer3;  // re-apply the Default data set, 100 ms
-    Timer Timer4;  // evaporator catalogue data, 100 ms
-    Timer Timer5;  // condenser catalogue data, 100 ms
-    long Timer1Ticks = 0;
+    Timer CompCatalogueTimer;  // compressor catalogue data, 100 ms
+    Timer DefaultDataTimer;    // re-apply the Default data set, 100 ms
+    Timer EvapCatalogueTimer;  // evaporator catalogue data, 100 ms
+    Timer CondCatalogueTimer;  // condenser catalogue data, 100 ms
+    long HousekeepingTicks = 0;
 
     // --- Opening and closing
     // Opens the screen from the run-time screen (unseen, and from the set-up screen, for the
@@ -254,7 +254,8 @@ public:
     bool setData();
     void redo();  // "ReDo data"
     void help(HelpScreen& helpScreen);
-    // A refrigerant menu item, R1 .. R7 (n = 1 .. 7); hidden or disabled items do nothing.
+    // A refrigerant menu item, R404AMenu .. R22Menu (n = 1 .. 7); hidden or disabled items do
+    // nothing.
     void clickRefrigerantItem(int n);
 
     // Fills the screen and DesignData with the Default data set at the duty in the duty field.
@@ -263,35 +264,36 @@ public:
     bool ValidateDesignInputs();
 
     // --- Control and defrost option buttons
-    void clickCommand2();   // thermostat on / off
-    void clickCommand1();   // thermostat sensor: saturation -> air-off -> air-on -> saturation
-    void clickCommand9();   // evaporator fan ON / OFF while the thermostat holds the compressor
-    void clickCommand3();   // evaporator fan: manual
-    void clickCommand4();   // evaporator fan: variable speed
-    void clickCommand5();   // evaporator fan: fractional
-    void clickCommand6();   // fan control temperature: product surface
-    void clickCommand7();   // fan control temperature: evaporator air-off
-    void clickCommand13();  // fan control temperature: evaporator air-on
-    void clickCommand12();  // compressor: manual
-    void clickCommand11();  // compressor: variable speed
-    void clickCommand10();  // compressor: staged
-    void clickCommand19();  // one compressor more (at most 6)
-    void clickCommand8();   // one compressor fewer (at least 2)
-    void clickCommand21();  // valve equalisation external / internal
-    void clickCommand14();  // valve capacity factor + 0.1
-    void clickCommand17();  // valve capacity factor - 0.1
-    void clickCommand20();  // valve response time + 0.5 s
-    void clickCommand18();  // valve response time - 0.5 s
-    void clickLabel14();    // receiver YES / NO
-    void clickCommand15();  // defrost option 1
-    void clickCommand16();  // defrost option 2
+    void toggleThermostat();   // thermostat on / off
+    void cycleThermoSensor();  // thermostat sensor: saturation -> air-off -> air-on -> saturation
+    void
+    toggleFanWhenThermoOff();  // evaporator fan ON / OFF while the thermostat holds the compressor
+    void chooseFanManual();    // evaporator fan: manual
+    void chooseFanVariable();  // evaporator fan: variable speed
+    void chooseFanFractional();    // evaporator fan: fractional
+    void chooseFanCtlProduct();    // fan control temperature: product surface
+    void chooseFanCtlAirOff();     // fan control temperature: evaporator air-off
+    void chooseFanCtlAirOn();      // fan control temperature: evaporator air-on
+    void chooseCompManual();       // compressor: manual
+    void chooseCompVariable();     // compressor: variable speed
+    void chooseCompStaged();       // compressor: staged
+    void raiseNumComps();          // one compressor more (at most 6)
+    void lowerNumComps();          // one compressor fewer (at least 2)
+    void toggleTevEqualisation();  // valve equalisation external / internal
+    void raiseTevCap();            // valve capacity factor + 0.1
+    void lowerTevCap();            // valve capacity factor - 0.1
+    void raiseTevResponse();       // valve response time + 0.5 s
+    void lowerTevResponse();       // valve response time - 0.5 s
+    void toggleReceiver();         // receiver YES / NO
+    void chooseDefrostTimed();     // defrost option 1
+    void chooseDefrostOnATD();     // defrost option 2
 
     // --- Timer ticks
-    void tickTimer1();
-    void tickTimer2();
-    void tickTimer3();
-    void tickTimer4();
-    void tickTimer5();
+    void tickHousekeeping();
+    void tickCompCatalogue();
+    void tickDefaultData();
+    void tickEvapCatalogue();
+    void tickCondCatalogue();
 
     // --- What the catalogue screens reach (DesignScreenLink)
     TextBox& evaporatorField(std::size_t index) override;

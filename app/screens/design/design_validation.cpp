@@ -122,26 +122,27 @@ bool DesignScreen::checkLinesGiven() {
 
 // Nothing else is checked without a heater power and a fan speed.
 bool DesignScreen::checkDefrost() {
-    if (Text43.isEmpty() || Text44.isEmpty())
+    if (DefrostHeaterTxt.isEmpty() || DefrostFanTxt.isEmpty())
         return stopWith(kDefrostData);
-    if (outside(Text44, 50, 100))
+    if (outside(DefrostFanTxt, 50, 100))
         return stopWith(kDefrostFan);
-    if (Text43.value() < 0)
+    if (DefrostHeaterTxt.value() < 0)
         return stopWith(kDefrostData);
     if (controls().DefrostOption.number() == 2) {
-        if (anyEmpty({&Text41, &Text42, &Text33}))
+        if (anyEmpty({&DefrostATDTxt, &DefrostTimerOnTxt, &DefrostRestartTxt}))
             return stopWith(kDefrostData);
-        if (Text41.value() < 8)
-            resetWith(Text41, "8", kDefrostReset);
-        if (Text42.value() < 5)
-            resetWith(Text42, "5", kDefrostReset);
-        if (Text33.value() < 3)
-            resetWith(Text33, "33", kDefrostReset);
+        if (DefrostATDTxt.value() < 8)
+            resetWith(DefrostATDTxt, "8", kDefrostReset);
+        if (DefrostTimerOnTxt.value() < 5)
+            resetWith(DefrostTimerOnTxt, "5", kDefrostReset);
+        if (DefrostRestartTxt.value() < 3)
+            resetWith(DefrostRestartTxt, "33", kDefrostReset);
         return true;
     }
-    if (Text39.isEmpty() || Text40.isEmpty() || Text40.value() >= Text39.value())
+    if (DefrostIntervalTxt.isEmpty() || DefrostDurationTxt.isEmpty() ||
+        DefrostDurationTxt.value() >= DefrostIntervalTxt.value())
         return stopWith(kDefrostData);
-    if (Text39.value() < 0 || Text40.value() < 0)
+    if (DefrostIntervalTxt.value() < 0 || DefrostDurationTxt.value() < 0)
         return stopWith(kDefrostData);
     return true;
 }
@@ -149,14 +150,14 @@ bool DesignScreen::checkDefrost() {
 bool DesignScreen::checkCompressorControl() {
     const double mode = controls().CompCtl.number();
     if (mode == 1) {
-        if (Text30.isEmpty() || Text31.isEmpty())
+        if (CompVSLowerTxt.isEmpty() || CompVSUpperTxt.isEmpty())
             return stopWith(kCompSpeedMissing);
-        if (Text30.value() + 4 > Text31.value())
+        if (CompVSLowerTxt.value() + 4 > CompVSUpperTxt.value())
             return stopWith(kCompSpeedBand);
     } else if (mode == 2) {
-        if (Text32.isEmpty() || Text32.value() < 3)
-            resetWith(Text32, "3", kRestartDelay);
-        const int count = stageCountOf(Label71);
+        if (StageRestartTxt.isEmpty() || StageRestartTxt.value() < 3)
+            resetWith(StageRestartTxt, "3", kRestartDelay);
+        const int count = stageCountOf(NumCompsValueLabel);
         const auto stages = stageFields();  // T2 .. T6
         // The pairs from (Tn-1, Tn) down to (T2, T3).
         for (int upper = std::min(count, 6); upper >= 3; --upper) {
@@ -165,7 +166,7 @@ bool DesignScreen::checkCompressorControl() {
             if (high.isEmpty() || low.value() >= high.value())
                 return stopWith(kStageControl);
         }
-        if (Text25.isEmpty()) {
+        if (StageT2Txt.isEmpty()) {
             if (count == 2)
                 return stopWith(kStageControl);
             context_.messages.show(kStageControl);
@@ -185,12 +186,12 @@ bool DesignScreen::checkComponentsGiven() {
 }
 
 void DesignScreen::fillSilentDefaults() {
-    if (Text38.isEmpty())
-        Text38.setNumber(intOf(tcritC() - 5));
-    if (Text11.isEmpty())
-        Text11.text = "-40";
-    if (Text16.isEmpty())
-        Text16.text = "0";
+    if (CondHiCutOutTxt.isEmpty())
+        CondHiCutOutTxt.setNumber(intOf(tcritC() - 5));
+    if (EvapLoCutOutTxt.isEmpty())
+        EvapLoCutOutTxt.text = "-40";
+    if (SlhxEffTxt.isEmpty())
+        SlhxEffTxt.text = "0";
 }
 
 void DesignScreen::checkFanControl() {
@@ -202,37 +203,37 @@ void DesignScreen::checkFanControl() {
 }
 
 void DesignScreen::checkVariableFanSpeed() {
-    if (Text27.isEmpty())
-        resetWith(Text27, "80", kFanControl);
-    if (Text14.isEmpty())
-        resetWith(Text14, "30", kFanControl);
-    if (Text21.isEmpty())
-        resetWith(Text21, "20", kFanControl);
-    if (Text27.value() > 100)
-        resetWith(Text27, "80", kFanControl);
-    if (Text27.value() < 10)
-        resetWith(Text27, "10", kFanControl);
-    if (Text21.value() >= Text14.value()) {
-        Text14.text = "30";
-        resetWith(Text21, "20", kFanControl);
+    if (EFSpeed1Txt.isEmpty())
+        resetWith(EFSpeed1Txt, "80", kFanControl);
+    if (EFTemp1Txt.isEmpty())
+        resetWith(EFTemp1Txt, "30", kFanControl);
+    if (EFTempLowerTxt.isEmpty())
+        resetWith(EFTempLowerTxt, "20", kFanControl);
+    if (EFSpeed1Txt.value() > 100)
+        resetWith(EFSpeed1Txt, "80", kFanControl);
+    if (EFSpeed1Txt.value() < 10)
+        resetWith(EFSpeed1Txt, "10", kFanControl);
+    if (EFTempLowerTxt.value() >= EFTemp1Txt.value()) {
+        EFTemp1Txt.text = "30";
+        resetWith(EFTempLowerTxt, "20", kFanControl);
     }
 }
 
 void DesignScreen::checkFractionalFanSpeed() {
     const auto resetSpeeds = [&] {
-        Text27.text = "80";
-        Text28.text = "70";
-        resetWith(Text29, "60", kFanControl);
+        EFSpeed1Txt.text = "80";
+        EFSpeed2Txt.text = "70";
+        resetWith(EFSpeed3Txt, "60", kFanControl);
     };
     const auto resetTemps = [&] {
-        Text14.text = "30";
-        Text22.text = "25";
-        resetWith(Text24, "20", kFanControl);
+        EFTemp1Txt.text = "30";
+        EFTemp2Txt.text = "25";
+        resetWith(EFTemp3Txt, "20", kFanControl);
     };
-    const std::array<const TextBox*, 3> speeds = {&Text27, &Text28, &Text29};
-    if (anyEmpty({&Text27, &Text28, &Text29}))
+    const std::array<const TextBox*, 3> speeds = {&EFSpeed1Txt, &EFSpeed2Txt, &EFSpeed3Txt};
+    if (anyEmpty({&EFSpeed1Txt, &EFSpeed2Txt, &EFSpeed3Txt}))
         resetSpeeds();
-    if (anyEmpty({&Text14, &Text22, &Text24}))
+    if (anyEmpty({&EFTemp1Txt, &EFTemp2Txt, &EFTemp3Txt}))
         resetTemps();
     const auto anySpeed = [&](auto outOfRange) {
         for (const TextBox* speed : speeds)
@@ -244,20 +245,21 @@ void DesignScreen::checkFractionalFanSpeed() {
         resetSpeeds();
     if (anySpeed([](double v) { return v < 10; }))
         resetSpeeds();
-    if (Text28.value() >= Text27.value() || Text29.value() >= Text28.value() ||
-        Text29.value() >= Text27.value())
+    if (EFSpeed2Txt.value() >= EFSpeed1Txt.value() || EFSpeed3Txt.value() >= EFSpeed2Txt.value() ||
+        EFSpeed3Txt.value() >= EFSpeed1Txt.value())
         resetSpeeds();
-    if (Text22.value() >= Text14.value() || Text24.value() >= Text22.value() ||
-        Text24.value() >= Text14.value())
+    if (EFTemp2Txt.value() >= EFTemp1Txt.value() || EFTemp3Txt.value() >= EFTemp2Txt.value() ||
+        EFTemp3Txt.value() >= EFTemp1Txt.value())
         resetTemps();
 }
 
 bool DesignScreen::checkThermostat() {
-    if (anyEmpty({&Text8, &Text9, &Text34, &Text35, &Text36}))
+    if (anyEmpty(
+            {&ThermoUpperTxt, &ThermoLowerTxt, &CondFanDelayTxt, &CompDelayTxt, &EvapFanDelayTxt}))
         return stopWith(kTimerMissing);
-    if (Text9.value() >= Text8.value())
+    if (ThermoLowerTxt.value() >= ThermoUpperTxt.value())
         return stopWith(kThermoOrder);
-    if (Text9.value() + 3 >= Text8.value())
+    if (ThermoLowerTxt.value() + 3 >= ThermoUpperTxt.value())
         return stopWith(kThermoBand);
     return true;
 }
@@ -285,9 +287,9 @@ bool DesignScreen::checkEvaporator() {
 // pressure rise and a volume flow that add up to more than the fan's maximum have the pressure
 // rise cut to fit.
 void DesignScreen::checkRangesAndFanModel(std::span<TextBox> fields,
-                                                   std::span<const ComponentField> rows,
-                                                   std::size_t pctPressure, std::size_t pctFlow,
-                                                   const char* message) {
+                                          std::span<const ComponentField> rows,
+                                          std::size_t pctPressure, std::size_t pctFlow,
+                                          const char* message) {
     applyRanges(fields, rows, 0, pctFlow + 1, context_.messages);
     if (fields[pctPressure].value() + fields[pctFlow].value() > 100) {
         fields[pctPressure].setNumber(100 - fields[pctFlow].value());
@@ -305,12 +307,13 @@ void DesignScreen::checkCompressor() {
 }
 
 void DesignScreen::checkValve() {
-    if (Label20.caption.empty() || valueOf(Label20) < 0) {
-        Label20.caption = "20";
+    if (TevResponseValueLabel.caption.empty() || valueOf(TevResponseValueLabel) < 0) {
+        TevResponseValueLabel.caption = "20";
         context_.messages.show(kTev);
     }
-    if (Label84.caption.empty() || valueOf(Label84) < 0.5 || valueOf(Label84) > 3) {
-        Label84.caption = "1";
+    if (TevCapValueLabel.caption.empty() || valueOf(TevCapValueLabel) < 0.5 ||
+        valueOf(TevCapValueLabel) > 3) {
+        TevCapValueLabel.caption = "1";
         context_.messages.show(kTev);
     }
 }
@@ -332,16 +335,16 @@ bool DesignScreen::checkCondenser() {
 }
 
 bool DesignScreen::checkSuctionHeatExchanger() {
-    if (outside(Text16, 0, 0.9)) {
-        resetWith(Text16, "0.7", nullptr);
+    if (outside(SlhxEffTxt, 0, 0.9)) {
+        resetWith(SlhxEffTxt, "0.7", nullptr);
         return stopWith(kSlhx);
     }
     return true;
 }
 
 void DesignScreen::checkReceiver() {
-    if (Label14.caption.empty()) {
-        Label14.caption = "YES";
+    if (ReceiverAnswerLabel.caption.empty()) {
+        ReceiverAnswerLabel.caption = "YES";
         context_.messages.show(kReceiver);
     }
 }

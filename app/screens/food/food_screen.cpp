@@ -45,7 +45,7 @@ FoodScreen::FoodScreen(ScreenContext context) : ctx_(context) {}
 void FoodScreen::open(ScreenId opener, bool visible) {
     static_cast<FoodControls&>(*this) = FoodControls{};
     ctx_.navigator.open(ScreenId::Food, opener, visible);
-    Timer1.enabled = true;
+    TooltipTimer.enabled = true;
     tick();
 
     FoodData& food = ctx_.model.Food;
@@ -63,34 +63,35 @@ void FoodScreen::open(ScreenId opener, bool visible) {
 
 void FoodScreen::fillFromRecord() {
     const FoodData& food = ctx_.model.Food;
-    TextBox1.text = food.FoodThickness.text();
-    TextBox4.text = food.MTCtop.text();
-    TextBox5.text = food.MTCbottom.text();
-    TextBox6.text = food.WACtop.text();
-    TextBox7.text = food.WACbottom.text();
-    TextBox8.text = food.FoodWater.text();
-    TextBox9.text = food.FoodProtein.text();
-    TextBox10.text = food.FoodFat.text();
-    TextBox11.text = food.FoodCarb.text();
-    TextBox12.text = food.FoodMineral.text();
-    TextBox13.text = food.FoodBulkDensity.text();
-    TextBox14.text = food.TfoodFreeze.text();
-    TextBox15.text = food.TpropLow.text();
-    TextBox16.text = food.TpropHigh.text();
-    TextBox17.text = food.TpropStep.text();
-    Text1.text = food.FoodProduct[1];
-    Text2.text = food.TfoodLoad[1].text();
-    Text3.text = food.FoodAirVelSource[1].number() == 0 ? std::string() : food.FoodAirVel[1].text();
+    ThicknessTxt.text = food.FoodThickness.text();
+    MTCtopTxt.text = food.MTCtop.text();
+    MTCbottomTxt.text = food.MTCbottom.text();
+    WACtopTxt.text = food.WACtop.text();
+    WACbottomTxt.text = food.WACbottom.text();
+    WaterTxt.text = food.FoodWater.text();
+    ProteinTxt.text = food.FoodProtein.text();
+    FatTxt.text = food.FoodFat.text();
+    CarbTxt.text = food.FoodCarb.text();
+    MineralTxt.text = food.FoodMineral.text();
+    BulkDensityTxt.text = food.FoodBulkDensity.text();
+    FreezeTxt.text = food.TfoodFreeze.text();
+    TpropLowTxt.text = food.TpropLow.text();
+    TpropHighTxt.text = food.TpropHigh.text();
+    TpropStepTxt.text = food.TpropStep.text();
+    ProductTxt.text = food.FoodProduct[1];
+    LoadTempTxt.text = food.TfoodLoad[1].text();
+    AirVelTxt.text =
+        food.FoodAirVelSource[1].number() == 0 ? std::string() : food.FoodAirVel[1].text();
     showShape(food.FoodShape.number());
-    Command4.caption = kShapeMark;
-    Command5.caption.clear();
+    HomogeneousCmd.caption = kShapeMark;
+    BulkCmd.caption.clear();
     tick();
 }
 
 void FoodScreen::showShape(double shape) {
-    Command1.caption = shape == 1 ? kShapeMark : "";
-    Command2.caption = shape == 2 ? kShapeMark : "";
-    Command3.caption = shape == 3 ? kShapeMark : "";
+    SlabCmd.caption = shape == 1 ? kShapeMark : "";
+    CylinderCmd.caption = shape == 2 ? kShapeMark : "";
+    SphereCmd.caption = shape == 3 ? kShapeMark : "";
 }
 
 bool FoodScreen::refuse(std::string_view message) {
@@ -105,29 +106,29 @@ bool FoodScreen::refuse(std::string_view message) {
 bool FoodScreen::setData() {
     FoodData& food = ctx_.model.Food;
 
-    const std::array<const TextBox*, 15> required = {&TextBox1,  &TextBox4,  &TextBox5,  &TextBox6,
-                                                     &TextBox7,  &TextBox8,  &TextBox9,  &TextBox10,
-                                                     &TextBox11, &TextBox12, &TextBox13, &TextBox14,
-                                                     &TextBox15, &TextBox16, &TextBox17};
+    const std::array<const TextBox*, 15> required = {
+        &ThicknessTxt,   &MTCtopTxt,  &MTCbottomTxt, &WACtopTxt,    &WACbottomTxt,
+        &WaterTxt,       &ProteinTxt, &FatTxt,       &CarbTxt,      &MineralTxt,
+        &BulkDensityTxt, &FreezeTxt,  &TpropLowTxt,  &TpropHighTxt, &TpropStepTxt};
     for (const TextBox* box : required)
         if (box->isEmpty())
             return refuse(kDataMissing);
 
-    food.FoodThickness = TextBox1.value();
-    food.MTCtop = TextBox4.value();
-    food.MTCbottom = TextBox5.value();
-    food.WACtop = TextBox6.value();
-    food.WACbottom = TextBox7.value();
-    food.FoodWater = TextBox8.value();
-    food.FoodProtein = TextBox9.value();
-    food.FoodFat = TextBox10.value();
-    food.FoodCarb = TextBox11.value();
-    food.FoodMineral = TextBox12.value();
-    food.FoodBulkDensity = TextBox13.value();
-    food.TfoodFreeze = TextBox14.value();
-    food.TpropLow = TextBox15.value();
-    food.TpropHigh = TextBox16.value();
-    food.TpropStep = TextBox17.value();
+    food.FoodThickness = ThicknessTxt.value();
+    food.MTCtop = MTCtopTxt.value();
+    food.MTCbottom = MTCbottomTxt.value();
+    food.WACtop = WACtopTxt.value();
+    food.WACbottom = WACbottomTxt.value();
+    food.FoodWater = WaterTxt.value();
+    food.FoodProtein = ProteinTxt.value();
+    food.FoodFat = FatTxt.value();
+    food.FoodCarb = CarbTxt.value();
+    food.FoodMineral = MineralTxt.value();
+    food.FoodBulkDensity = BulkDensityTxt.value();
+    food.TfoodFreeze = FreezeTxt.value();
+    food.TpropLow = TpropLowTxt.value();
+    food.TpropHigh = TpropHighTxt.value();
+    food.TpropStep = TpropStepTxt.value();
     food.FoodStructure = 1;
     if (food.FoodShape.number() < 1)
         food.FoodShape = 1;
@@ -138,26 +139,26 @@ bool FoodScreen::setData() {
         return refuse(kContentNot100);
 
     // The schedule number shown; only schedule 1 can be shown.
-    const double shown = leadingNumber(Label13.caption);
+    const double shown = leadingNumber(ScheduleNumberLab.caption);
     const std::size_t n = shown >= 1 && shown <= static_cast<double>(kFoodLoadCount)
                               ? static_cast<std::size_t>(shown)
                               : 1;
 
-    if (Text1.isEmpty() || Text2.isEmpty())
+    if (ProductTxt.isEmpty() || LoadTempTxt.isEmpty())
         return refuse(kDataMissing);
-    if (Text1.text.find_first_of(",\r\n") != std::string::npos)
+    if (ProductTxt.text.find_first_of(",\r\n") != std::string::npos)
         return refuse(kNameBreaksFile);
 
-    food.FoodProduct[n] = Text1.text;
+    food.FoodProduct[n] = ProductTxt.text;
     food.LoadSchedule[n] = static_cast<double>(n);
-    food.TfoodLoad[n] = Text2.value();
+    food.TfoodLoad[n] = LoadTempTxt.value();
     RunState& run = ctx_.model.Run;
     run.TprodSurface[n] = food.TfoodLoad[n].number();
     run.TprodMean[n] = food.TfoodLoad[n].number();
     run.TprodCore[n] = food.TfoodLoad[n].number();
-    if (Text3.isEmpty())
+    if (AirVelTxt.isEmpty())
         food.FoodAirVelSource[n] = 0;
-    food.FoodAirVel[n] = Text3.value();
+    food.FoodAirVel[n] = AirVelTxt.value();
     if (food.FoodAirVel[n] > 0)
         food.FoodAirVelSource[n] = 1;
 
@@ -196,7 +197,7 @@ bool FoodScreen::checkModelLimits() {
 }
 
 void FoodScreen::close() {
-    Timer1.enabled = false;
+    TooltipTimer.enabled = false;
     ctx_.navigator.close(ScreenId::Food);
 }
 
@@ -205,7 +206,7 @@ void FoodScreen::help(HelpScreen& helpScreen) {
 }
 
 void FoodScreen::clickShape(int shape) {
-    const std::array<const Button*, 3> buttons = {&Command1, &Command2, &Command3};
+    const std::array<const Button*, 3> buttons = {&SlabCmd, &CylinderCmd, &SphereCmd};
     if (shape < 1 || shape > 3 || !buttons[static_cast<std::size_t>(shape - 1)]->enabled)
         return;
     ctx_.model.Food.FoodShape = shape;
@@ -213,7 +214,7 @@ void FoodScreen::clickShape(int shape) {
 }
 
 void FoodScreen::tick() {
-    Text2.tooltip = "Range =" + TextBox15.text + "  to  " + TextBox16.text + " (oC)";
+    LoadTempTxt.tooltip = "Range =" + TpropLowTxt.text + "  to  " + TpropHighTxt.text + " (oC)";
 }
 
 }  // namespace tarrow::screens

@@ -36,69 +36,70 @@ struct FoodControls {
     // Shape: the buttons show the mark "P" (a tick in the symbol font of these buttons) when
     // pressed and nothing otherwise; the shape's name stands beside each button. A sphere
     // cannot be simulated.
-    Button Command1{.caption = "P"};                   // slab, code 1
-    Button Command2{.caption = ""};                    // cylinder, code 2
-    Button Command3{.caption = "", .enabled = false};  // sphere, code 3
+    Button SlabCmd{.caption = "P"};                     // slab, code 1
+    Button CylinderCmd{.caption = ""};                  // cylinder, code 2
+    Button SphereCmd{.caption = "", .enabled = false};  // sphere, code 3
     Label SlabLab{.caption = "Slab"};
     Label CylinderLab{.caption = "Cylinder"};
     Label SphereLab{.caption = "Sphere", .enabled = false};
 
     Label ThicknessLab{.caption = "Thickness of slab or diameter of cylinder (m)"};
-    TextBox TextBox1 = food_detail::field("0.15");
+    TextBox ThicknessTxt = food_detail::field("0.15");
 
     // Heat and mass transfer variables (below the reduced height)
     Label HeatMassFrame{.caption = "Heat and mass transfer variables"};
     Label MTCtopLab{.caption = "Mass transfer coefficient for top surface (W/m2K)"};
-    TextBox TextBox4 = food_detail::field("2.5e-6");
+    TextBox MTCtopTxt = food_detail::field("2.5e-6");
     Label MTCbottomLab{.caption = "Mass transfer coefficient bottom surface (W/m2K)"};
-    TextBox TextBox5 = food_detail::field("2.5e-6");
+    TextBox MTCbottomTxt = food_detail::field("2.5e-6");
     Label WACtopLab{.caption = "Water activity for top surface"};
-    TextBox TextBox6 = food_detail::field("0.95");
+    TextBox WACtopTxt = food_detail::field("0.95");
     Label WACbottomLab{.caption = "Water activity for bottom surface"};
-    TextBox TextBox7 = food_detail::field("1");
+    TextBox WACbottomTxt = food_detail::field("1");
     // Structure: the food model reads code 1 as a homogeneous product and 2 as a bulk one, and
     // "Set data" always stores 1, so the pressed button is labelled by what is computed. Both
     // buttons are disabled.
-    Button Command4{.caption = "P", .enabled = false};  // code 1
-    Button Command5{.caption = "", .enabled = false};   // code 2
+    Button HomogeneousCmd{.caption = "P", .enabled = false};  // code 1
+    Button BulkCmd{.caption = "", .enabled = false};          // code 2
     Label HomogeneousLab{.caption = "Homogeneous", .enabled = false};
     Label BulkLab{.caption = "Bulk", .enabled = false};
 
     // Composition
     Label WaterLab{.caption = "Initial water content (%)"};
-    TextBox TextBox8 = food_detail::field("72.5");
+    TextBox WaterTxt = food_detail::field("72.5");
     Label ProteinLab{.caption = "Protein content (%)"};
-    TextBox TextBox9 = food_detail::field("13.2");
+    TextBox ProteinTxt = food_detail::field("13.2");
     Label FatLab{.caption = "Fat content (%)"};
-    TextBox TextBox10 = food_detail::field("6.6");
+    TextBox FatTxt = food_detail::field("6.6");
     Label CarbLab{.caption = "Carbohydrate content (%)"};
-    TextBox TextBox11 = food_detail::field("6.7");
+    TextBox CarbTxt = food_detail::field("6.7");
     Label MineralLab{.caption = "Mineral (ash) content (%)"};
-    TextBox TextBox12 = food_detail::field("1");
+    TextBox MineralTxt = food_detail::field("1");
 
     // Density, freezing point and the thermal property table
     Label BulkDensityLab{.caption = "Bulk density (kg/m3)"};
-    TextBox TextBox13 = food_detail::field("950");
+    TextBox BulkDensityTxt = food_detail::field("950");
     Label FreezeLab{.caption = "Initial freezing point temp. (degC)"};
-    TextBox TextBox14 = food_detail::field("-1.5");
+    TextBox FreezeTxt = food_detail::field("-1.5");
     Label TpropLowLab{.caption = "Lower temperature limit (degC)"};
-    TextBox TextBox15 = food_detail::field("-20");
+    TextBox TpropLowTxt = food_detail::field("-20");
     Label TpropHighLab{.caption = "Upper temperature limit (degC)"};
-    TextBox TextBox16 = food_detail::field("80");
+    TextBox TpropHighTxt = food_detail::field("80");
     Label TpropStepLab{.caption = "Temperature step (degC)"};
-    TextBox TextBox17 = food_detail::field("1");
+    TextBox TpropStepTxt = food_detail::field("1");
 
     // The load: product name, schedule (only schedule 1 exists), loading temperature, air
     Label ProductLab{.caption = "Product name"};
-    TextBox Text1 = food_detail::field("Pie Filling");
+    TextBox ProductTxt = food_detail::field("Pie Filling");
     Label ScheduleLab{.caption = "Schedule Number"};
-    Label Label13{.caption = "1", .tooltip = "Range = 1 to 5"};  // the schedule number shown
+    Label ScheduleNumberLab{.caption = "1",
+                            .tooltip = "Range = 1 to 5"};  // the schedule number shown
     Button NextSchedule{.caption = "Next", .enabled = false, .visible = false};
     Button PreviousSchedule{.caption = "Previous", .enabled = false, .visible = false};
     Label LoadTempLab{.caption = "Loading temperature (degC)"};
-    TextBox Text2 = food_detail::field("61.8", "Range =-20  to  80 (oC)");
+    TextBox LoadTempTxt = food_detail::field("61.8", "Range =-20  to  80 (oC)");
     Label AirVelLab{.caption = "Air velocity over product (m/s) "};
-    TextBox Text3 = food_detail::field("");
+    TextBox AirVelTxt = food_detail::field("");
     Label AirVelNote{.caption =
                          "Note: Leave the field blank if you wish to use the air velocity off "
                          "evaporator coil. "};
@@ -110,7 +111,7 @@ struct FoodControls {
     MenuItem MenuHelp{.caption = "Help"};
 
     // Refreshes the loading temperature's tooltip from the limit fields while the screen is open.
-    Timer Timer1{.intervalMs = 1};
+    Timer TooltipTimer{.intervalMs = 1};
 };
 
 // The food product screen: the shape and size of the product loaded into the store, its
@@ -135,7 +136,7 @@ public:
     // "Help": the food product page of the help screen; this screen waits disabled.
     void help(HelpScreen& helpScreen);
 
-    // A press on a shape button (Command1 slab, Command2 cylinder, Command3 sphere): the shape
+    // A press on a shape button (SlabCmd slab, CylinderCmd cylinder, SphereCmd sphere): the shape
     // code is stored at once and the mark moves to the button. A disabled button does nothing.
     void clickShape(int shape);
 

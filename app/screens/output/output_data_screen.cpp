@@ -34,14 +34,14 @@ OutputDataScreen::OutputDataScreen(ScreenContext context, OutputDataFile& output
 }
 
 void OutputDataScreen::showOption(int k, bool selected) {
-    Button& button = Command2[static_cast<std::size_t>(k)];
+    Button& button = OptionCmd[static_cast<std::size_t>(k)];
     button.caption = selected ? kTickMark : kCircleMark;
     button.back = selected ? Colour::Red : Colour::Yellow;
     button.tooltip = "Click to select excel file";
 }
 
 bool OutputDataScreen::isSelected(int k) const {
-    return Command2[static_cast<std::size_t>(k)].back == Colour::Red;
+    return OptionCmd[static_cast<std::size_t>(k)].back == Colour::Red;
 }
 
 void OutputDataScreen::open(ScreenId opener) {
@@ -51,16 +51,16 @@ void OutputDataScreen::open(ScreenId opener) {
     ctx_.navigator.open(ScreenId::OutputData, opener);
 
     RunState& run = ctx_.model.Run;
-    Timer1.enabled = false;
+    ListWatchTimer.enabled = false;
     CloseMenu.enabled = false;
     ViewRecordMenu.enabled = true;
     CancelSaveMenu.enabled = true;
     OutputFilesCombo.visible = false;
     // The file is chosen again: the one the last save opened is closed.
     output_.close();
-    Command1.enabled = true;
+    SaveCmd.enabled = true;
     if (run.SaveOn.number() == 1) {
-        Text1.text.clear();
+        FileNameTxt.text.clear();
         const int mode = static_cast<int>(run.OutputFileMode.number());
         if (mode >= kAppend && mode <= kCreateNew)
             showOption(mode, true);
@@ -68,7 +68,7 @@ void OutputDataScreen::open(ScreenId opener) {
         showOption(kCreateNew, true);
         run.OutputFileMode = kCreateNew;
     }
-    Label8.visible = false;
+    SavedToLab.visible = false;
 }
 
 void OutputDataScreen::clickOption(int k) {
@@ -89,7 +89,7 @@ void OutputDataScreen::viewRecord() {
     for (std::string& name : readOutputFileNames(std::string(kOutputFileListName)))
         if (!name.empty())
             OutputFilesCombo.items.push_back(std::move(name));
-    Timer1.enabled = true;
+    ListWatchTimer.enabled = true;
 }
 
 void OutputDataScreen::chooseRecordedFile(const std::string& name) {
@@ -99,17 +99,17 @@ void OutputDataScreen::chooseRecordedFile(const std::string& name) {
 void OutputDataScreen::tick() {
     if (OutputFilesCombo.text == kListPrompt)
         return;
-    Text1.text = OutputFilesCombo.text;
+    FileNameTxt.text = OutputFilesCombo.text;
     OutputFilesCombo.text = kListPrompt;
-    Text1HasFocus = true;
+    FileNameHasFocus = true;
 }
 
 bool OutputDataScreen::save() {
-    if (!Command1.enabled)
+    if (!SaveCmd.enabled)
         return false;
     RunState& run = ctx_.model.Run;
     Messages& messages = ctx_.messages;
-    const std::string name = Text1.text;
+    const std::string name = FileNameTxt.text;
     if (const FileNameFault fault = checkWorkingFileName(name); fault != FileNameFault::None) {
         messages.show(fileNameRefusal(name, fault));
         return false;
@@ -141,11 +141,11 @@ bool OutputDataScreen::save() {
         return false;
     }
 
-    Label8.visible = true;
-    Label1.caption = name;
+    SavedToLab.visible = true;
+    SavedFileLab.caption = name;
     run.OutputFileName = name;
     run.SaveOn = 1;
-    Command1.enabled = false;
+    SaveCmd.enabled = false;
     if (mode == kCreateNew) {
         const WriteResult listed = appendOutputFileName(std::string(kOutputFileListName), name);
         if (!listed)
@@ -154,7 +154,7 @@ bool OutputDataScreen::save() {
     }
     CloseMenu.enabled = true;
     OutputFilesCombo.visible = false;
-    Timer1.enabled = false;
+    ListWatchTimer.enabled = false;
     return true;
 }
 
@@ -163,15 +163,15 @@ void OutputDataScreen::cancelSave() {
     ctx_.model.Run.SaveOn = 0;
     // Nothing is recorded now, so a file this opening opened is not left open either.
     output_.close();
-    Timer1.enabled = false;
+    ListWatchTimer.enabled = false;
     ctx_.navigator.close(ScreenId::OutputData);
 }
 
 void OutputDataScreen::close() {
     if (!CloseMenu.enabled)
         return;
-    Text1.text = kFileNameAfterClose;
-    Timer1.enabled = false;
+    FileNameTxt.text = kFileNameAfterClose;
+    ListWatchTimer.enabled = false;
     ctx_.navigator.close(ScreenId::OutputData);
 }
 

@@ -14,26 +14,27 @@ namespace tarrow::screens {
 struct OutputDataControls {
     std::string caption = "Save output data form";
 
-    Label Label7{.caption = "Do you want to:-"};
+    Label QuestionLab{.caption = "Do you want to:-"};
     // The three file options: 0 append, 1 overwrite, 2 create a new file. A selected option is
     // a red button with a tick, an unselected one a yellow button with an empty circle (marks
     // of the buttons' symbol font).
-    std::array<Button, 3> Command2{};
-    Label Label6{.caption = "Append data to an exisiting Excel file? Click here to append"};
-    Label Label2{.caption = "Overwrite data in an existing Excel file? Click here to overwrite"};
-    Label Label9{.caption = "Create a new Excel file? Click here "};
+    std::array<Button, 3> OptionCmd{};
+    Label AppendLab{.caption = "Append data to an exisiting Excel file? Click here to append"};
+    Label OverwriteLab{.caption =
+                           "Overwrite data in an existing Excel file? Click here to overwrite"};
+    Label CreateNewLab{.caption = "Create a new Excel file? Click here "};
 
-    Label Label4{.caption = "Enter file name here:- "};
-    TextBox Text1{.text = "Enter file name here....",
-                  .tooltip = "Do not add the file extension to the file name"};
-    bool Text1HasFocus = false;
+    Label FileNameLab{.caption = "Enter file name here:- "};
+    TextBox FileNameTxt{.text = "Enter file name here....",
+                        .tooltip = "Do not add the file extension to the file name"};
+    bool FileNameHasFocus = false;
 
-    Button Command1{.caption = "SAVE"};
+    Button SaveCmd{.caption = "SAVE"};
 
     // Shown after a successful save: the caption and the name saved to.
-    Label Label8{.caption = "Next time you run the model the output data will be savedl to: ",
-                 .visible = false};
-    Label Label1;
+    Label SavedToLab{.caption = "Next time you run the model the output data will be savedl to: ",
+                     .visible = false};
+    Label SavedFileLab;
 
     // The names of "OutputFiles.txt", hidden until the record is viewed.
     ListBox OutputFilesCombo{
@@ -45,7 +46,7 @@ struct OutputDataControls {
     MenuItem CloseMenu{.caption = "Close", .enabled = false};
 
     // Watches the list for a name picked by the user.
-    Timer Timer1{.intervalMs = 10};
+    Timer ListWatchTimer{.intervalMs = 10};
 };
 
 // The output-data screen: chooses the file into which the run records its steps (append to a

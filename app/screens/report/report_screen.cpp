@@ -26,10 +26,10 @@ ReportScreen::ReportScreen(ScreenContext context) : ctx_(context) {}
 void ReportScreen::open(ScreenId opener) {
     static_cast<ReportControls&>(*this) = ReportControls{};
     ctx_.navigator.open(ScreenId::Report, opener);
-    Command1.caption = "SAVE";
+    SaveCmd.caption = "SAVE";
     FileNameLab.visible = false;
-    Text13.visible = false;
-    Command1.visible = false;
+    FileNameTxt.visible = false;
+    SaveCmd.visible = false;
     fillOutputs();
 }
 
@@ -51,24 +51,25 @@ void ReportScreen::fillOutputs() {
 
 void ReportScreen::showFileControls() {
     FileNameLab.visible = true;
-    Text13.visible = true;
-    Command1.visible = true;
+    FileNameTxt.visible = true;
+    SaveCmd.visible = true;
 }
 
 bool ReportScreen::save() {
-    const std::string& name = Text13.text;
+    const std::string& name = FileNameTxt.text;
     if (const FileNameFault fault = checkWorkingFileName(name); fault != FileNameFault::None) {
         ctx_.messages.show(fileNameRefusal(name, fault));
         return false;
     }
     const ReportContent content{
-        .client = Text1.text,
-        .address = {Text3.text, Text4.text, Text5.text, Text6.text},
-        .postCode = Text7.text,
-        .contact = Text8.text,
-        .phone = Text9.text,
-        .email = Text10.text,
-        .project = Text11.text,
+        .client = ClientNameTxt.text,
+        .address = {AddressLine1Txt.text, AddressLine2Txt.text, AddressLine3Txt.text,
+                    AddressLine4Txt.text},
+        .postCode = PostCodeTxt.text,
+        .contact = ContactTxt.text,
+        .phone = PhoneTxt.text,
+        .email = EmailTxt.text,
+        .project = ProjectTxt.text,
         .city = CityValue.caption,
         .month = MonthValue.caption,
         .foodProduct = FoodValue.caption,
@@ -77,7 +78,7 @@ bool ReportScreen::save() {
         .energy = EnergyValue.caption,
         .carbonCaption = CarbonLab.caption,
         .carbon = CarbonValue.caption,
-        .comments = Text2.text,
+        .comments = CommentsTxt.text,
     };
     const std::string fileName = name + ".doc";
     const WriteResult written = replaceFileText(fileName, reportText(content));
@@ -86,7 +87,7 @@ bool ReportScreen::save() {
                            "\" could not be written: " + written.failure + ": Check data");
         return false;
     }
-    Command1.caption = "REPORT SAVED";
+    SaveCmd.caption = "REPORT SAVED";
     return true;
 }
 

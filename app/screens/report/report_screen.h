@@ -16,36 +16,37 @@ struct ReportControls {
 
     // --- Client and project, typed by the user
     Label ClientHeading{.caption = "Client and project "};
-    Label Label1{.caption = "Client name"};
-    TextBox Text1;
+    Label ClientNameLab{.caption = "Client name"};
+    TextBox ClientNameTxt;
     Label AddressLab{.caption = "Address"};
     std::array<Label, 4> AddressLineLab{{{.caption = "Line 1"},
                                          {.caption = "Line 2"},
                                          {.caption = "Line 3"},
                                          {.caption = "Line 4"}}};
-    TextBox Text3;  // address line 1
-    TextBox Text4;  // address line 2
-    TextBox Text5;  // address line 3
-    TextBox Text6;  // address line 4
+    TextBox AddressLine1Txt;  // address line 1
+    TextBox AddressLine2Txt;  // address line 2
+    TextBox AddressLine3Txt;  // address line 3
+    TextBox AddressLine4Txt;  // address line 4
     Label PostCodeLab{.caption = "Post code"};
-    TextBox Text7;
+    TextBox PostCodeTxt;
     Label ContactLab{.caption = "Contact name"};
-    TextBox Text8;
+    TextBox ContactTxt;
     Label PhoneLab{.caption = "Contact phone number"};
-    TextBox Text9;
+    TextBox PhoneTxt;
     Label EmailLab{.caption = "Contact email address"};
-    TextBox Text10;
+    TextBox EmailTxt;
     Label ProjectLab{.caption = "Project name"};
-    TextBox Text11;
+    TextBox ProjectTxt;
     Label CommentsLab{.caption = "Comments and notes on project"};
-    TextBox Text2{.text = "Type your comments and notes here....", .tooltip = {}};  // several lines
+    TextBox CommentsTxt{.text = "Type your comments and notes here....",
+                        .tooltip = {}};  // several lines
 
     // --- The report file: shown by "Save data to file"
     Label FileNameLab{
         .caption = "Type the name of the MS.WORD file in which you wish to store your report data",
         .visible = false};
-    TextBox Text13{.text = "Enter file name here", .visible = false, .tooltip = {}};
-    Button Command1{.caption = "SAVE", .visible = false};
+    TextBox FileNameTxt{.text = "Enter file name here", .visible = false, .tooltip = {}};
+    Button SaveCmd{.caption = "SAVE", .visible = false};
 
     // --- Project data and simulation outputs so far, filled when the screen opens
     Label OutputsHeading{.caption = "Project data and simulation outputs so far ..."};

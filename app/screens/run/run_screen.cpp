@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/screens/help/help_screen.h"
-#include "app/screens/output/output_file_list.h"
 #include "app/screens/output/output_data_screen.h"
+#include "app/screens/output/output_file_list.h"
 #include "app/screens/report/report_screen.h"
 #include "app/screens/setup/setup_screen.h"
 #include "model/files/written_file.h"
@@ -49,15 +49,15 @@ RunScreen::RunScreen(ScreenContext context, FoodLibrary& food)
 void RunScreen::open() {
     ModelState& m = ctx_.model;
 
-    Timer1.enabled = false;
-    Timer2.enabled = true;
-    Timer3.enabled = false;
+    LoopTimer.enabled = false;
+    StatusTimer.enabled = true;
+    AxisMessageTimer.enabled = false;
     Wizard.hide();
 
     const Colour squares[] = {Colour::Black, Colour::Blue, Colour::Green, Colour::Yellow,
                               Colour::Red};
-    for (std::size_t i = 0; i < Label71.size(); ++i)
-        Label71[i].back = squares[i];
+    for (std::size_t i = 0; i < ColourSquares.size(); ++i)
+        ColourSquares[i].back = squares[i];
     Graph.chooseColour(4);  // red
     AxisMessage.visible = false;
 
@@ -66,13 +66,13 @@ void RunScreen::open() {
     createFileIfMissing(std::string(kOutputFileListName));
 
     chooseEndTime();
-    for (Button& button : Command10)
+    for (Button& button : FoodTemperatureCmd)
         select(button, false);
     showThermostatStatus(false);
 
     clearSessionFlags(m);
 
-    Label50Caption.enabled = false;
+    TcAirOnCaption.enabled = false;
     RunMenu.enabled = false;
     ColdStoreMenu.enabled = false;
     RefrigeratorMenu.enabled = false;
@@ -85,8 +85,9 @@ void RunScreen::open() {
 
     showWeatherMenus();
 
-    for (TextBox* field : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text11, &Text12,
-                           &Text21, &Text31, &Text36, &Text41, &Text8})
+    for (TextBox* field : {&StartHourTxt, &StartMinTxt, &EndDayTxt, &EndHourTxt, &EndMinTxt,
+                           &TstoreStartTxt, &RHstoreStartTxt, &LoadMinuteTxt, &LoadHourTxt,
+                           &LoadDayTxt, &LoadMassTxt, &LoadTimeTxt, &DoorOpenTimeTxt, &TermTempTxt})
         field->text.clear();
 }
 
@@ -95,16 +96,16 @@ void RunScreen::showThermostatStatus(bool forStatusTick) {
     const double mode = ctx_.model.Design.Controls.ThermoMode.number();
     switch (mode > -1 && mode < 4 ? static_cast<int>(mode) : 0) {
         case 1:
-            Label68.caption = "Thermostat on evap saturation temperature";
+            ThermostatStatus.caption = "Thermostat on evap saturation temperature";
             break;
         case 2:
-            Label68.caption = "Thermostat on evap air-off temp";
+            ThermostatStatus.caption = "Thermostat on evap air-off temp";
             break;
         case 3:
-            Label68.caption = "Thermostat on evap air-on temp";
+            ThermostatStatus.caption = "Thermostat on evap air-on temp";
             break;
         default:
-            Label68.caption =
+            ThermostatStatus.caption =
                 forStatusTick ? "No thermostat set" : "Thermostat and termination data";
     }
 }
@@ -116,33 +117,33 @@ void RunScreen::showWeatherMenus() {
 }
 
 void RunScreen::chooseEndTime() {
-    select(Command5[0], true);
-    select(Command5[1], false);
+    select(TerminationKindCmd[0], true);
+    select(TerminationKindCmd[1], false);
     ctx_.model.Settings.TermMode = 1;
-    Label65.caption = EndTimeTermination;
-    Frame2.visible = false;
+    TerminationMessage.caption = EndTimeTermination;
+    TerminationOptionsFrame.visible = false;
 }
 
 void RunScreen::clickTerminationKind(int) {
-    if (Command5[0].back == Colour::Green) {
+    if (TerminationKindCmd[0].back == Colour::Green) {
         chooseEndTime();
         return;
     }
-    select(Command5[0], false);
-    select(Command5[1], true);
-    Label65.caption.clear();
-    Frame2.visible = true;
+    select(TerminationKindCmd[0], false);
+    select(TerminationKindCmd[1], true);
+    TerminationMessage.caption.clear();
+    TerminationOptionsFrame.visible = true;
 }
 
 void RunScreen::clickFoodTemperature(int index) {
     for (int i = 0; i < 3; ++i)
-        select(Command10[i], i == index);
+        select(FoodTemperatureCmd[i], i == index);
     ctx_.model.Settings.TermMode = 20 + index;
-    Label65.caption = FoodTerminations[index];
+    TerminationMessage.caption = FoodTerminations[index];
 }
 
 void RunScreen::closeTerminationOptions() {
-    Frame2.visible = false;
+    TerminationOptionsFrame.visible = false;
 }
 
 void RunScreen::statusTick() {
@@ -159,8 +160,8 @@ void RunScreen::statusTick() {
     const bool foodSet = isOne(m.Food.FoodDataSet);
     FoodMark.caption = mark(foodSet);
     if (foodSet) {
-        if (!Text6.isEmpty())
-            Display.ProdAirTemp.caption = formatNumber(Text6.value());
+        if (!TstoreStartTxt.isEmpty())
+            Display.ProdAirTemp.caption = formatNumber(TstoreStartTxt.value());
         Display.ProdAirVelocity.caption = "0";
     } else {
         Display.ProdAirVelocity.caption.clear();
@@ -205,19 +206,19 @@ void RunScreen::statusTick() {
 
     if (isOne(m.Settings.RunSettingsLoaded)) {
         const RunInputs loaded = runInputsFromSettings(m.Settings);
-        Text1.text = loaded.StartHour.text();
-        Text2.text = loaded.StartMin.text();
-        Text3.text = loaded.EndDay.text();
-        Text4.text = loaded.EndHour.text();
-        Text5.text = loaded.EndMin.text();
-        Text21.text = loaded.LoadDay.text();
-        Text12.text = loaded.LoadHour.text();
-        Text11.text = loaded.LoadMinute.text();
-        Text36.text = loaded.LoadTime.text();
-        Text41.text = loaded.DoorOpenTime.text();
-        Text31.text = loaded.LoadMass.text();
-        Text6.text = loaded.TstoreStart.text();
-        Text7.text = loaded.RHstoreStartPercent.text();
+        StartHourTxt.text = loaded.StartHour.text();
+        StartMinTxt.text = loaded.StartMin.text();
+        EndDayTxt.text = loaded.EndDay.text();
+        EndHourTxt.text = loaded.EndHour.text();
+        EndMinTxt.text = loaded.EndMin.text();
+        LoadDayTxt.text = loaded.LoadDay.text();
+        LoadHourTxt.text = loaded.LoadHour.text();
+        LoadMinuteTxt.text = loaded.LoadMinute.text();
+        LoadTimeTxt.text = loaded.LoadTime.text();
+        DoorOpenTimeTxt.text = loaded.DoorOpenTime.text();
+        LoadMassTxt.text = loaded.LoadMass.text();
+        TstoreStartTxt.text = loaded.TstoreStart.text();
+        RHstoreStartTxt.text = loaded.RHstoreStartPercent.text();
         WeatherStatus.caption = "Weather data:";
         WeatherMark.caption = mark(false);
         showWeatherMenus();
@@ -230,18 +231,19 @@ void RunScreen::statusTick() {
 }
 
 void RunScreen::prepareStartConditions() {
-    const std::optional<double> TcAirOn =
-        startConditions(ctx_.model.Weather, Value::typed(Text1.text), Value::typed(Text2.text));
+    const std::optional<double> TcAirOn = startConditions(
+        ctx_.model.Weather, Value::typed(StartHourTxt.text), Value::typed(StartMinTxt.text));
     if (!TcAirOn)
         return;
-    Label50.caption = formatNumber(*TcAirOn);
-    Label50.enabled = true;
-    Label50Caption.enabled = true;
+    TcAirOnValue.caption = formatNumber(*TcAirOn);
+    TcAirOnValue.enabled = true;
+    TcAirOnCaption.enabled = true;
 }
 
 void RunScreen::enableRunDisplay(bool enabled) {
     displayCaptionsEnabled = enabled;
-    for (Button* button : {&Command7, &Command2, &Command8, &Command9, &Command3, &Command6})
+    for (Button* button :
+         {&CondFanUpCmd, &CondFanDownCmd, &EvapFanUpCmd, &EvapFanDownCmd, &CompUpCmd, &CompDownCmd})
         button->enabled = enabled;
     PresentTimeCaption.enabled = enabled;
     Display.CarbonCaption.enabled = enabled;  // its own record, for its changing unit
@@ -249,23 +251,23 @@ void RunScreen::enableRunDisplay(bool enabled) {
 
 RunInputs RunScreen::runInputs() const {
     RunInputs in;
-    in.StartHour = Value::typed(Text1.text);
-    in.StartMin = Value::typed(Text2.text);
-    in.EndDay = Value::typed(Text3.text);
-    in.EndHour = Value::typed(Text4.text);
-    in.EndMin = Value::typed(Text5.text);
-    in.LoadDay = Value::typed(Text21.text);
-    in.LoadHour = Value::typed(Text12.text);
-    in.LoadMinute = Value::typed(Text11.text);
-    in.LoadTime = Value::typed(Text36.text);
-    in.DoorOpenTime = Value::typed(Text41.text);
-    in.LoadMass = Value::typed(Text31.text);
-    in.TstoreStart = Value::typed(Text6.text);
-    in.RHstoreStartPercent = Value::typed(Text7.text);
-    in.RecInterval = Value::typed(Text10.text);
+    in.StartHour = Value::typed(StartHourTxt.text);
+    in.StartMin = Value::typed(StartMinTxt.text);
+    in.EndDay = Value::typed(EndDayTxt.text);
+    in.EndHour = Value::typed(EndHourTxt.text);
+    in.EndMin = Value::typed(EndMinTxt.text);
+    in.LoadDay = Value::typed(LoadDayTxt.text);
+    in.LoadHour = Value::typed(LoadHourTxt.text);
+    in.LoadMinute = Value::typed(LoadMinuteTxt.text);
+    in.LoadTime = Value::typed(LoadTimeTxt.text);
+    in.DoorOpenTime = Value::typed(DoorOpenTimeTxt.text);
+    in.LoadMass = Value::typed(LoadMassTxt.text);
+    in.TstoreStart = Value::typed(TstoreStartTxt.text);
+    in.RHstoreStartPercent = Value::typed(RHstoreStartTxt.text);
+    in.RecInterval = Value::typed(RecIntervalTxt.text);
     in.Termination = static_cast<RunTermination>(ctx_.model.Settings.TermMode.number());
-    in.TermTemp = Value::typed(Text8.text);
-    in.TcAirOn = leadingNumber(Label50.caption);
+    in.TermTemp = Value::typed(TermTempTxt.text);
+    in.TcAirOn = leadingNumber(TcAirOnValue.caption);
     return in;
 }
 
@@ -291,15 +293,15 @@ void RunScreen::presentStart(const RunStart& start) {
     BreakMenu.enabled = true;
     EndMenu.enabled = true;
     SaveOutputMenu.enabled = false;
-    Text10.setNumber(s.RecInterval);
+    RecIntervalTxt.setNumber(s.RecInterval);
 
     if (isOne(m.Run.SaveOn)) {
         const double fanControl = m.Design.Controls.EvapFanCtl.number();
         if (fanControl == 1 || fanControl == 2)
-            Command8.enabled = Command9.enabled = false;
+            EvapFanUpCmd.enabled = EvapFanDownCmd.enabled = false;
         const double compControl = m.Design.Controls.CompCtl.number();
         if (compControl == 1 || compControl == 2)
-            Command3.enabled = Command6.enabled = false;
+            CompUpCmd.enabled = CompDownCmd.enabled = false;
     }
 
     ColdStoreMenu.enabled = false;
@@ -325,18 +327,18 @@ void RunScreen::presentStart(const RunStart& start) {
     WeatherMenu.enabled = false;
 
     if (start.started()) {
-        Timer1.enabled = true;
-        Timer2.enabled = false;
+        LoopTimer.enabled = true;
+        StatusTimer.enabled = false;
     }
 }
 
 void RunScreen::loopTick() {
-    if (!Timer1.enabled)
+    if (!LoopTimer.enabled)
         return;
     const StepReport step = session_.step();
     if (step.terminated) {
-        Label68.caption = session_.statusMessage();
-        Timer1.enabled = false;
+        ThermostatStatus.caption = session_.statusMessage();
+        LoopTimer.enabled = false;
     }
     showStep();
     plotStep();
@@ -353,11 +355,11 @@ void RunScreen::pauseResume() {
     if (BreakMenu.caption == "Break") {
         BreakMenu.caption = "Continue";
         session_.pause();
-        Timer1.enabled = false;
+        LoopTimer.enabled = false;
     } else {
         BreakMenu.caption = "Break";
         session_.resume();
-        Timer1.enabled = true;
+        LoopTimer.enabled = true;
     }
 }
 
@@ -376,8 +378,8 @@ void RunScreen::presentEnding(const RunEnding& ending, bool fromMenu) {
         ctx_.messages.show(message);
     WeatherMenu.enabled = true;
     SaveOutputMenu.enabled = true;
-    Timer1.enabled = false;
-    Timer2.enabled = true;
+    LoopTimer.enabled = false;
+    StatusTimer.enabled = true;
     EndMenu.enabled = false;
     BreakMenu.enabled = false;
     FileMenu.enabled = true;
@@ -406,7 +408,7 @@ void RunScreen::showDisplayNow() {
 void RunScreen::plotStep() {
     if (displayOn && Graph.step(ctx_.model)) {
         axisMessageTicks_ = 0;
-        Timer3.enabled = true;
+        AxisMessageTimer.enabled = true;
     }
 }
 
@@ -415,16 +417,16 @@ void RunScreen::axisMessageTick() {
     if (++axisMessageTicks_ > 10) {
         AxisMessage.visible = false;
         axisMessageTicks_ = 0;
-        Timer3.enabled = false;
+        AxisMessageTimer.enabled = false;
     }
 }
 
 void RunScreen::chooseGraphQuantity(int graphVar) {
-    Graph.chooseQuantity(ctx_.model, graphVar, Timer1.enabled);
+    Graph.chooseQuantity(ctx_.model, graphVar, LoopTimer.enabled);
 }
 
 void RunScreen::chooseTimeScale(double widthS) {
-    Graph.chooseTimeScale(ctx_.model, widthS, Timer1.enabled);
+    Graph.chooseTimeScale(ctx_.model, widthS, LoopTimer.enabled);
 }
 
 void RunScreen::chooseColour(int colour) {
@@ -490,8 +492,8 @@ void RunScreen::EndSession() {
     ctx_.model.Design.Controls.EvapFanCtl = 0;
     session_.outputFile().close();
     ctx_.model.Run.SaveOn = 0;
-    Timer1.enabled = false;
-    Timer2.enabled = false;
+    LoopTimer.enabled = false;
+    StatusTimer.enabled = false;
     ctx_.navigator.close(ScreenId::Run);
     sessionEnded = true;
 }

@@ -25,7 +25,7 @@ class SetupScreen;
 // the menus that open every other screen, and the presentation of the run session (start,
 // step, pause, end) in its menus, captions, live display and graph. The loop timer's tick is
 // one step of one second of model time; whoever drives the screen (the GUI's timer, a test)
-// calls loopTick() while Timer1 is enabled.
+// calls loopTick() while LoopTimer is enabled.
 class RunScreen {
 public:
     explicit RunScreen(ScreenContext context, FoodLibrary& food = programFoodLibrary());
@@ -50,20 +50,20 @@ public:
     // "End": ends the run (the user's form, which also enables the set-up file menu).
     void endRunFromMenu();
 
-    // Termination buttons: Command5(index) toggles between end time and food temperature,
-    // Command10(index) chooses the food temperature (surface, core, mean), Command11 closes the
-    // options frame.
+    // Termination buttons: TerminationKindCmd(index) toggles between end time and food temperature,
+    // FoodTemperatureCmd(index) chooses the food temperature (surface, core, mean), CloseOptionsCmd
+    // closes the options frame.
     void clickTerminationKind(int index);
     void clickFoodTemperature(int index);
     void closeTerminationOptions();
 
     // The six speed buttons of the "Interactive controls" group.
-    void raiseCondenserFan();   // Command7
-    void lowerCondenserFan();   // Command2
-    void raiseEvaporatorFan();  // Command8
-    void lowerEvaporatorFan();  // Command9
-    void raiseCompressor();     // Command3
-    void lowerCompressor();     // Command6
+    void raiseCondenserFan();   // CondFanUpCmd
+    void lowerCondenserFan();   // CondFanDownCmd
+    void raiseEvaporatorFan();  // EvapFanUpCmd
+    void lowerEvaporatorFan();  // EvapFanDownCmd
+    void raiseCompressor();     // CompUpCmd
+    void lowerCompressor();     // CompDownCmd
 
     // "Load and save project model data": the screen's run settings into RunSettings, then the
     // set-up file screen opens and this screen waits disabled until it closes.
@@ -125,41 +125,42 @@ public:
     std::string caption = "Model design and run-time form";
 
     // --- Run inputs ---
-    TextBox Text1;  // start hour
-    TextBox Text2;  // start minute
-    TextBox Text3;  // end day
-    TextBox Text4;  // end hour
-    TextBox Text5;  // end minute
-    TextBox Text6{.text = {},
-                  .tooltip = "Range between outdoor ambient and coldspace design condition"};
-    TextBox Text7{.text = {}, .tooltip = "Range 10 to 99 %"};
-    TextBox Text21{.text = {}, .tooltip = "Time must be greater than Start time"};
-    TextBox Text12{.text = {}, .tooltip = "Time must be greater than Start time"};
-    TextBox Text11{.text = {}, .tooltip = "Time must be greater than Start time"};
-    TextBox Text31{.text = {}, .tooltip = "Value must be positive"};
-    TextBox Text36{.text = {}, .tooltip = "Value must be positive"};
-    TextBox Text41{.text = {}, .tooltip = "Value must be less or equal to 'time to load'"};
-    TextBox Text10{.text = "60",
-                   .tooltip = "Time between recording data: Must be in whole seconds"};
-    Label Label199{.caption = "0"};  // start day, always 0
+    TextBox StartHourTxt;  // start hour
+    TextBox StartMinTxt;   // start minute
+    TextBox EndDayTxt;     // end day
+    TextBox EndHourTxt;    // end hour
+    TextBox EndMinTxt;     // end minute
+    TextBox TstoreStartTxt{
+        .text = {}, .tooltip = "Range between outdoor ambient and coldspace design condition"};
+    TextBox RHstoreStartTxt{.text = {}, .tooltip = "Range 10 to 99 %"};
+    TextBox LoadDayTxt{.text = {}, .tooltip = "Time must be greater than Start time"};
+    TextBox LoadHourTxt{.text = {}, .tooltip = "Time must be greater than Start time"};
+    TextBox LoadMinuteTxt{.text = {}, .tooltip = "Time must be greater than Start time"};
+    TextBox LoadMassTxt{.text = {}, .tooltip = "Value must be positive"};
+    TextBox LoadTimeTxt{.text = {}, .tooltip = "Value must be positive"};
+    TextBox DoorOpenTimeTxt{.text = {}, .tooltip = "Value must be less or equal to 'time to load'"};
+    TextBox RecIntervalTxt{.text = "60",
+                           .tooltip = "Time between recording data: Must be in whole seconds"};
+    Label StartDayValue{.caption = "0"};  // start day, always 0
 
     // --- Termination ---
-    Label Label64{.caption = "Termination",
-                  .tooltip = "Select here how you wish to terminate the simulation"};
-    std::array<Button, 2> Command5{};   // end time, food temperature
-    std::array<Button, 3> Command10{};  // surface, core, mean temperature
-    Frame Frame2{.caption = "Termination options",
-                 .visible = false,
-                 .tooltip = "Use this to input your selected food temperature and its value"};
-    TextBox Text8{.text = {}, .tooltip = "Must be less than food product entry temperature"};
-    Button Command11{.caption = "Close"};
-    Label Label65;  // the termination chosen
-    Label Label68;  // thermostat and termination status
+    Label TerminationCaption{.caption = "Termination",
+                             .tooltip = "Select here how you wish to terminate the simulation"};
+    std::array<Button, 2> TerminationKindCmd{};  // end time, food temperature
+    std::array<Button, 3> FoodTemperatureCmd{};  // surface, core, mean temperature
+    Frame TerminationOptionsFrame{
+        .caption = "Termination options",
+        .visible = false,
+        .tooltip = "Use this to input your selected food temperature and its value"};
+    TextBox TermTempTxt{.text = {}, .tooltip = "Must be less than food product entry temperature"};
+    Button CloseOptionsCmd{.caption = "Close"};
+    Label TerminationMessage;  // the termination chosen
+    Label ThermostatStatus;    // thermostat and termination status
 
     // --- Start conditions ---
-    Label Label50{.caption = {},
-                  .enabled = false};  // condenser air-on temperature at the start time
-    Label Label50Caption{.caption = "Condenser air-on temp at start ", .enabled = false};
+    Label TcAirOnValue{.caption = {},
+                       .enabled = false};  // condenser air-on temperature at the start time
+    Label TcAirOnCaption{.caption = "Condenser air-on temp at start ", .enabled = false};
 
     // --- Model status ---
     Label WeatherStatus{.caption = "Weather data:"};
@@ -182,17 +183,17 @@ public:
     // --- Graph ---
     RunGraph Graph;
     Label AxisMessage{.caption = "Y-axis scale change has occured", .visible = false};
-    std::array<Label, 5> Label71{};  // colour squares
+    std::array<Label, 5> ColourSquares{};  // colour squares
 
     // --- Interactive controls ---
-    Button Command7{.caption = {}, .enabled = false};  // condenser fan faster
-    Button Command2{.caption = {}, .enabled = false};  // condenser fan slower
-    Button Command8{.caption = {}, .enabled = false};  // evaporator fan faster
-    Button Command9{.caption = {}, .enabled = false};  // evaporator fan slower
-    Button Command3{.caption = {}, .enabled = false};  // compressor faster
-    Button Command6{.caption = {}, .enabled = false};  // compressor slower
+    Button CondFanUpCmd{.caption = {}, .enabled = false};    // condenser fan faster
+    Button CondFanDownCmd{.caption = {}, .enabled = false};  // condenser fan slower
+    Button EvapFanUpCmd{.caption = {}, .enabled = false};    // evaporator fan faster
+    Button EvapFanDownCmd{.caption = {}, .enabled = false};  // evaporator fan slower
+    Button CompUpCmd{.caption = {}, .enabled = false};       // compressor faster
+    Button CompDownCmd{.caption = {}, .enabled = false};     // compressor slower
 
-    // --- Wizard (its pointer timer is Wizard.Timer4) ---
+    // --- Wizard (its pointer timer is Wizard.PointerTimer) ---
     RunWizard Wizard;
 
     // --- Menus ---
@@ -223,9 +224,9 @@ public:
     MenuItem HelpMenu{.caption = "Help"};
 
     // --- Timers ---
-    Timer Timer1{.intervalMs = 1};    // loop timer
-    Timer Timer2{.intervalMs = 100};  // status timer
-    Timer Timer3{.intervalMs = 500};  // axis-message timer
+    Timer LoopTimer{.intervalMs = 1};           // loop timer
+    Timer StatusTimer{.intervalMs = 100};       // status timer
+    Timer AxisMessageTimer{.intervalMs = 500};  // axis-message timer
 
 private:
     void showStep();

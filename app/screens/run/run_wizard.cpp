@@ -86,56 +86,56 @@ constexpr const char* CloseShowMeWhere = "Close: Show me where";
 
 RunWizard::RunWizard() {
     for (std::size_t i = 0; i < kWizardSteps; ++i) {
-        Frame1[i] = {.caption = Steps[i].caption, .visible = false};
+        StepFrames[i] = {.caption = Steps[i].caption, .visible = false};
         texts[i] = Steps[i].text;
     }
 }
 
 std::size_t RunWizard::visibleStep() const {
     for (std::size_t i = 0; i < kWizardSteps; ++i)
-        if (Frame1[i].visible)
+        if (StepFrames[i].visible)
             return i;
     return kWizardSteps;
 }
 
 void RunWizard::start() {
-    for (Frame& frame : Frame1)
+    for (Frame& frame : StepFrames)
         frame.visible = false;
-    Frame1[0].visible = true;
-    Command13.visible = false;
-    Timer4.enabled = true;
+    StepFrames[0].visible = true;
+    ShowMeWhereCmd.visible = false;
+    PointerTimer.enabled = true;
 }
 
 void RunWizard::clickIcon() {
     const std::size_t step = visibleStep();
     if (step == kWizardSteps)
         return;
-    Frame1[step].visible = false;
+    StepFrames[step].visible = false;
     const std::size_t next = (step + 1) % kWizardSteps;
-    Frame1[next].visible = true;
+    StepFrames[next].visible = true;
 }
 
 void RunWizard::toggleShowMeWhere() {
-    pointerOn = Command13.caption == OpenShowMeWhere;
-    Command13.caption = pointerOn ? CloseShowMeWhere : OpenShowMeWhere;
+    pointerOn = ShowMeWhereCmd.caption == OpenShowMeWhere;
+    ShowMeWhereCmd.caption = pointerOn ? CloseShowMeWhere : OpenShowMeWhere;
     if (!pointerOn)
         pointedAt = WizardTarget::None;
 }
 
 void RunWizard::hide() {
-    Timer4.enabled = false;
+    PointerTimer.enabled = false;
     pointerOn = false;
     pointedAt = WizardTarget::None;
-    for (Frame& frame : Frame1)
+    for (Frame& frame : StepFrames)
         frame.visible = false;
-    Command13.visible = false;
+    ShowMeWhereCmd.visible = false;
 }
 
 void RunWizard::pointerTick() {
     // The introduction points at nothing; it offers the pointer for the steps that follow.
     const std::size_t step = visibleStep();
     if (step == 0)
-        Command13.visible = true;
+        ShowMeWhereCmd.visible = true;
     pointedAt = pointerOn && step < kWizardSteps ? Steps[step].target : WizardTarget::None;
 }
 

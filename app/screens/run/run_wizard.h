@@ -40,18 +40,18 @@ public:
     // A click on the icon of the visible frame: the next step (after the last, the
     // introduction again).
     void clickIcon();
-    // Command13: "Open: Show me where" turns the pointer on, "Close: Show me where" off.
+    // ShowMeWhereCmd: "Open: Show me where" turns the pointer on, "Close: Show me where" off.
     void toggleShowMeWhere();
     // Everything hidden and the pointer timer off (as "Run" leaves it).
     void hide();
     // The pointer timer: the area the visible step is about, while the pointer is on.
     void pointerTick();
 
-    std::array<Frame, kWizardSteps> Frame1;
+    std::array<Frame, kWizardSteps> StepFrames;
     std::array<std::string, kWizardSteps> texts;
-    Button Command13{.caption = "Open: Show me where", .visible = false};
+    Button ShowMeWhereCmd{.caption = "Open: Show me where", .visible = false};
     Label Hint{.caption = "Click the Wizard button in the Toolbar to activate."};
-    Timer Timer4{.intervalMs = 100};
+    Timer PointerTimer{.intervalMs = 100};
     bool pointerOn = false;
     WizardTarget pointedAt = WizardTarget::None;
 

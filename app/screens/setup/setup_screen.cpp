@@ -278,7 +278,7 @@ SetupScreen::SetupScreen(ScreenContext context) : context_(context) {
     }
     OutputFilesCombo.text = kListPrompt;
     OutputFilesCombo.tooltip = "Scroll down and click on file you want to open";
-    Text2.tooltip = "Recorded comments on data appear here...";
+    LoadedCommentTxt.tooltip = "Recorded comments on data appear here...";
     for (std::size_t i = 0; i < FanScheduleColumn.size(); ++i)
         FanScheduleColumn[i].caption = std::to_string(i + 1);
 }
@@ -544,7 +544,7 @@ bool SetupScreen::saveData() {
         return false;
     }
     const std::string fileName = setupFileName(title);
-    const WriteResult written = writeSetupFile(fileName, values, Text1.text);
+    const WriteResult written = writeSetupFile(fileName, values, CommentTxt.text);
     if (!written) {
         messages.show("Set-up file \"" + fileName + "\" could not be written: " + written.failure +
                       ": Check data");
@@ -588,7 +588,7 @@ bool SetupScreen::loadData() {
         return false;
     }
     caption = "Model input data: " + title;
-    Text2.text = read.values[kSetupLineCount].text;
+    LoadedCommentTxt.text = read.values[kSetupLineCount].text;
     reportDroppedCatalogues(messages, applied, fileName);
 
     refreshFields();

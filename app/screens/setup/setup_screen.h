@@ -72,8 +72,8 @@ public:
     Label SaveFrame{.caption = "Save model set-up data to file", .visible = false};
     Label FileTitleLab{.caption = "File name ="};
     TextBox FileTitle;
-    Label Text1Lab{.caption = "Comments..."};
-    TextBox Text1;  // the comment, several lines
+    Label CommentLab{.caption = "Comments..."};
+    TextBox CommentTxt;  // the comment, several lines
     Button SaveDataCmd{.caption = "SAVE DATA"};
     Button SaveCloseCmd{.caption = "CLOSE THIS WINDOW"};
     bool FileTitleHasFocus = false;
@@ -82,7 +82,7 @@ public:
     Label LoadFrame{.caption = "Load model set-up data from file", .visible = false};
     Label OutputFilesLab{.caption = "File name ="};
     ListBox OutputFilesCombo;
-    TextBox Text2;  // the comment of the set-up loaded, its first line up to a comma
+    TextBox LoadedCommentTxt;  // the comment of the set-up loaded, its first line up to a comma
     Button LoadDataCmd{.caption = "LOAD DATA"};
     Button LoadCloseCmd{.caption = "CLOSE THIS WINDOW"};
 

@@ -18,7 +18,7 @@ public:
     void close();
 
     std::string caption = "Further information";
-    Label Label1{
+    Label ContactLab{
         .caption =
             "For further information about this software, its models and their use in the "
             "design and operation of cold stores, please contact the Tarrow project through its "

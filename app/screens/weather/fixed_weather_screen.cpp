@@ -46,8 +46,8 @@ void FixedWeatherScreen::open(ScreenId opener, bool visible) {
 void FixedWeatherScreen::fillFromRecord() {
     // An empty value shows as an empty field, which SetFixedWeather then defaults.
     const WeatherData& w = weather();
-    Text1.text = w.OATmax.isEmpty() ? std::string() : formatNumber(w.OATmax);
-    Text2.text = w.OATrh.isEmpty() ? std::string() : formatNumber(100 * w.OATrh);
+    DryBulbTxt.text = w.OATmax.isEmpty() ? std::string() : formatNumber(w.OATmax);
+    HumidityTxt.text = w.OATrh.isEmpty() ? std::string() : formatNumber(100 * w.OATrh);
 }
 
 void FixedWeatherScreen::setData() {
@@ -56,14 +56,15 @@ void FixedWeatherScreen::setData() {
 
 void FixedWeatherScreen::SetFixedWeather() {
     // An empty temperature takes 25, not the field's first 20.
-    if (Text1.isEmpty())
-        Text1.text = "25";
-    if (Text2.isEmpty())
-        Text2.text = "50";
-    clampField(Text1, kFixedTdbMin, kFixedTdbMax);
-    clampField(Text2, kFixedRHMin, kFixedRHMax);
+    if (DryBulbTxt.isEmpty())
+        DryBulbTxt.text = "25";
+    if (HumidityTxt.isEmpty())
+        HumidityTxt.text = "50";
+    clampField(DryBulbTxt, kFixedTdbMin, kFixedTdbMax);
+    clampField(HumidityTxt, kFixedRHMin, kFixedRHMax);
 
-    const AirState air = tarrow::SetFixedWeather(weather(), Text1.value(), Text2.value() / 100);
+    const AirState air =
+        tarrow::SetFixedWeather(weather(), DryBulbTxt.value(), HumidityTxt.value() / 100);
 
     TwbTxt.text = floorText(air.Twb, 3);
     TdpTxt.text = floorText(air.Tdp, 3);
@@ -77,7 +78,7 @@ void FixedWeatherScreen::SetFixedWeather() {
 
 void FixedWeatherScreen::showCaptions(bool enabled) {
     for (Label* label :
-         {&Text1Lab, &Text2Lab, &TwbLab, &TdpLab, &WLab, &hAirLab, &RhoAirLab, &PwLab})
+         {&DryBulbLab, &HumidityLab, &TwbLab, &TdpLab, &WLab, &hAirLab, &RhoAirLab, &PwLab})
         label->enabled = enabled;
 }
 

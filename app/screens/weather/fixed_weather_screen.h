@@ -41,10 +41,10 @@ public:
     Label Instruction{.caption =
                           "Enter required outdoor drybulb air temperature and relative humidity"};
 
-    Label Text1Lab{.caption = "Dry-bulb air temperature  ="};
-    TextBox Text1{.text = "20", .tooltip = "Range:-20 C to 50 C"};  // degC
-    Label Text2Lab{.caption = "Relative humidity (%) ="};
-    TextBox Text2{.text = "50", .tooltip = "Range: 10% to 90%"};  // percent
+    Label DryBulbLab{.caption = "Dry-bulb air temperature  ="};
+    TextBox DryBulbTxt{.text = "20", .tooltip = "Range:-20 C to 50 C"};  // degC
+    Label HumidityLab{.caption = "Relative humidity (%) ="};
+    TextBox HumidityTxt{.text = "50", .tooltip = "Range: 10% to 90%"};  // percent
 
     // Read-only results, rounded down
     Label TwbLab{.caption = "Wet-bulb temperature  ="};

@@ -51,9 +51,9 @@ void VariableWeatherScreen::open(ScreenId opener, bool visible) {
     LocalCombo.text = w.WeatherCity;
     // A deviation never set keeps the field's 0.
     if (!w.OATmaxDev.isEmpty())
-        Text1.setNumber(w.OATmaxDev);
+        OATmaxDevTxt.setNumber(w.OATmaxDev);
     if (!w.OATminDev.isEmpty())
-        Text2.setNumber(w.OATminDev);
+        OATminDevTxt.setNumber(w.OATminDev);
     // The screen lives for one visit only, so its indexes come from the chosen names.
     city_ = cityIndexOf(w.WeatherCity);
     month_ = monthIndexOf(w.WeatherMonth);
@@ -155,12 +155,12 @@ void VariableWeatherScreen::CalcVariableWeather() {
     Graph.clearCurves();
     MenuSetData.enabled = true;
     GraphCmd.enabled = true;
-    clampDeviation(Text1);
-    clampDeviation(Text2);
+    clampDeviation(OATmaxDevTxt);
+    clampDeviation(OATminDevTxt);
 
     WeatherData& w = weather();
     const std::optional<VariableWeatherDay> day = tarrow::CalcVariableWeather(
-        w, city_, month_, Text1.value(), Text2.value(), RHTxt.value() / 100);
+        w, city_, month_, OATmaxDevTxt.value(), OATminDevTxt.value(), RHTxt.value() / 100);
     needsCalculation_ = false;
 
     for (std::size_t n = 0; n < kWeatherProfilePoints; ++n)
@@ -252,8 +252,8 @@ void VariableWeatherScreen::redo() {
     MonthCombo.text.clear();
     w.WeatherMode = 0;
     blankSummary();
-    Text1.text = "0";
-    Text2.text = "0";
+    OATmaxDevTxt.text = "0";
+    OATminDevTxt.text = "0";
 }
 
 void VariableWeatherScreen::blankSummary() {

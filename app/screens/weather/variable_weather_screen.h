@@ -74,10 +74,10 @@ public:
     Button RefreshCmd{.caption = "Calculate Data", .tooltip = {}};
     Button GraphCmd{.caption = "Show Graph", .enabled = false, .tooltip = {}};
 
-    Label Text1Lab{.caption = "Set Tdp(max) deviation = "};
-    TextBox Text1{.text = "0", .tooltip = "Range = +/- 15 oC"};  // OATmaxDev, K
-    Label Text2Lab{.caption = "Set Tdp(min) deviation = "};
-    TextBox Text2{.text = "0", .tooltip = "Range = +/- 15 oC"};  // OATminDev, K
+    Label OATmaxDevLab{.caption = "Set Tdp(max) deviation = "};
+    TextBox OATmaxDevTxt{.text = "0", .tooltip = "Range = +/- 15 oC"};  // OATmaxDev, K
+    Label OATminDevLab{.caption = "Set Tdp(min) deviation = "};
+    TextBox OATminDevTxt{.text = "0", .tooltip = "Range = +/- 15 oC"};  // OATminDev, K
     Label RHLab{.caption = "Set lowest design day relative humidity (rh%) = "};
     TextBox RHTxt{.text = "50", .tooltip = {}};  // percent
 

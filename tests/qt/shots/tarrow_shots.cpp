@@ -18,8 +18,8 @@
 #include "app/screens/output/output_data_screen.h"
 #include "app/screens/recording_messages.h"
 #include "app/screens/report/report_screen.h"
-#include "app/screens/setup/setup_screen.h"
 #include "app/screens/setup/setup_loader.h"
+#include "app/screens/setup/setup_screen.h"
 #include "tests/example_setups.h"
 #include "tests/scratch_folder.h"
 
@@ -142,11 +142,11 @@ bool shootFileWindows(tarrow::qt::Host& host, const QString& out) {
     runWindow->runLoop().setPace(tarrow::qt::kPaces.size() - 1);
     host.dispatch([&] {
         s.run().statusTick();
-        s.run().Text3.text = "0";
-        s.run().Text4.text = "9";
+        s.run().EndDayTxt.text = "0";
+        s.run().EndHourTxt.text = "9";
         s.run().startRun();
     });
-    if (!QTest::qWaitFor([&] { return !s.run().Timer1.enabled; }, 60000))
+    if (!QTest::qWaitFor([&] { return !s.run().LoopTimer.enabled; }, 60000))
         std::fprintf(stderr, "the short run did not end\n");
     host.dispatch([&] { s.run().endRunFromMenu(); });
 
@@ -154,7 +154,7 @@ bool shootFileWindows(tarrow::qt::Host& host, const QString& out) {
     host.dispatch([&] { s.outputData().viewRecord(); });
     ok &= save(host, ScreenId::OutputData, out, "output_record");
     host.dispatch([&] {
-        s.outputData().Text1.text = "run_nine";
+        s.outputData().FileNameTxt.text = "run_nine";
         s.outputData().save();
     });
     ok &= save(host, ScreenId::OutputData, out, "output_saved");
@@ -162,7 +162,7 @@ bool shootFileWindows(tarrow::qt::Host& host, const QString& out) {
 
     host.dispatch([&] { s.run().saveProjectReport(s.report()); });
     host.dispatch([&] {
-        s.report().Text1.text = "Northern Cold Stores Ltd";
+        s.report().ClientNameTxt.text = "Northern Cold Stores Ltd";
         s.report().showFileControls();
     });
     ok &= save(host, ScreenId::Report, out, "report_after_run");
@@ -184,9 +184,9 @@ bool shootDesignWindows(tarrow::qt::Host& host, const QString& out) {
     ok &= save(host, ScreenId::Design, out, "design_results");
     host.dispatch([&] {
         d.chooseUserDefined();
-        d.clickCommand5();
-        d.clickCommand10();
-        d.clickCommand16();
+        d.chooseFanFractional();
+        d.chooseCompStaged();
+        d.chooseDefrostOnATD();
     });
     // The control tabs, each in turn.
     const char* tabs[] = {"design_controls_thermostat", "design_controls_fan",
@@ -196,14 +196,15 @@ bool shootDesignWindows(tarrow::qt::Host& host, const QString& out) {
             window->findChild<QTabWidget*>()->setCurrentIndex(tab);
         ok &= save(host, ScreenId::Design, out, tabs[tab]);
     }
-    host.dispatch([&] { d.clickCommand15(); });  // timed defrost again: option 2 has no data
+    host.dispatch([&] { d.chooseDefrostTimed(); });  // timed defrost again: option 2 has no data
     struct Catalogue {
         ScreenId screen;
         const char* name;
         std::function<void()> open, fill, close;
     };
     const Catalogue catalogues[] = {
-        {ScreenId::CompressorCatalogue, "catalogue_compressor", [&] { d.openCompressorCatalogue(); },
+        {ScreenId::CompressorCatalogue, "catalogue_compressor",
+         [&] { d.openCompressorCatalogue(); },
          [&] {
              d.compressorCatalogue()->defaultData();
              d.compressorCatalogue()->setData();
@@ -215,7 +216,8 @@ bool shootDesignWindows(tarrow::qt::Host& host, const QString& out) {
              d.condenserCatalogue()->setData();
          },
          [&] { d.condenserCatalogue()->close(); }},
-        {ScreenId::EvaporatorCatalogue, "catalogue_evaporator", [&] { d.openEvaporatorCatalogue(); },
+        {ScreenId::EvaporatorCatalogue, "catalogue_evaporator",
+         [&] { d.openEvaporatorCatalogue(); },
          [&] {
              d.evaporatorCatalogue()->defaultData();
              d.evaporatorCatalogue()->setData();
@@ -299,7 +301,7 @@ int main(int argc, char** argv) {
     auto* runWindow = dynamic_cast<tarrow::qt::RunWindow*>(host.window(ScreenId::Run));
     runWindow->runLoop().setPace(tarrow::qt::kPaces.size() - 1);
     host.dispatch([&] {
-        s.run().Text4.text = "10";
+        s.run().EndHourTxt.text = "10";
         s.run().startRun();
     });
     if (!QTest::qWaitFor([&] { return host.model().Run.ElapsedSec.number() >= 5400; }, 60000))
