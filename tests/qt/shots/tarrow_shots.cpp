@@ -261,6 +261,7 @@ bool shootHelpWindows(tarrow::qt::Host& host, const QString& out) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tarrow::qt::setUpApplication();
+    QApplication::setCursorFlashTime(0);  // a steady caret: the same picture on every run
     const QString out = QDir(argc > 1 ? argv[1] : "screenshots").absolutePath();
     QDir().mkpath(out);
 
@@ -298,15 +299,18 @@ int main(int argc, char** argv) {
     ok &= save(host, ScreenId::Run, out, "run_loaded_wizard");
     ok &= shootHelpWindows(host, out);
 
-    auto* runWindow = dynamic_cast<tarrow::qt::RunWindow*>(host.window(ScreenId::Run));
-    runWindow->runLoop().setPace(tarrow::qt::kPaces.size() - 1);
+    // The run is stepped to exactly 90 minutes in one go, so that the picture is the same on
+    // every machine, then paused there.
     host.dispatch([&] {
         s.run().EndHourTxt.text = "10";
         s.run().startRun();
+        while (s.run().LoopTimer.enabled && host.model().Run.ElapsedSec.number() < 5400)
+            s.run().loopTick();
+        s.run().pauseResume();
+        s.run().showDisplayNow();
     });
-    if (!QTest::qWaitFor([&] { return host.model().Run.ElapsedSec.number() >= 5400; }, 60000))
+    if (host.model().Run.ElapsedSec.number() < 5400)
         std::fprintf(stderr, "the run did not reach 90 minutes\n");
-    host.dispatch([&] { s.run().pauseResume(); });
     ok &= save(host, ScreenId::Run, out, "run_mid_run");
     host.dispatch([&] { s.run().endRunFromMenu(); });
     host.dispatch([&] { s.run().EndSession(); });
