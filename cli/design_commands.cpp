@@ -247,13 +247,6 @@ json resultsJson(const std::array<double, DesignResultCount>& shown) {
     return results;
 }
 
-json resultsJson(const screens::DesignScreen& screen) {
-    std::array<double, DesignResultCount> shown{};
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        shown[i] = leadingNumber(screen.OutPutLab[i].caption);
-    return resultsJson(shown);
-}
-
 RefrigerantId parseRefrigerant(const std::string& name) {
     const auto id = refrigerantFromName(name);
     if (!id)
@@ -310,7 +303,7 @@ void runDesignDefault(const DesignOptions& options) {
                {"DesignData", designJson(d)},
                {"ControlSettings", controlsJson(d.Controls)},
                {"DesignPoint", designPointJson(d.Point)},
-               {"Results", resultsJson(screen)}});
+               {"Results", resultsJson(designResults(d).OutPutLab)}});
 }
 
 // The design of a set-up file, loaded as the set-up screen loads it: the design point is the

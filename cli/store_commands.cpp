@@ -77,16 +77,13 @@ nlohmann::json toJson(const ColdStoreData& s) {
 }
 
 // The result table as the screen shows it: group, caption and the shown text of each row.
-nlohmann::json resultTable(const screens::ColdStoreScreen& screen) {
+nlohmann::json resultTable(const StoreLoadTable& loads) {
+    const std::array<std::string, kStoreLoadRows> shown = shownStoreLoads(loads);
     nlohmann::json rows = nlohmann::json::array();
-    for (std::size_t row = 0; row < screens::ColdStoreScreen::kResultRows; ++row) {
-        const bool continuous = row < screens::ColdStoreScreen::kInternalLoading;
-        const screens::Label& group =
-            continuous ? screen.ContinuousGainsHeading : screen.IntermittentGainsHeading;
-        rows.push_back({{"group", group.caption},
-                        {"caption", screen.ResultCaption[row].caption},
-                        {"shown", screen.ResultValue[row].caption}});
-    }
+    for (std::size_t row = 0; row < kStoreLoadRows; ++row)
+        rows.push_back({{"group", std::string(kStoreLoadCaptions[row].group)},
+                        {"caption", std::string(kStoreLoadCaptions[row].caption)},
+                        {"shown", shown[row]}});
     return rows;
 }
 
@@ -103,7 +100,7 @@ void runDefaultStore() {
     if (state.Store.ColdStoreSet.number() != 1)
         throw UsageError("the default cold store was not accepted: " + messages.last());
     nlohmann::json out = toJson(state.Store);
-    out["ResultTable"] = resultTable(screen);
+    out["ResultTable"] = resultTable(screen.loads());
     out["Messages"] = messages.shown;
     screen.close();
     printJson(out);
@@ -124,7 +121,7 @@ void runSetupStore(const std::string& path) {
         throw UsageError("store: the cold store of the set-up was not accepted: " +
                          messages.last());
     nlohmann::json out = toJson(state.Store);
-    out["ResultTable"] = resultTable(screen);
+    out["ResultTable"] = resultTable(screen.loads());
     out["Messages"] = messages.shown;
     screen.close();
     printJson(out);

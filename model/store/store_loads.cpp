@@ -6,6 +6,7 @@
 
 #include "model/constants.h"
 #include "model/properties/moist_air.h"
+#include "model/state/number_text.h"
 
 namespace tarrow {
 namespace {
@@ -149,6 +150,18 @@ StoreLoadTable ComputeStoreLoads(ColdStoreData& store, const WeatherData& weathe
     table.StoreHeatCap = store.StoreHeatCap;
     store.ColdStoreSet = 1;
     return table;
+}
+
+std::array<std::string, kStoreLoadRows> shownStoreLoads(const StoreLoadTable& loads) {
+    auto kW = [](double q) { return formatNumber(floorTo(q, 3)); };
+    return {kW(loads.Qinf),
+            kW(loads.QinternalCont),
+            kW(loads.Qstructural),
+            kW(loads.ContinuousTotal),
+            kW(loads.QinternalLoading),
+            kW(loads.Qdoor),
+            kW(loads.IntermittentTotal),
+            formatNumber(std::floor(loads.StoreHeatCap))};
 }
 
 }  // namespace tarrow

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 #include "model/state/cold_store_data.h"
 #include "model/state/weather_data.h"
 
@@ -21,6 +26,33 @@ struct StoreLoadTable {
     double IntermittentTotal = 0;  // kW
     double StoreHeatCap = 0;       // kJ/K
 };
+
+// The table of design heat gains as the store's screen shows it: the heading each row stands
+// under, its caption and its value as shown (kW cut down to three decimals; the heat capacity
+// cut down to whole kJ/K).
+inline constexpr std::string_view kContinuousGainsHeading =
+    "Continuous Heat Gains in kW at design conditions:";
+inline constexpr std::string_view kIntermittentGainsHeading = "Intermitant Heat Gains in kW:";
+
+struct StoreLoadCaption {
+    std::string_view group;
+    std::string_view caption;
+};
+
+inline constexpr std::size_t kStoreLoadRows = 8;
+inline constexpr std::array<StoreLoadCaption, kStoreLoadRows> kStoreLoadCaptions{{
+    {kContinuousGainsHeading, "Infiltration"},
+    {kContinuousGainsHeading, "Internal (ex-product)"},
+    {kContinuousGainsHeading, "Structural"},
+    {kContinuousGainsHeading, "Total (kW)"},
+    {kIntermittentGainsHeading, "Internal (ex-product)"},
+    {kIntermittentGainsHeading, "Door-opening gain (Note7)"},
+    {kIntermittentGainsHeading, "Total (kW)"},
+    {kIntermittentGainsHeading, "Store heat capacity (kJ/K)"},
+}};
+
+// The values of the table's rows, in the order of kStoreLoadCaptions, as the screen shows them.
+std::array<std::string, kStoreLoadRows> shownStoreLoads(const StoreLoadTable& loads);
 
 // Aluminium skin thickness of a wall or ceiling panel type (1 to 4: 22, 20, 18 and 16 swg), in
 // m. A type outside 1..4 counts as the nearest of them, a fractional one as its whole part.

@@ -297,15 +297,9 @@ void ColdStoreScreen::AcceptColdStore() {
 }
 
 void ColdStoreScreen::showLoads() {
-    auto kW = [](double q) { return formatNumber(floorTo(q, 3)); };
-    ResultValue[kInfiltration].caption = kW(loads_.Qinf);
-    ResultValue[kInternalCont].caption = kW(loads_.QinternalCont);
-    ResultValue[kStructural].caption = kW(loads_.Qstructural);
-    ResultValue[kContinuousTotal].caption = kW(loads_.ContinuousTotal);
-    ResultValue[kInternalLoading].caption = kW(loads_.QinternalLoading);
-    ResultValue[kDoorOpening].caption = kW(loads_.Qdoor);
-    ResultValue[kIntermittentTotal].caption = kW(loads_.IntermittentTotal);
-    ResultValue[kHeatCapacity].caption = formatNumber(std::floor(loads_.StoreHeatCap));
+    const std::array<std::string, kResultRows> shown = shownStoreLoads(loads_);
+    for (std::size_t row = 0; row < kResultRows; ++row)
+        ResultValue[row].caption = shown[row];
 }
 
 void ColdStoreScreen::greyResultCaptions(bool grey) {

@@ -29,6 +29,14 @@ inline TextBox hiddenField(std::string text) {
     return box;
 }
 
+// The captions of the table of design heat gains.
+inline std::array<Label, kStoreLoadRows> resultCaptions() {
+    std::array<Label, kStoreLoadRows> captions;
+    for (std::size_t row = 0; row < kStoreLoadRows; ++row)
+        captions[row].caption = std::string(kStoreLoadCaptions[row].caption);
+    return captions;
+}
+
 }  // namespace cold_store_detail
 
 // The cold store design form: the store's dimensions and door, its construction, the air
@@ -170,16 +178,10 @@ public:
         kHeatCapacity,
         kResultRows
     };
-    Label ContinuousGainsHeading{.caption = "Continuous Heat Gains in kW at design conditions:"};
-    Label IntermittentGainsHeading{.caption = "Intermitant Heat Gains in kW:"};
-    std::array<Label, kResultRows> ResultCaption{Label{.caption = "Infiltration"},
-                                                 Label{.caption = "Internal (ex-product)"},
-                                                 Label{.caption = "Structural"},
-                                                 Label{.caption = "Total (kW)"},
-                                                 Label{.caption = "Internal (ex-product)"},
-                                                 Label{.caption = "Door-opening gain (Note7)"},
-                                                 Label{.caption = "Total (kW)"},
-                                                 Label{.caption = "Store heat capacity (kJ/K)"}};
+    static_assert(kResultRows == kStoreLoadRows);
+    Label ContinuousGainsHeading{.caption = std::string(kContinuousGainsHeading)};
+    Label IntermittentGainsHeading{.caption = std::string(kIntermittentGainsHeading)};
+    std::array<Label, kResultRows> ResultCaption = cold_store_detail::resultCaptions();
     std::array<Label, kResultRows> ResultValue;
 
     // The second picture of the store, which blinks for a moment every cycle of the timer.

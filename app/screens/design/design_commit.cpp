@@ -8,6 +8,7 @@
 #include "app/screens/design/design_captions.h"
 #include "app/screens/design/design_fields.h"
 #include "app/screens/design/design_screen.h"
+#include "model/design/design_results.h"
 #include "model/design/standard_tube_sizes.h"
 
 namespace tarrow::screens {
@@ -331,40 +332,16 @@ bool DesignScreen::runStartChecks() {
 // Results
 
 void DesignScreen::showResults(bool evaporatorIterated) {
-    const DesignData& d = design();
-    const DesignPoint& p = d.Point;
-
-    EvapDatTxt[field::EvapDuty].setNumber(intOf(d.EvapDuty * 100) / 100);
+    const DesignResults shown = designResults(design());
+    EvapDatTxt[field::EvapDuty].setNumber(shown.EvapDutyShown);
     if (evaporatorIterated)
-        EvapDatTxt[field::TeSat].setNumber(intOf(d.TeSatDesign * 10) / 10);
-    CondDatTxt[field::TcSat].setNumber(intOf(d.TcSatDesign * 10) / 10);
+        EvapDatTxt[field::TeSat].setNumber(shown.TeSatDesignShown);
+    CondDatTxt[field::TcSat].setNumber(shown.TcSatDesignShown);
     for (TextBox* result :
          {&CondDatTxt[field::TcSat], &EvapDatTxt[field::EvapDuty], &EvapDatTxt[field::TeSat]})
         result->back = DesignInputColour;
-
-    const double pressureRatio = p.PcompDis / p.PcompSuc;
-    const double totalPower = p.CompPwr + p.EvapFanPwr + p.CondFanPwr;
-    const std::array<double, 17> shownValues = {
-        intOf(p.CompPwr * 10) / 10,
-        intOf(p.CompOvEff * 1000) / 10,
-        intOf(d.CompSweptVol * 1e6),
-        intOf(pressureRatio * 10) / 10,
-        intOf(p.PcompSuc),
-        intOf(p.PcompDis),
-        intOf(p.EvapFanPwr * 100) / 100,
-        intOf(p.EvapAirVolFlo * 1000),
-        intOf(p.PevapIn),
-        intOf(p.PevapOut),
-        intOf(p.CondFanPwr * 100) / 100,
-        intOf(p.CondAirVolFlo * 1000),
-        intOf(p.Qcond * 10) / 10,
-        intOf(p.PcondIn),
-        intOf(p.PcondOut),
-        intOf(p.COP * 100) / 100,
-        intOf(totalPower * 10) / 10,
-    };
-    for (std::size_t i = 0; i < shownValues.size(); ++i)
-        OutPutLab[i].caption = formatNumber(shownValues[i]);
+    for (std::size_t i = 0; i < shown.OutPutLab.size(); ++i)
+        OutPutLab[i].caption = formatNumber(shown.OutPutLab[i]);
 }
 
 }  // namespace tarrow::screens

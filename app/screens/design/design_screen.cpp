@@ -42,6 +42,20 @@ constexpr const char* kDownArrow = "\u25BC";
 
 DesignScreen::DesignScreen(ScreenContext context, DesignCalculation calculate)
     : context_(context), calculate_(std::move(calculate)) {
+    captionComponents();
+    captionPlantItems();
+    captionResults();
+    captionThermostat();
+    captionFanControl();
+    captionCompressorControl();
+    captionDefrost();
+    captionMenus();
+    setTimerIntervals();
+}
+
+// Captions and tooltips of the evaporator, compressor, condenser and line groups, from their
+// tables.
+void DesignScreen::captionComponents() {
     EvapFrame.caption = "Evaporator data";
     EvapPerformanceHeading.caption = "Performance data";
     EvapFanHeading.caption = "Fan data";
@@ -68,7 +82,10 @@ DesignScreen::DesignScreen(ScreenContext context, DesignCalculation calculate)
                 tooltip != nullptr ? tooltip : kRefLines[line].lengthTooltip;
         }
     }
+}
 
+// The suction-line heat exchanger, the receiver, the cut-outs and the expansion valve.
+void DesignScreen::captionPlantItems() {
     SlhxFrame.caption = "Suction line heat exchanger";
     SlhxLabel.caption = "Effectiveness";
     SlhxEffTxt.tooltip = "Range 0 to 90%: Set to zero if heat exchager not fitted.";
@@ -88,13 +105,19 @@ DesignScreen::DesignScreen(ScreenContext context, DesignCalculation calculate)
     TevResponseUpCmd.caption = kUpArrow;
     TevResponseDownCmd.caption = kDownArrow;
     TevEqualisationCmd.caption = caption::ExternalEq;
+}
 
+// The groups and captions of the results panel.
+void DesignScreen::captionResults() {
     OutCompGroup.caption = "Compressor data:";
     OutEvapGroup.caption = "Evaporator data:";
     OutCondGroup.caption = "Condenser Data";
     for (std::size_t i = 0; i < OutPutLab.size(); ++i)
         OutPutCaption[i].caption = kOutputCaptions[i];
+}
 
+// The thermostat and the start-up delays.
+void DesignScreen::captionThermostat() {
     ThermoFrame.caption = "Timer and thermostatic set-up";
     ThermoOnOffCmd.caption = caption::ThermostatOn;
     ThermoSensorCmd.caption = caption::SensorOpened[3];
@@ -106,7 +129,10 @@ DesignScreen::DesignScreen(ScreenContext context, DesignCalculation calculate)
     CondFanDelayLabel.caption = "Cond fan shut-down/startup delay (sec)";
     CompDelayLabel.caption = "Comp shut-down/startup delay (min)";
     EvapFanDelayLabel.caption = "Evaporator fan start delay (sec)";
+}
 
+// The evaporator fan speed control with its schedule; the manual option shows first.
+void DesignScreen::captionFanControl() {
     FanFrame.caption = "Evaporator fan speed";
     FanManualCmd.caption = "Manual Option";
     FanVariableCmd.caption = "Variable Speed";
@@ -124,7 +150,10 @@ DesignScreen::DesignScreen(ScreenContext context, DesignCalculation calculate)
     EFTemp3Txt.text = "20";
     EFTempLowerTxt.text = "20";
     showFanManual();
+}
 
+// The compressor control with its stages; the manual option shows first.
+void DesignScreen::captionCompressorControl() {
     CompCtlFrame.caption = "Compressor control";
     CompManualCmd.caption = "Manual Option";
     CompVariableCmd.caption = "Variable Speed ";
@@ -161,7 +190,10 @@ DesignScreen::DesignScreen(ScreenContext context, DesignCalculation calculate)
     StageT6Txt.tooltip = "T6 > T5";
     CompModeLabel.caption = caption::CompManual;
     hideCompressorControls();
+}
 
+// The electric defrost options and their settings.
+void DesignScreen::captionDefrost() {
     DefrostFrame.caption = "Electric Defrost control";
     DefrostTimedLabel.caption = "Option 1:";
     DefrostOnATDLabel.caption = "Option2:";
@@ -181,7 +213,10 @@ DesignScreen::DesignScreen(ScreenContext context, DesignCalculation calculate)
     DefrostTimerOnTxt.tooltip = "Must be greater than 5 minutes";
     DefrostRestartLabel.caption = "Restart delay timer setting (mins)";
     DefrostRestartTxt.tooltip = "Must be greater than 3 minutes";
+}
 
+// The menus: data source, catalogues, refrigerants (only those with property data).
+void DesignScreen::captionMenus() {
     CloseThis.caption = "Close";
     DataSourceMenu.caption = "Data source";
     DefaultMenu.caption = caption::Default;
@@ -203,7 +238,10 @@ DesignScreen::DesignScreen(ScreenContext context, DesignCalculation calculate)
     }
     ReDoData.caption = "ReDo data";
     HelpMenu.caption = "Help";
+}
 
+// The housekeeping timer and the catalogue and Default data copy timers.
+void DesignScreen::setTimerIntervals() {
     HousekeepingTimer.intervalMs = 10;
     CompCatalogueTimer.intervalMs = 100;
     DefaultDataTimer.intervalMs = 100;

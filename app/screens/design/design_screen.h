@@ -303,6 +303,17 @@ public:
     void releaseCatalogue(Catalogue catalogue) override;
 
 private:
+    // Building the screen, group by group
+    void captionComponents();
+    void captionPlantItems();
+    void captionResults();
+    void captionThermostat();
+    void captionFanControl();
+    void captionCompressorControl();
+    void captionDefrost();
+    void captionMenus();
+    void setTimerIntervals();
+
     DesignData& design();
     ControlSettings& controls();
     double tcritC();  // critical temperature of the selected refrigerant, degC
