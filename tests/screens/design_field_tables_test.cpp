@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+#include "app/screens/design/control_fields.h"
 #include "model/setup/setup_lines.h"
 #include "model/state/model_state.h"
 #include "model/state/number_text.h"
@@ -57,6 +58,21 @@ TEST(DesignFieldTables, EveryFieldHasItsSetupLineInItsOwnUnits) {
     }
     for (std::size_t column = 0; column < kLineColumns.size(); ++column)
         EXPECT_EQ(setupLinesOfLineColumn(column).size(), kRefLineCount) << column;
+}
+
+// Every control setting the screen reads is saved in the set-up file, and no two rows share a
+// field or a setting.
+TEST(DesignFieldTables, EveryControlFieldHasItsOwnSettingAndSetupLine) {
+    using control_tables::kControlFields;
+    ModelState probe;
+    for (std::size_t i = 0; i < kControlFields.size(); ++i) {
+        const Value& setting = probe.Design.Controls.*kControlFields[i].setting;
+        EXPECT_TRUE(setupLineHolding(probe, setting).has_value()) << "control field " << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_NE(kControlFields[i].field, kControlFields[j].field) << i << " and " << j;
+            EXPECT_NE(kControlFields[i].setting, kControlFields[j].setting) << i << " and " << j;
+        }
+    }
 }
 
 TEST(DesignFieldTables, ResetsAndDefaultsPassTheirOwnRange) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/screens/design/control_fields.h"
 #include "app/screens/design/design_captions.h"
 #include "app/screens/design/design_fields.h"
 #include "app/screens/design/design_screen.h"
@@ -19,12 +20,6 @@ namespace {
 
 bool clickable(const Button& button) {
     return button.enabled && button.visible;
-}
-
-// Stores a field as typed after writing it back as the number it reads as.
-Value normalised(TextBox& field) {
-    field.setNumber(field.value());
-    return typedFrom(field);
 }
 
 }  // namespace
@@ -173,9 +168,7 @@ void DesignScreen::chooseFanVariable() {
     ControlSettings& c = controls();
     c.EvapFanCtl = 1;
     showFanVariable();
-    c.EFSpeed1 = normalised(EFSpeed1Txt);
-    c.EFTemp1 = normalised(EFTemp1Txt);
-    c.EFTempLower = normalised(EFTempLowerTxt);
+    readControlFields(control_tables::kFanVariable, true);
 }
 
 void DesignScreen::chooseFanFractional() {
@@ -184,13 +177,7 @@ void DesignScreen::chooseFanFractional() {
     ControlSettings& c = controls();
     c.EvapFanCtl = 2;
     showFanFractional(caption::FractionalHeading);
-    c.EFSpeed1 = typedFrom(EFSpeed1Txt);
-    c.EFSpeed2 = typedFrom(EFSpeed2Txt);
-    c.EFSpeed3 = typedFrom(EFSpeed3Txt);
-    c.EFTemp1 = typedFrom(EFTemp1Txt);
-    c.EFTemp2 = typedFrom(EFTemp2Txt);
-    c.EFTemp3 = typedFrom(EFTemp3Txt);
-    c.EFTempLower = typedFrom(EFTempLowerTxt);
+    readControlFields(control_tables::kFanFractional);
 }
 
 void DesignScreen::chooseFanCtlProduct() {
@@ -417,20 +404,14 @@ void DesignScreen::showControlOptions() {
         showThermostat(true, caption::SensorOpened[static_cast<int>(mode)]);
     else
         showThermostat(false, {});
-    ThermoUpperTxt.text = shown(c.ThermoUpper);
-    ThermoLowerTxt.text = shown(c.ThermoLower);
-    CondFanDelayTxt.text = shown(c.CondFanDelayS);
-    CompDelayTxt.text = shown(c.CompDelayMin);
-    EvapFanDelayTxt.text = shown(c.EvapFanStartDelayS);
+    showControlFields(control_tables::kThermostat);
     FanWhenThermoOffCmd.caption = c.EvapFanWhenThermoOff.number() == 1
                                       ? caption::FanOnWhenThermoOff
                                       : caption::FanOffWhenThermoOff;
 
     const double fan = c.EvapFanCtl.number();
     if (fan == 1) {
-        EFSpeed1Txt.text = shown(c.EFSpeed1);
-        EFTemp1Txt.text = shown(c.EFTemp1);
-        EFTempLowerTxt.text = shown(c.EFTempLower);
+        showControlFields(control_tables::kFanVariable);
         showFanVariable();
     } else if (fan == 2) {
         EFSpeed1Txt.text = shown(c.EFSpeed1);
@@ -451,8 +432,7 @@ void DesignScreen::showControlOptions() {
     const double comp = c.CompCtl.number();
     if (comp == 1) {
         showCompressorVariable();
-        CompVSLowerTxt.text = shown(c.CompVSLower);
-        CompVSUpperTxt.text = shown(c.CompVSUpper);
+        showControlFields(control_tables::kCompVariable);
     } else if (comp == 2) {
         NumCompsValueLabel.caption = c.NumComps.isEmpty() ? "6" : formatNumber(c.NumComps);
         showCompressorStaged();
@@ -461,30 +441,23 @@ void DesignScreen::showControlOptions() {
         const int count = stageCountOf(NumCompsValueLabel);
         for (int i = 0; i < 5 && i + 2 <= count; ++i)
             fields[i]->text = shown(*stages[i]);
-        StageRestartTxt.text = shown(c.StageRestartMin);
+        showControlFields(control_tables::kCompStaged);
     } else {
         CompModeLabel.caption = caption::CompManual;
         hideCompressorControls();
     }
 
-    DefrostHeaterTxt.text = shown(c.DefrostHeaterKW);
-    DefrostFanTxt.text = shown(c.DefrostFanPct);
+    // The option in force shows its settings; the other option's own fields are emptied.
     if (c.DefrostOption.number() == 2) {
         DefrostTimedCmd.caption = caption::OptionSelectOpened;
         DefrostOnATDCmd.caption = caption::OptionSetOpened;
-        DefrostATDTxt.text = shown(c.DefrostATD);
-        DefrostTimerOnTxt.text = shown(c.DefrostTimerOnMin);
-        DefrostRestartTxt.text = shown(c.DefrostRestartMin);
-        DefrostIntervalTxt.text.clear();
-        DefrostDurationTxt.text.clear();
+        showControlFields(control_tables::kDefrostOnATD);
+        clearControlFieldsServingOnly(control_tables::kDefrostTimed);
     } else {
         DefrostTimedCmd.caption = caption::OptionSetOpened;
         DefrostOnATDCmd.caption = caption::OptionSelectOpened;
-        DefrostIntervalTxt.text = shown(c.DefrostIntervalMin);
-        DefrostDurationTxt.text = shown(c.DefrostDurationMin);
-        DefrostATDTxt.text.clear();
-        DefrostTimerOnTxt.text.clear();
-        DefrostRestartTxt.text.clear();
+        showControlFields(control_tables::kDefrostTimed);
+        clearControlFieldsServingOnly(control_tables::kDefrostOnATD);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/screens/design/component_fields.h"
+#include "app/screens/design/control_fields.h"
 #include "app/screens/design/design_captions.h"
 #include "app/screens/design/design_fields.h"
 #include "app/screens/design/design_screen.h"
@@ -87,16 +88,9 @@ void DesignScreen::commitDefrost() {
     ControlSettings& c = controls();
     if (c.DefrostOption.number() != 2) {
         c.DefrostOption = 1;
-        c.DefrostHeaterKW = typedFrom(DefrostHeaterTxt);
-        c.DefrostFanPct = typedFrom(DefrostFanTxt);
-        c.DefrostIntervalMin = typedFrom(DefrostIntervalTxt);
-        c.DefrostDurationMin = typedFrom(DefrostDurationTxt);
+        readControlFields(control_tables::kDefrostTimed);
     } else {
-        c.DefrostATD = typedFrom(DefrostATDTxt);
-        c.DefrostTimerOnMin = typedFrom(DefrostTimerOnTxt);
-        c.DefrostRestartMin = typedFrom(DefrostRestartTxt);
-        c.DefrostHeaterKW = typedFrom(DefrostHeaterTxt);
-        c.DefrostFanPct = typedFrom(DefrostFanTxt);
+        readControlFields(control_tables::kDefrostOnATD);
     }
 }
 
@@ -114,10 +108,9 @@ void DesignScreen::commitForClose() {
 
     const double comp = c.CompCtl.number();
     if (comp == 1) {
-        c.CompVSUpper = typedFrom(CompVSUpperTxt);
-        c.CompVSLower = typedFrom(CompVSLowerTxt);
+        readControlFields(control_tables::kCompVariable);
     } else if (comp == 2) {
-        c.StageRestartMin = typedFrom(StageRestartTxt);
+        readControlFields(control_tables::kCompStaged);
         c.NumComps = valueOf(NumCompsValueLabel);
         const auto fields = stageFields();
         Value* stages[5] = {&c.StageT2, &c.StageT3, &c.StageT4, &c.StageT5, &c.StageT6};
@@ -131,34 +124,22 @@ void DesignScreen::commitForClose() {
         c.CompCtl = 0;
         c.NumComps = 1;
     }
-    c.StageRestartMin = typedFrom(StageRestartTxt);
+    readControlFields(control_tables::kCompStaged);
 
     const double fan = c.EvapFanCtl.number();
     if (fan == 1) {
         showFanVariable();
-        c.EFSpeed1 = typedFrom(EFSpeed1Txt);
-        c.EFTemp1 = typedFrom(EFTemp1Txt);
-        c.EFTempLower = typedFrom(EFTempLowerTxt);
+        readControlFields(control_tables::kFanVariable);
     } else if (fan == 2) {
         showFanFractional(caption::FractionalHeadingOnClose);
         FanSpeedRowLabel.caption = caption::FractionalSpeedRowOnClose;
-        c.EFSpeed1 = typedFrom(EFSpeed1Txt);
-        c.EFSpeed2 = typedFrom(EFSpeed2Txt);
-        c.EFSpeed3 = typedFrom(EFSpeed3Txt);
-        c.EFTemp1 = typedFrom(EFTemp1Txt);
-        c.EFTemp2 = typedFrom(EFTemp2Txt);
-        c.EFTemp3 = typedFrom(EFTemp3Txt);
-        c.EFTempLower = typedFrom(EFTempLowerTxt);
+        readControlFields(control_tables::kFanFractional);
     } else {
         c.EvapFanCtl = 0;
         showFanManual();
     }
 
-    c.ThermoUpper = typedFrom(ThermoUpperTxt);
-    c.ThermoLower = typedFrom(ThermoLowerTxt);
-    c.CompDelayMin = typedFrom(CompDelayTxt);
-    c.CondFanDelayS = typedFrom(CondFanDelayTxt);
-    c.EvapFanStartDelayS = typedFrom(EvapFanDelayTxt);
+    readControlFields(control_tables::kThermostat);
     commitCutOuts();
 
     commitDefrost();
@@ -214,11 +195,10 @@ void DesignScreen::commitControlSettings() {
 
     const double comp = c.CompCtl.number();
     if (comp == 1) {
-        c.CompVSUpper = typedFrom(CompVSUpperTxt);
-        c.CompVSLower = typedFrom(CompVSLowerTxt);
+        readControlFields(control_tables::kCompVariable);
         c.NumComps = 1;
     } else if (comp == 2) {
-        c.StageRestartMin = typedFrom(StageRestartTxt);
+        readControlFields(control_tables::kCompStaged);
         c.NumComps = valueOf(NumCompsValueLabel);
         const auto fields = stageFields();
         Value* stages[5] = {&c.StageT2, &c.StageT3, &c.StageT4, &c.StageT5, &c.StageT6};
@@ -233,19 +213,9 @@ void DesignScreen::commitControlSettings() {
         c.NumComps = 1;
     }
 
-    c.EFSpeed1 = typedFrom(EFSpeed1Txt);
-    c.EFSpeed2 = typedFrom(EFSpeed2Txt);
-    c.EFSpeed3 = typedFrom(EFSpeed3Txt);
-    c.EFTemp1 = typedFrom(EFTemp1Txt);
-    c.EFTemp2 = typedFrom(EFTemp2Txt);
-    c.EFTemp3 = typedFrom(EFTemp3Txt);
-    c.EFTempLower = typedFrom(EFTempLowerTxt);
+    readControlFields(control_tables::kFanFractional);
 
-    c.ThermoUpper = typedFrom(ThermoUpperTxt);
-    c.ThermoLower = typedFrom(ThermoLowerTxt);
-    c.CompDelayMin = typedFrom(CompDelayTxt);
-    c.CondFanDelayS = typedFrom(CondFanDelayTxt);
-    c.EvapFanStartDelayS = typedFrom(EvapFanDelayTxt);
+    readControlFields(control_tables::kThermostat);
     commitCutOuts();
 }
 

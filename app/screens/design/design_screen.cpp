@@ -49,6 +49,7 @@ DesignScreen::DesignScreen(ScreenContext context, DesignCalculation calculate)
     captionFanControl();
     captionCompressorControl();
     captionDefrost();
+    captionControlFields();
     captionMenus();
     setTimerIntervals();
 }
@@ -122,13 +123,6 @@ void DesignScreen::captionThermostat() {
     ThermoOnOffCmd.caption = caption::ThermostatOn;
     ThermoSensorCmd.caption = caption::SensorOpened[3];
     FanWhenThermoOffCmd.caption = caption::FanOnWhenThermoOff;
-    ThermoUpperLabel.caption = "Upper set-point temperature (degC)";
-    ThermoUpperTxt.tooltip = "Must be greater than lower set-point value + 4 degC";
-    ThermoLowerLabel.caption = "Lower set-point temperature (degC)";
-    ThermoLowerTxt.tooltip = "Must be less than upper set-point value - 4 degC";
-    CondFanDelayLabel.caption = "Cond fan shut-down/startup delay (sec)";
-    CompDelayLabel.caption = "Comp shut-down/startup delay (min)";
-    EvapFanDelayLabel.caption = "Evaporator fan start delay (sec)";
 }
 
 // The evaporator fan speed control with its schedule; the manual option shows first.
@@ -142,13 +136,6 @@ void DesignScreen::captionFanControl() {
     FanCtlAirOnCmd.caption = "Evaporator air-on";
     FanCtlTempLabel.caption = " Control temperature:";
     FanCtlTempValueLabel.caption = caption::FanCtlTemp[3];
-    EFSpeed1Txt.text = "80";
-    EFSpeed2Txt.text = "70";
-    EFSpeed3Txt.text = "60";
-    EFTemp1Txt.text = "30";
-    EFTemp2Txt.text = "25";
-    EFTemp3Txt.text = "20";
-    EFTempLowerTxt.text = "20";
     showFanManual();
 }
 
@@ -167,27 +154,10 @@ void DesignScreen::captionCompressorControl() {
     NumCompsLabel.caption = "Number of compressors =\nNumber of compressor running =";
     CompCtlTempLabel.caption = "Control temperature = Evaporator saturation temperature";
     CompScheduleLabel.caption = "Control schedule: ";
-    CompUpperLabel.caption = "Upper set-point (degC)";
-    CompLowerLabel.caption = "Lower set-point (degC)";
-    CompVSUpperTxt.text = "0";
-    CompVSLowerTxt.text = "-10";
-    RestartLabel.caption = "ON/OFF restart delay timer setting (min) =";
-    StageRestartTxt.text = "3";
-    StageRestartTxt.tooltip =
-        "To prevent rapid on/off oscillations in compressor switching: Default = 3 min";
     NumberRunningLabel.caption = "Number running :";
     for (std::size_t i = 0; i < StageColumnLabel.size(); ++i)
         StageColumnLabel[i].caption = std::to_string(i + 2);
     StageRowLabel.caption = "Set-point temp (degC)";
-    StageT2Txt.text = "-15";
-    StageT3Txt.text = "-10";
-    StageT4Txt.text = "-5";
-    StageT5Txt.text = "0";
-    StageT6Txt.text = "10";
-    StageT3Txt.tooltip = "T3 > T2";
-    StageT4Txt.tooltip = "T4 > T3";
-    StageT5Txt.tooltip = "T5 > T4";
-    StageT6Txt.tooltip = "T6 > T5";
     CompModeLabel.caption = caption::CompManual;
     hideCompressorControls();
 }
@@ -201,18 +171,7 @@ void DesignScreen::captionDefrost() {
     DefrostOnATDCmd.caption = caption::OptionSelect;
     DefrostTimedCmd.tooltip = "click to set Timed";
     DefrostOnATDCmd.tooltip = "click to set Timed";
-    DefrostHeaterLabel.caption = "Defrost heater power (kW)";
-    DefrostFanLabel.caption = "Fan speed during defrost cycle as percent of max speed (%)";
-    DefrostFanTxt.tooltip = "Range 50 to 100%";
-    DefrostIntervalLabel.caption = "Timed to come on every ";
     DefrostIntervalUnitLabel.caption = "mins";
-    DefrostDurationLabel.caption = "For              mins";
-    DefrostATDLabel.caption = "Initiation ATD (degC)";
-    DefrostATDTxt.tooltip = "Approach Temperature Difference: Default = 8 degC";
-    DefrostTimerOnLabel.caption = "Defrost timer 'on' setting (mins)";
-    DefrostTimerOnTxt.tooltip = "Must be greater than 5 minutes";
-    DefrostRestartLabel.caption = "Restart delay timer setting (mins)";
-    DefrostRestartTxt.tooltip = "Must be greater than 3 minutes";
 }
 
 // The menus: data source, catalogues, refrigerants (only those with property data).

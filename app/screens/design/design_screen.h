@@ -311,6 +311,7 @@ private:
     void captionFanControl();
     void captionCompressorControl();
     void captionDefrost();
+    void captionControlFields();
     void captionMenus();
     void setTimerIntervals();
 
@@ -334,6 +335,13 @@ private:
     void showStageFields(int count);
     void setThermostatDefaults();
     std::array<TextBox*, 5> stageFields();
+
+    // The control settings' fields, by the options they serve (control_fields.h): read into the
+    // settings as typed (or first rewritten as the number they give), shown from the settings,
+    // or emptied where they serve none but the given options.
+    void readControlFields(unsigned use, bool normalise = false);
+    void showControlFields(unsigned use);
+    void clearControlFieldsServingOnly(unsigned use);
 
     // Results
     void blankOutputs();
