@@ -9,6 +9,7 @@
 #include "model/design/fan_design.h"
 #include "model/design/line_geometry.h"
 #include "model/design/refrigerant_failure_message.h"
+#include "model/design/run_from_design.h"
 #include "model/design/standard_tube_sizes.h"
 #include "model/properties/fan.h"
 #include "model/properties/refrigerant_lines.h"
@@ -730,8 +731,8 @@ bool DesignPointSolver::expansionValve() {
     return true;
 }
 
-// The run takes up where the design point leaves the plant: the fields it reads before it first
-// sets them, under the same names.
+}  // namespace
+
 void startRunFromDesign(const DesignData& d, RunState& run) {
     const DesignPoint& p = d.Point;
     run.TEVRefFlo = p.TEVRefFlo.number();
@@ -768,8 +769,6 @@ void startRunFromDesign(const DesignData& d, RunState& run) {
     run.RHstore = d.EvapAirOnRH / 100;
     run.EvapAirFlo = 0;
 }
-
-}  // namespace
 
 DesignCalcOutcome CalcDesignPoint(ModelState& state) {
     return CalcDesignPoint(state, DesignIterationLimits{});

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/design/run_from_design.h"
 #include "model/run/run_start.h"
 #include "model/run/run_step.h"
 
@@ -99,6 +100,8 @@ RunStart RunSession::prepare(const RunInputs& in) {
             return {RunStartStage::NoTerminationTemperature, {}};
     }
 
+    startFresh();
+
     const double interval = std::floor(in.RecInterval.number());
     s.RecInterval = interval < 0 ? kDefaultRecInterval : interval;
 
@@ -134,6 +137,27 @@ RunStart RunSession::prepare(const RunInputs& in) {
     }
     setControlStartValues(state_);
     return start;
+}
+
+void RunSession::startFresh() {
+    const RunState& last = state_.Run;
+    RunState fresh = freshSession().Run;
+    // The flags a session's run-time screen sets on opening.
+    fresh.GainProduct = 0;
+    fresh.CompRunning = 0;
+    fresh.DefrostOn = 0;
+    // What the user chose for this run before starting it: the output data file to record into
+    // and the product's loading temperature.
+    fresh.SaveOn = last.SaveOn;
+    fresh.OutputFileMode = last.OutputFileMode;
+    fresh.OutputFileName = last.OutputFileName;
+    fresh.TprodSurface = last.TprodSurface;
+    fresh.TprodMean = last.TprodMean;
+    fresh.TprodCore = last.TprodCore;
+    fresh.FoodArgs.initialTemp = last.FoodArgs.initialTemp;
+    // The plant as the design point leaves it.
+    startRunFromDesign(state_.Design, fresh);
+    state_.Run = std::move(fresh);
 }
 
 StepReport RunSession::step() {

@@ -83,7 +83,9 @@ public:
     RunSession& operator=(const RunSession&) = delete;
 
     // "Run": checks the inputs, stores them in RunSettings, puts the model into its start state
-    // and, when nothing refuses it, starts the run (status Running).
+    // and, when nothing refuses it, starts the run (status Running). Every run starts from the
+    // same state as the first run of a fresh session, so that its results depend on its set-up
+    // and inputs alone, whatever ran before it.
     RunStart start(const RunInputs& inputs);
 
     // One step of the run: one second of model time. Does nothing unless the run is Running.
@@ -116,6 +118,10 @@ private:
     void endRun(std::string_view message, RunEnd why) override;
 
     RunStart prepare(const RunInputs& inputs);
+    // Puts the run state back to where the first run of a fresh session starts from: no energy,
+    // carbon, frost or ice, records, controller timers or product heat carried over from an
+    // earlier run; the output data file chosen for this run and the plant at its design point.
+    void startFresh();
     RunEndOutcome close();
     void noteFailure(RunEnd kind, std::string_view message);
 

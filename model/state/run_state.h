@@ -82,7 +82,7 @@ struct RunState {
     FoodCallArguments FoodArgs{};     // the food model's argument block, kept between calls
 
     // --- Energy and performance ---
-    Value kWhrs;   // kWh; electric energy used, accumulated over every run of the session
+    Value kWhrs;   // kWh; electric energy used, accumulated over the run
     Value TotPwr;  // kW; total electric power of the last sub-step
     Value COP;     // -; coefficient of performance of the compressor
     Value COSP;    // -; coefficient of performance of the system (compressor and fans)
@@ -182,7 +182,7 @@ struct RunState {
     Value Qcond;       // kW; heat rejected by the condenser
 
     // --- Plant: frost and condensate ---
-    double FrostMass = 0.0;  // kg; frost on the evaporator, carried over from run to run
+    double FrostMass = 0.0;  // kg; frost on the evaporator
     Value IceBlock;          // fraction; share of the coil's free volume blocked by frost
     double FrostRate = 0.0;  // kg/s; frost formation rate
     double MeltRate = 0.0;   // kg/s; frost melting rate

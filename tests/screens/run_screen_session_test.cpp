@@ -90,10 +90,12 @@ TEST_F(RunScreenSession, LoadRunPauseContinueAndEnd) {
     screen.statusTick();
     EXPECT_TRUE(screen.RunMenu.enabled);
 
-    // A second run carries the energy total on.
+    // A second run counts its energy afresh: one step of it has used a little, not the first
+    // run's total and more.
     screen.startRun();
     screen.loopTick();
-    EXPECT_GT(model.Run.kWhrs.number(), energy);
+    EXPECT_GT(model.Run.kWhrs.number(), 0);
+    EXPECT_LT(model.Run.kWhrs.number(), energy);
     EXPECT_EQ(model.Run.ElapsedSec.number(), 1);
 }
 

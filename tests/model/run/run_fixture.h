@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,14 @@
 #include "tests/scratch_folder.h"
 
 namespace tarrow::test {
+
+// The whole of a file as it is on disk (empty when it cannot be read).
+inline std::string fileContents(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 // What the run asks of its driver, recorded; an automatic end does the model's part of ending
 // the run, as the run-time screen does.

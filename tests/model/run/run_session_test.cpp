@@ -103,6 +103,37 @@ TEST_F(RunSessionTest, TerminatesWaitsAndEnds) {
     EXPECT_EQ(state.Run.SaveOn.number(), 0);
 }
 
+// A second run of the same inputs in the same session records the same file and ends in the
+// same state as the first: nothing of the first run (energy, carbon, frost, the record counters,
+// the controllers' timers) carries over.
+TEST_F(RunSessionTest, ASecondRunRepeatsTheFirst) {
+    inputs.EndHour = Value::typed("11");  // two hours, long enough for the plant to cycle
+    struct Result {
+        std::string file;
+        double kWh, carbon, frost, records, tstore;
+    };
+    const auto runOnce = [&](const std::string& name) {
+        EXPECT_TRUE(session.outputFile().create(name));
+        state.Run.SaveOn = 1;
+        EXPECT_TRUE(session.start(inputs).started());
+        stepWhileRunning();
+        EXPECT_EQ(session.status(), RunStatus::Terminated);
+        session.end();
+        const RunState& r = state.Run;
+        return Result{test::fileContents(name), r.kWhrs.number(), r.Carbon.number(), r.FrostMass,
+                      r.RecCount.number(),      r.Tstore.number()};
+    };
+    const Result first = runOnce("first.xls");
+    const Result second = runOnce("second.xls");
+    EXPECT_GT(first.kWh, 0);
+    EXPECT_EQ(second.kWh, first.kWh);
+    EXPECT_EQ(second.carbon, first.carbon);
+    EXPECT_EQ(second.frost, first.frost);
+    EXPECT_EQ(second.records, first.records);
+    EXPECT_EQ(second.tstore, first.tstore);
+    EXPECT_EQ(second.file, first.file);
+}
+
 // A cut-out ends the run by itself as a result, counted, with its message; a plant that cannot
 // be computed ends it as a failure.
 TEST_F(RunSessionTest, EndsByItselfOnACutOutOrAFailure) {
