@@ -71,7 +71,7 @@ void type(QWidget* field, const char* text) {
     QTest::keyClicks(edit, text);
 }
 
-TEST(GuiSession, LoadRunTwoHoursAndEndLikeTheCommandLine) {
+TEST(GuiSession, LoadRunTwoHoursTwiceAndEndLikeTheCommandLine) {
     test::ScratchFolder folder;
     std::filesystem::copy_file(test::example("default.txt"), "default.txt");
     std::ofstream("ModelSetUpRecord.txt") << "default\r\n";
@@ -145,6 +145,18 @@ TEST(GuiSession, LoadRunTwoHoursAndEndLikeTheCommandLine) {
 
     menuItem(run, "End")->trigger();
     EXPECT_FALSE(host.screens().run().LoopTimer.enabled);
+
+    // A second run of the same set-up in the same session shows what the first showed, and what
+    // the command line gives: nothing of the first run carries over.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start->isEnabled(); }, 5000));
+    start->trigger();
+    ASSERT_TRUE(host.screens().run().LoopTimer.enabled) << messages.joined();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host.screens().run().LoopTimer.enabled; }, 300000));
+    ASSERT_EQ(host.model().Run.ElapsedSec.number(), 7201);
+    for (const Shown& s : shown)
+        EXPECT_EQ(textOf(besideCaption(run, s.caption)), s.value) << "second run: " << s.caption;
+    menuItem(run, "End")->trigger();
+
     QAction* endSession = menuItem(run, "End session");
     ASSERT_TRUE(endSession->isEnabled());
     const QPointer<RunWindow> closing(run);
