@@ -80,6 +80,8 @@ TEST_F(RunScreenSession, LoadRunPauseContinueAndEnd) {
     EXPECT_EQ(runWhileStepping(), 1);
     EXPECT_EQ(model.Run.ElapsedSec.number(), 122);
 
+    screen.pauseResume();  // ended while paused: the menu offers "Continue"
+    EXPECT_EQ(screen.BreakMenu.caption, "Continue");
     const double energy = model.Run.kWhrs.number();
     EXPECT_GT(energy, 0);
     screen.endRunFromMenu();
@@ -96,6 +98,14 @@ TEST_F(RunScreenSession, LoadRunPauseContinueAndEnd) {
     screen.loopTick();
     EXPECT_GT(model.Run.kWhrs.number(), 0);
     EXPECT_LT(model.Run.kWhrs.number(), energy);
+    EXPECT_EQ(model.Run.ElapsedSec.number(), 1);
+
+    // The new run offers "Break", and its first click pauses it.
+    EXPECT_EQ(screen.BreakMenu.caption, "Break");
+    screen.pauseResume();
+    EXPECT_EQ(screen.BreakMenu.caption, "Continue");
+    EXPECT_FALSE(screen.LoopTimer.enabled);
+    screen.loopTick();
     EXPECT_EQ(model.Run.ElapsedSec.number(), 1);
 }
 

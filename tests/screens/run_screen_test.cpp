@@ -8,6 +8,7 @@
 #include "app/screens/recording_messages.h"
 #include "app/screens/setup/setup_screen.h"
 #include "model/state/number_text.h"
+#include "tests/screens/working_folder.h"
 
 namespace tarrow::screens {
 namespace {
@@ -29,7 +30,9 @@ TEST(StartQuarterHour, RoundsToTheNearestQuarterWithHalvesToEven) {
         EXPECT_EQ(startQuarterHour(c.hour, c.minute), c.index) << c.hour << ":" << c.minute;
 }
 
-class RunScreenTest : public testing::Test {
+// Each test works in a folder of its own: the run-time screen creates its record of output data
+// files ("OutputFiles.txt") in the working folder when it opens.
+class RunScreenTest : public test::InWorkingFolder {
 protected:
     RunScreenTest() {
         nav.openTopLevel(ScreenId::Run);

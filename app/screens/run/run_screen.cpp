@@ -329,6 +329,8 @@ void RunScreen::presentStart(const RunStart& start) {
     if (start.started()) {
         LoopTimer.enabled = true;
         StatusTimer.enabled = false;
+        // A new run runs: "Break" pauses it, whatever an earlier run ended on.
+        BreakMenu.caption = "Break";
     }
 }
 
