@@ -127,7 +127,7 @@ TEST(GuiSession, LoadRunTwoHoursTwiceAndEndLikeTheCommandLine) {
     };
     const Shown shown[] = {
         {"Store air temperature  (degC)", asShown(cli, "Tstore", 1)},
-        {"Relative humidty (%)", asShown(cli, "RHstore", 1, 100)},
+        {"Relative humidity (%)", asShown(cli, "RHstore", 1, 100)},
         {"Tsat (degC)", asShown(cli, "TeSat", 1)},
         {"T(sat) (degC)", asShown(cli, "TcSat", 1)},
         {"Surface temp (degC)", asShown(cli, "TprodSurface", 1)},

@@ -46,8 +46,7 @@ TEST_F(HelpScreenTest, ShowsThePageOfTheScreenThatOpenedItAndReturnsToIt) {
         {18, ScreenId::Food, ScreenId::Run, "Page 7 Food product model"},
         {12, ScreenId::VariableWeather, ScreenId::Run, "Page 8 Outdoor weather data"},
         {121, ScreenId::FixedWeather, ScreenId::Run, "Page 8 Outdoor weather data"},
-        {8, ScreenId::Design, ScreenId::Run,
-         "Page 9 Refrigerator design data"},
+        {8, ScreenId::Design, ScreenId::Run, "Page 9 Refrigerator design data"},
         {0, ScreenId::Run, ScreenId::Run, ""},
     };
     for (const Case& c : cases) {
@@ -136,7 +135,7 @@ TEST_F(HelpScreenTest, TheColdStorePagesKeepTheirNotes) {
     const std::string& page11 = help.PageText[0].caption;
     EXPECT_EQ(page11.substr(0, 7), "Notes:\n");
     EXPECT_NE(page11.find("\nType 4:  16 swg aluminium panelling "), std::string::npos);
-    EXPECT_NE(page11.find("ridged insulating material.  It is assumed"), std::string::npos);
+    EXPECT_NE(page11.find("rigid insulating material.  It is assumed"), std::string::npos);
     const std::string& page12 = help.PageText[1].caption;
     EXPECT_NE(page12.find("6) People load = 235 W/person, 50% of which is latent load\n"),
               std::string::npos);

@@ -83,7 +83,7 @@ TEST_F(OutputDataScreenTest, ANewFileHasTheHeadingLineAndIsListedAndLeftOpenForT
     EXPECT_EQ(model.Run.OutputFileName, "trial");
     EXPECT_TRUE(screen.SavedToLab.visible);
     EXPECT_EQ(screen.SavedToLab.caption,
-              "Next time you run the model the output data will be savedl to: ");
+              "Next time you run the model the output data will be saved to: ");
     EXPECT_EQ(screen.SavedFileLab.caption, "trial");
     EXPECT_FALSE(screen.SaveCmd.enabled);
     EXPECT_TRUE(screen.CloseMenu.enabled);

@@ -75,7 +75,7 @@ TEST_F(StartScreenTest, TheAboutBoxShowsTitleVersionAndDescription) {
     EXPECT_EQ(about.lblTitle.caption, "Tarrow");
     EXPECT_EQ(about.lblVersion.caption.rfind("Version ", 0), 0u);
     EXPECT_EQ(about.lblDescription.caption,
-              "An interative refrigerator software which simulates the transient and steadystate "
+              "An interactive refrigerator software which simulates the transient and steady-state "
               "operation of refrigeration systems powered by vapour compression refrigerators");
     EXPECT_EQ(about.cmdSysInfo.caption, "&System Info...");
 

@@ -353,7 +353,7 @@ QVBoxLayout* RunWindow::buildStateColumn() {
                                            {"Defrost heater", &d.DefrostHeater},
                                            {"Defrost countdown (min)", &d.DefrostCountdown}}),
          valueGroup("Cold store run-time data", {{"Store air temperature  (degC)", &d.StoreTemp},
-                                                 {"Relative humidty (%)", &d.StoreRH},
+                                                 {"Relative humidity (%)", &d.StoreRH},
                                                  {"Humidity ratio (g/kg)", &d.StoreHumidityRatio},
                                                  {"Total heat gain (kW)", &d.TotalHeatGain},
                                                  {"Product heat rate (kW)", &d.ProductHeatRate}}),

@@ -86,7 +86,7 @@ CompressorCatalogueScreen::CompressorCatalogueScreen(ScreenContext context,
     OutputTitle[RefrigerantName].caption = "Refrigerant";
     OutputTitle[Displacement].caption = "Compressor displacement (cc)";
     OutputTitle[PolyEff].caption = "Polytropic efficiency (%)";
-    OutputTitle[MotorEff].caption = "Motor effiiciency (%)";
+    OutputTitle[MotorEff].caption = "Motor efficiency (%)";
     OutputTitle[IsenEff].caption = "Isentropic efficiency (%)";
     OutputTitle[MotorLF].caption = "Motor max load factor (-)";
 }

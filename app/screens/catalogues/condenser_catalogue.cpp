@@ -31,7 +31,7 @@ constexpr std::array<CatalogueInput, 17> kInputs{{
     {"% of max fan speed (%)", "100", &DesignData::CatCondFanPctSpeed, 100, Fill::Always, "100"},
     {"Motor load factor (-)", "1.25", &DesignData::CatCondFanMotorLF, 1, Fill::IfZero, "1.25"},
     {"Max motor efficiency (%)", "95", &DesignData::CatCondFanMotorEffMax, 100},
-    {"Refigerant-side pressure loss (K)", "1", &DesignData::CatCondRefDP, 1, Fill::IfZero, "1"},
+    {"Refrigerant-side pressure loss (K)", "1", &DesignData::CatCondRefDP, 1, Fill::IfZero, "1"},
     {"Degrees of sub-cooling at condenser discharge (K)", "0", &DesignData::CatCondSubcool, 1,
      Fill::IfZero, "0"},
 }};

@@ -32,7 +32,7 @@ constexpr std::array<CatalogueInput, 18> kInputs{{
     {"% of max fan speed (%)", "100", &DesignData::CatEvapFanPctSpeed, 100, Fill::IfZero, "100"},
     {"Motor load factor (-)", "1.25", &DesignData::CatEvapFanMotorLF, 1, Fill::IfZero, "1.25"},
     {"Max motor efficiency (%)", "95", &DesignData::CatEvapFanMotorEffMax, 100},
-    {"Refigerant-side pressure loss (K)", "1", &DesignData::CatEvapRefDP, 1, Fill::IfZero, "1"},
+    {"Refrigerant-side pressure loss (K)", "1", &DesignData::CatEvapRefDP, 1, Fill::IfZero, "1"},
 }};
 
 constexpr std::array<const char*, 8> kOutputs = {

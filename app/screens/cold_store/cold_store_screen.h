@@ -133,7 +133,7 @@ public:
     TextBox AddPeopleTxt = cold_store_detail::field("1");
     Label DoorFlowLab{.caption = "Door Flow Factor (Note7) ="};
     TextBox DoorFlowFactorTxt = cold_store_detail::field("0.8");
-    Label DoorEffectLab{.caption = "Door Effectivness (Note7) ="};
+    Label DoorEffectLab{.caption = "Door Effectiveness (Note7) ="};
     TextBox DoorEffectivenessTxt = cold_store_detail::field("0.85");
 
     // Temperatures
@@ -180,7 +180,7 @@ public:
     };
     static_assert(kResultRows == kStoreLoadRows);
     Label ContinuousGainsHeading{.caption = std::string(kContinuousGainsHeading)};
-    Label IntermittentGainsHeading{.caption = std::string(kIntermittentGainsHeading)};
+    Label IntermittentGainsHeading{.caption = "Intermittent Heat Gains in kW:"};
     std::array<Label, kResultRows> ResultCaption = cold_store_detail::resultCaptions();
     std::array<Label, kResultRows> ResultValue;
 

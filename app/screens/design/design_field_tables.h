@@ -183,7 +183,7 @@ inline constexpr auto kEvaporatorFields = std::to_array<ComponentField>({
      .range = {5, 10, "8", "Evaporator superheat out of range: Default value set"},
      .byDefault = defaultText("5"),
      .catalogue = fromCatalogue(&DesignData::CatEvapSuperheat)},
-    {.caption = "Refigerant-side pressure loss (K)",
+    {.caption = "Refrigerant-side pressure loss (K)",
      .tooltip = "Range = 1 to 3 K",
      .member = &DesignData::EvapRefDP,
      .range = {1, 3, "2",

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kOutputCaptions[17] = {
     "Motor power (kW)",      "Overall eff (%)",      "Swept vol (cc)",
     "Pressure ratio (-)",    "Inlet pressure (kPa)", "Outlet pressure (kPa)",
-    "Fan power (kW)",        "Air flow (litre/sec)", "Inlet presssure (kPa)",
+    "Fan power (kW)",        "Air flow (litre/sec)", "Inlet pressure (kPa)",
     "Outlet pressure (kPa)", "Fan power (kW)",       "Air flow (litre/sec)",
     "Heat rate (kW)",        "Inlet pressure (kPa)", "Outlet pressure (kPa)",
     "System  COP",           "Total power (kW)",

@@ -12,7 +12,7 @@ constexpr std::string_view kColdStore1 =
     "2) Floor is assumed to be made of concrete laid over insulation. The thickness entered "
     "should therefore equal that above the insulation only.\n"
     "3) Inner walls, ceiling and door construction is assumed to be of a panel type consisting "
-    "of an aluminium skin over a ridged insulating material.  It is assumed that the insulation "
+    "of an aluminium skin over a rigid insulating material.  It is assumed that the insulation "
     "has no thermal mass.  Doors are assumed to have the same construction as the walls and are "
     "included with the walls for the purpose of calculation. Enter the Type number from the "
     "list below in the appropriate field.\n"

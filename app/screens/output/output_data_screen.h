@@ -19,7 +19,7 @@ struct OutputDataControls {
     // a red button with a tick, an unselected one a yellow button with an empty circle (marks
     // of the buttons' symbol font).
     std::array<Button, 3> OptionCmd{};
-    Label AppendLab{.caption = "Append data to an exisiting Excel file? Click here to append"};
+    Label AppendLab{.caption = "Append data to an existing Excel file? Click here to append"};
     Label OverwriteLab{.caption =
                            "Overwrite data in an existing Excel file? Click here to overwrite"};
     Label CreateNewLab{.caption = "Create a new Excel file? Click here "};
@@ -32,7 +32,7 @@ struct OutputDataControls {
     Button SaveCmd{.caption = "SAVE"};
 
     // Shown after a successful save: the caption and the name saved to.
-    Label SavedToLab{.caption = "Next time you run the model the output data will be savedl to: ",
+    Label SavedToLab{.caption = "Next time you run the model the output data will be saved to: ",
                      .visible = false};
     Label SavedFileLab;
 

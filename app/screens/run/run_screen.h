@@ -182,7 +182,7 @@ public:
 
     // --- Graph ---
     RunGraph Graph;
-    Label AxisMessage{.caption = "Y-axis scale change has occured", .visible = false};
+    Label AxisMessage{.caption = "Y-axis scale change has occurred", .visible = false};
     std::array<Label, 5> ColourSquares{};  // colour squares
 
     // --- Interactive controls ---

@@ -15,41 +15,41 @@ constexpr WizardStep Steps[kWizardSteps] = {
      "model.  It is supported by a Help facility, which is accessed through the tool bar. When "
      "ready, click the icon move on...",
      WizardTarget::None},
-    {"Step1",
+    {"Step 1",
      "Enter model run-time Start and End time, (day, hour and minute). Note: Start time day is "
      "defaulted to zero.  When ready, click the icon to move on...",
      WizardTarget::StartAndEndTime},
-    {"Step2",
+    {"Step 2",
      "Enter the store air dry-bulb temperature and relative humidity at the Start time. Click "
      "the icon to move on ...",
      WizardTarget::StoreStartUp},
-    {"Step3", "Enter mass of food product to be loaded. Click the icon to move on...",
+    {"Step 3", "Enter mass of food product to be loaded. Click the icon to move on...",
      WizardTarget::MassIn},
-    {"Step4",
+    {"Step 4",
      "Enter the model time at which the food product is to be loaded into the refrigerated "
      "space. When ready, click the icon to move on...",
      WizardTarget::StartLoading},
-    {"Step5",
+    {"Step 5",
      "Enter the time taken to load the food product into the refrigerated space and the time "
      "the door is open during the loading process. When ready, click the icon to move on",
      WizardTarget::LoadAndDoorTime},
-    {"Step6",
+    {"Step 6",
      "Click on the Weather data button in the tool bar and choose either variable or fixed "
      "outdoor ambient conditions. See Help if stuck. When ready click the icon to move on",
      WizardTarget::WeatherMenu},
-    {"Step7",
+    {"Step 7",
      "Click on Cold store data to design the refrigerated space. See Help if stuck. When ready, "
      "click the icon to move on...",
      WizardTarget::ColdStoreMenu},
-    {"Step8",
+    {"Step 8",
      "Click on Food product data to design the food product. See Help if stuck. When ready, "
      "click the icon to move on...",
      WizardTarget::FoodMenu},
-    {"Step9",
+    {"Step 9",
      "Click on Refrigerator data in the tool bar to design the refrigerator. See Help if you "
      "get stuck. When ready, click the icon to move on",
      WizardTarget::RefrigeratorMenu},
-    {"Step10",
+    {"Step 10",
      "If all data has been correctly entered, each data listed in Model status field should "
      "have a 'tick' against it.  The model will now run.  Before doing so the graphical output "
      "produced during Run-time can be set. Click the icon to move on...",

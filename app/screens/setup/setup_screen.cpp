@@ -31,8 +31,8 @@ constexpr std::array<const char*, kSetupLineCount + 1> kLineLabels = {
     "Refrigerant Tsat (degC)",                     // 4
     "Heat exchange Effect (-)",                    // 5
     "DOSH (K)",                                    // 6
-    "Refigerant-side delta-P (K)",                 // 7
-    "Air-side deelta-P (kPa)",                     // 8
+    "Refrigerant-side delta-P (K)",                // 7
+    "Air-side delta-P (kPa)",                      // 8
     "Air-on face velocity (m/s)",                  // 9
     "Fan Max aerodynamic eff (%)",                 // 10
     "Fan max press rise (%)",                      // 11

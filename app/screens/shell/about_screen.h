@@ -29,8 +29,8 @@ public:
     Label lblVersion;
     Label lblDescription{
         .caption =
-            "An interative refrigerator software which simulates the transient and "
-            "steadystate operation of refrigeration systems powered by vapour compression "
+            "An interactive refrigerator software which simulates the transient and "
+            "steady-state operation of refrigeration systems powered by vapour compression "
             "refrigerators"};
     Label lblDisclaimer{
         .caption =
