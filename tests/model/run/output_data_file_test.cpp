@@ -5,7 +5,6 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,13 +18,6 @@ const std::string kHeader =
     "time,TcSat,OATdb,TeSat,Tstore,TeAirOff,TprodSurface,TprodCore,TprodMean,kWhrs,Tot-Power,"
     "CompPwr,EvapFanPwr,CondFanPwr,DefrostPwr,COP,COSP,Qevap,Carbon,EvapAirFlo,CondAirFlo,"
     "EvapRefFlo,TEVRefFlo";
-
-std::string readFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The lines of a file ended by CR LF; a line ended otherwise fails the test.
 std::vector<std::string> linesOf(const std::string& text) {
@@ -101,7 +93,7 @@ TEST_F(OutputDataFileTest, HeaderThenRecordsOfTwentyThreeValues) {
     file.writeRecord(state);
     file.close();
 
-    const std::vector<std::string> lines = linesOf(readFile("out.xls"));
+    const std::vector<std::string> lines = linesOf(test::fileContents("out.xls"));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], kHeader);
     EXPECT_EQ(lines[1],
@@ -121,7 +113,7 @@ TEST_F(OutputDataFileTest, AppendingAddsNoSecondHeader) {
     state.Run.ElapsedSec = 120;
     file.writeRecord(state);
     file.close();
-    const std::vector<std::string> lines = linesOf(readFile("out.xls"));
+    const std::vector<std::string> lines = linesOf(test::fileContents("out.xls"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], kHeader);
     EXPECT_EQ(lines[1], "1" + std::string(22, ','));
@@ -131,12 +123,12 @@ TEST_F(OutputDataFileTest, AppendingAddsNoSecondHeader) {
     ASSERT_TRUE(file.openForAppend("new.xls"));
     file.writeRecord(state);
     file.close();
-    EXPECT_EQ(linesOf(readFile("new.xls")).size(), 1u);
+    EXPECT_EQ(linesOf(test::fileContents("new.xls")).size(), 1u);
 
     // Creating again empties the file.
     ASSERT_TRUE(file.create("out.xls"));
     file.close();
-    EXPECT_EQ(readFile("out.xls"), kHeader + "\r\n");
+    EXPECT_EQ(test::fileContents("out.xls"), kHeader + "\r\n");
 }
 
 TEST_F(OutputDataFileTest, FileThatCannotBeWritten) {
@@ -158,7 +150,7 @@ TEST_F(OutputDataFileTest, SymbolicLinkIsNotFollowed) {
     EXPECT_EQ(file.failureMessage(),
               "Output data file \"out.xls\" could not be written: it is a symbolic link, which the "
               "program does not follow");
-    EXPECT_EQ(readFile("outside.txt"), "precious");
+    EXPECT_EQ(test::fileContents("outside.txt"), "precious");
 }
 
 // A record that the disk cannot take ends the run with the message naming the file and the
@@ -187,7 +179,7 @@ TEST_F(OutputDataFileTest, RecordThatCannotBeWrittenEndsTheRunWithWholeLines) {
     EXPECT_FALSE(file.isOpen());
     EXPECT_EQ(run.Run.SaveOn.number(), 0);
 
-    const std::string text = readFile("run.xls");
+    const std::string text = test::fileContents("run.xls");
     EXPECT_LE(text.size(), 2000u);
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
     const std::vector<std::string> lines = linesOf(text);
@@ -218,7 +210,7 @@ TEST_F(OutputDataFileTest, RecordsEveryIntervalOfSteps) {
             WriteRunRecord(state, file);
         }
         file.close();
-        const std::vector<std::string> lines = linesOf(readFile("out.xls"));
+        const std::vector<std::string> lines = linesOf(test::fileContents("out.xls"));
         EXPECT_EQ(lines.size(), 1 + c.records) << c.interval << " " << c.tickBefore;
         EXPECT_EQ(state.Run.RecCount.number(), 4 + c.records);
         EXPECT_EQ(state.Run.RecTick.number(), c.tickAfter);
@@ -265,7 +257,7 @@ TEST_F(OutputDataFileTest, TenMinuteRunWritesTenRecords) {
     EXPECT_EQ(run.Run.SaveOn.number(), 0);
     EXPECT_FALSE(finishRun(run, food, file).savingFinished);
 
-    const std::vector<std::string> lines = linesOf(readFile("run.xls"));
+    const std::vector<std::string> lines = linesOf(test::fileContents("run.xls"));
     ASSERT_EQ(lines.size(), 11u);
     for (std::size_t i = 1; i <= 10; ++i) {
         const std::vector<std::string> fields = fieldsOf(lines[i]);
@@ -296,7 +288,7 @@ TEST_F(OutputDataFileTest, LargeCarbonIsRecordedInMillions) {
     run.Run.kWhrs = 1000;
     RunStep(run, food, file, events);
     file.close();
-    const std::vector<std::string> lines = linesOf(readFile("run.xls"));
+    const std::vector<std::string> lines = linesOf(test::fileContents("run.xls"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NEAR(numberOf(fieldsOf(lines[1])[18]), 1.23, 1e-6);
     EXPECT_NEAR(numberOf(fieldsOf(lines[2])[18]), 410, 1e-3);
