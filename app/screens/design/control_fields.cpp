@@ -35,6 +35,16 @@ void DesignScreen::showControlFields(unsigned use) {
             (this->*row.field).text = shown(controls().*row.setting);
 }
 
+void DesignScreen::enableControlFields(unsigned use, bool enabled) {
+    for (const ControlField& row : kControlFields) {
+        if ((row.use & use) == 0)
+            continue;
+        (this->*row.field).enabled = enabled;
+        if (row.label != nullptr)
+            (this->*row.label).enabled = enabled;
+    }
+}
+
 void DesignScreen::clearControlFieldsServingOnly(unsigned use) {
     for (const ControlField& row : kControlFields)
         if ((row.use & use) != 0 && (row.use & ~use) == 0)

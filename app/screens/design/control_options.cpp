@@ -36,12 +36,7 @@ void DesignScreen::showThermostat(bool on, const std::string& sensorCaption) {
     ThermoSensorCmd.enabled = on;
     if (on)
         ThermoSensorCmd.caption = sensorCaption;
-    for (TextBox* field :
-         {&ThermoUpperTxt, &ThermoLowerTxt, &CondFanDelayTxt, &CompDelayTxt, &EvapFanDelayTxt})
-        field->enabled = on;
-    for (Label* label : {&ThermoUpperLabel, &ThermoLowerLabel, &CondFanDelayLabel, &CompDelayLabel,
-                         &EvapFanDelayLabel})
-        label->enabled = on;
+    enableControlFields(control_tables::kThermostat, on);
     FanWhenThermoOffCmd.enabled = on;
 }
 

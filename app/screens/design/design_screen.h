@@ -338,10 +338,11 @@ private:
 
     // The control settings' fields, by the options they serve (control_fields.h): read into the
     // settings as typed (or first rewritten as the number they give), shown from the settings,
-    // or emptied where they serve none but the given options.
+    // or emptied where they serve none but the given options; enabled or greyed with their labels.
     void readControlFields(unsigned use, bool normalise = false);
     void showControlFields(unsigned use);
     void clearControlFieldsServingOnly(unsigned use);
+    void enableControlFields(unsigned use, bool enabled);
 
     // Results
     void blankOutputs();
