@@ -8,12 +8,15 @@
 #include "app/qt/core/application.h"
 #include "app/qt/core/host.h"
 #include "app/qt/core/qt_messages.h"
+#include "app/qt/core/window_placement.h"
 #include "app/qt/core/working_folder.h"
 #include "app/qt/windows.h"
 #include "model/files/folder_lock.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarrow"));
+    QCoreApplication::setApplicationName(QStringLiteral("tarrow"));
     tarrow::qt::setUpApplication();
 
     std::string error;
@@ -34,6 +37,8 @@ int main(int argc, char** argv) {
 
     tarrow::qt::QtMessages messages;
     tarrow::qt::Host host(messages, tarrow::qt::makeWindow);
+    tarrow::qt::WindowMemory windowPlaces;
+    host.setWindowMemory(&windowPlaces);
     host.onAllClosed = [] { QCoreApplication::exit(0); };
     host.dispatch([&host] { host.screens().start().load(); });
     return QApplication::exec();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <utility>
 
 #include "app/qt/cold_store/cold_store_window.h"
 #include "app/qt/design/catalogue_windows.h"
@@ -22,48 +21,62 @@ namespace {
 
 using Factory = std::unique_ptr<FormWindow> (*)(Host&);
 
+// A window's maker and its name (the key of its remembered size and place).
+struct WindowKind {
+    screens::ScreenId screen;
+    Factory make;
+    const char* name;
+};
+
 template <class Window>
 std::unique_ptr<FormWindow> make(Host& host) {
     return std::make_unique<Window>(host);
 }
 
 // Every screen that has a window, with the window's maker.
-constexpr std::pair<screens::ScreenId, Factory> kWindows[] = {
-    {screens::ScreenId::Start, make<StartWindow>},
-    {screens::ScreenId::About, make<AboutWindow>},
-    {screens::ScreenId::AuthorDetails, make<AuthorDetailsWindow>},
-    {screens::ScreenId::MoreAbout, make<MoreAboutWindow>},
-    {screens::ScreenId::Run, make<RunWindow>},
-    {screens::ScreenId::FixedWeather, make<FixedWeatherWindow>},
-    {screens::ScreenId::VariableWeather, make<VariableWeatherWindow>},
-    {screens::ScreenId::ColdStore, make<ColdStoreWindow>},
-    {screens::ScreenId::Food, make<FoodWindow>},
-    {screens::ScreenId::Setup, make<SetupWindow>},
-    {screens::ScreenId::OutputData, make<OutputDataWindow>},
-    {screens::ScreenId::Report, make<ReportWindow>},
-    {screens::ScreenId::Design, make<DesignWindow>},
-    {screens::ScreenId::CompressorCatalogue, make<CompressorCatalogueWindow>},
-    {screens::ScreenId::CondenserCatalogue, make<CondenserCatalogueWindow>},
-    {screens::ScreenId::EvaporatorCatalogue, make<EvaporatorCatalogueWindow>},
-    {screens::ScreenId::Help, make<HelpWindow>},
-    {screens::ScreenId::Schematic, make<SchematicWindow>},
+constexpr WindowKind kWindows[] = {
+    {screens::ScreenId::Start, make<StartWindow>, "startWindow"},
+    {screens::ScreenId::About, make<AboutWindow>, "aboutWindow"},
+    {screens::ScreenId::AuthorDetails, make<AuthorDetailsWindow>, "authorDetailsWindow"},
+    {screens::ScreenId::MoreAbout, make<MoreAboutWindow>, "moreAboutWindow"},
+    {screens::ScreenId::Run, make<RunWindow>, "runWindow"},
+    {screens::ScreenId::FixedWeather, make<FixedWeatherWindow>, "fixedWeatherWindow"},
+    {screens::ScreenId::VariableWeather, make<VariableWeatherWindow>, "variableWeatherWindow"},
+    {screens::ScreenId::ColdStore, make<ColdStoreWindow>, "coldStoreWindow"},
+    {screens::ScreenId::Food, make<FoodWindow>, "foodWindow"},
+    {screens::ScreenId::Setup, make<SetupWindow>, "setupWindow"},
+    {screens::ScreenId::OutputData, make<OutputDataWindow>, "outputDataWindow"},
+    {screens::ScreenId::Report, make<ReportWindow>, "reportWindow"},
+    {screens::ScreenId::Design, make<DesignWindow>, "designWindow"},
+    {screens::ScreenId::CompressorCatalogue, make<CompressorCatalogueWindow>,
+     "compressorCatalogueWindow"},
+    {screens::ScreenId::CondenserCatalogue, make<CondenserCatalogueWindow>,
+     "condenserCatalogueWindow"},
+    {screens::ScreenId::EvaporatorCatalogue, make<EvaporatorCatalogueWindow>,
+     "evaporatorCatalogueWindow"},
+    {screens::ScreenId::Help, make<HelpWindow>, "helpWindow"},
+    {screens::ScreenId::Schematic, make<SchematicWindow>, "schematicWindow"},
 };
 
-Factory factoryOf(screens::ScreenId screen) {
+const WindowKind* kindOf(screens::ScreenId screen) {
     const auto* found = std::find_if(std::begin(kWindows), std::end(kWindows),
-                                     [screen](const auto& entry) { return entry.first == screen; });
-    return found == std::end(kWindows) ? nullptr : found->second;
+                                     [screen](const auto& kind) { return kind.screen == screen; });
+    return found == std::end(kWindows) ? nullptr : found;
 }
 
 }  // namespace
 
 std::unique_ptr<FormWindow> makeWindow(Host& host, screens::ScreenId screen) {
-    const Factory factory = factoryOf(screen);
-    return factory ? factory(host) : nullptr;
+    const WindowKind* kind = kindOf(screen);
+    if (!kind)
+        return nullptr;
+    std::unique_ptr<FormWindow> window = kind->make(host);
+    window->setObjectName(QString::fromLatin1(kind->name));
+    return window;
 }
 
 bool hasWindow(screens::ScreenId screen) {
-    return factoryOf(screen) != nullptr;
+    return kindOf(screen) != nullptr;
 }
 
 }  // namespace tarrow::qt

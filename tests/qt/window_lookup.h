@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/qt/core/window_placement.h"
+
 namespace tarrow::test {
 
 // Finding what a person sees in a window: menu items and buttons by their captions, the value
@@ -52,6 +54,19 @@ inline QWidget* besideCaption(QWidget* window, const QString& caption, int colum
             return item->widget();
     }
     return nullptr;
+}
+
+// A window opened on the tests' 1366x768 screen: its size hint and minimum size leave room for
+// a window manager's frame, and it lies wholly on the screen.
+inline void expectFitsTheScreen(const QWidget* window) {
+    const QRect screen(0, 0, 1366, 768);
+    const QSize room = screen.size() - qt::kFrameAllowance;
+    for (const QSize size : {window->sizeHint(), window->minimumSizeHint(), window->size()}) {
+        EXPECT_LE(size.width(), room.width()) << window->objectName().toStdString();
+        EXPECT_LE(size.height(), room.height()) << window->objectName().toStdString();
+    }
+    EXPECT_TRUE(screen.contains(QRect(window->pos(), window->size() + qt::kFrameAllowance)))
+        << window->objectName().toStdString();
 }
 
 }  // namespace tarrow::test

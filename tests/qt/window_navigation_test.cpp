@@ -1,6 +1,7 @@
 // Every screen of the program has a window, and every window that opens another does so from
-// its menus or buttons: the opened window shows, its opener waits disabled, and the close box
-// of the opened window brings the opener back.
+// its menus or buttons: the opened window shows, owned by its opener and wholly on a laptop's
+// screen, its opener waits disabled, and the close box of the opened window brings the opener
+// back.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -60,6 +61,7 @@ protected:
 
 TEST_P(WindowNavigation, OpensFromItsOpenerAndClosesBackToIt) {
     std::vector<FormWindow*> open{host.window(ScreenId::Run)};
+    test::expectFitsTheScreen(open.front());
     std::vector<ScreenId> screens{ScreenId::Run};
     for (const Step& step : GetParam()) {
         SCOPED_TRACE(step.caption);
@@ -80,6 +82,8 @@ TEST_P(WindowNavigation, OpensFromItsOpenerAndClosesBackToIt) {
         ASSERT_NE(opened, nullptr) << messages.joined();
         EXPECT_TRUE(opened->isVisible());
         EXPECT_FALSE(top->isEnabled());
+        EXPECT_EQ(opened->parentWidget(), top) << "owned by its opener";
+        test::expectFitsTheScreen(opened);
         open.push_back(opened);
         screens.push_back(*step.opens);
     }

@@ -49,6 +49,7 @@ TEST_F(WindowSmoke, TheStartScreenAndItsInformationWindows) {
     ASSERT_NE(front, nullptr);
     EXPECT_TRUE(front->isVisible());
     EXPECT_EQ(front->windowTitle(), "Tarrow");
+    test::expectFitsTheScreen(front);
     struct Case {
         const char* menu;
         ScreenId screen;
@@ -64,6 +65,7 @@ TEST_F(WindowSmoke, TheStartScreenAndItsInformationWindows) {
         ASSERT_NE(opened, nullptr);
         EXPECT_TRUE(opened->isVisible());
         EXPECT_FALSE(front->isEnabled());
+        test::expectFitsTheScreen(opened);
         if (QAction* item = test::menuItem(opened, c.close)) {
             item->trigger();
         } else {

@@ -49,7 +49,7 @@ ColdStoreWindow::ColdStoreWindow(Host& host)
                                              {&s.DoorEffectLab, &s.DoorEffectivenessTxt}}),
                                  buildResults()}),
                       0, 2);
-    fixSize();
+    settleSize();
 }
 
 QWidget* ColdStoreWindow::buildPicture() {

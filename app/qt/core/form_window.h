@@ -15,14 +15,17 @@ namespace tarrow::qt {
 class Host;
 
 // The base of every window: a main window with a menu bar over its screen, the window title
-// bound to the screen's caption, a fixed size taken from its layout (no maximise), and a Binder
-// whose commands go through the host. The close box runs the screen's close command; the
-// window goes away only when the screen has closed.
+// bound to the screen's caption, and a Binder whose commands go through the host. The contents
+// keep the size their layout asks for, at the window's top left; a window made smaller than
+// them (a small screen) scrolls them, and its size hint never exceeds its screen. Contents that
+// grow make the window grow with them, on the screen. The close box
+// runs the screen's close command; the window goes away only when the screen has closed.
 class FormWindow : public QMainWindow {
 public:
     FormWindow(Host& host, const std::string& caption);
 
     void refresh() const { binder_.refresh(); }
+    QSize sizeHint() const override;
     Binder& binder() { return binder_; }
     Host& host() { return host_; }
 
@@ -49,15 +52,24 @@ protected:
     // What the close box does (the screen's "Close", "OK" or "End session").
     void setCloseCommand(Binder::Command command) { closeCommand_ = std::move(command); }
 
-    // Fixes the window at the size its layout asks for.
-    void fixSize();
+    // Ends the window's construction: shows the screen's records, so that the size hint is
+    // that of the opening contents.
+    void settleSize();
 
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Contents that have grown (a frame shown) widen or lengthen the window, as far as its
+    // screen allows; it never shrinks by itself.
+    void growToContents();
+    // The main window's layout keeps its size hint until told the contents have changed.
+    void forgetSizeHint();
+
     Host& host_;
     Binder binder_;
     QGridLayout* grid_;
+    QWidget* contents_;
     Binder::Command closeCommand_;
 };
 

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "app/qt/core/form_window.h"
+#include "app/qt/core/window_placement.h"
 
 namespace tarrow::qt {
 
@@ -42,6 +43,8 @@ void Host::sync() {
             // for its next opening.
             for (QTimer* timer : windows_[i]->findChildren<QTimer*>())
                 timer->stop();
+            if (memory_)
+                memory_->remember(*windows_[i], windows_[i]->objectName());
             windows_[i]->hide();
             windows_[i].release()->deleteLater();
         }
@@ -63,10 +66,15 @@ void Host::showWindow(ScreenId screen) {
     std::unique_ptr<FormWindow> window = makeWindow_(*this, screen);
     if (!window)
         return;
-    // A window opened from another stays over it.
-    if (const auto opener = navigator_.openerOf(screen); opener && windows_[index(*opener)])
-        window->setParent(windows_[index(*opener)].get(), window->windowFlags() | Qt::Window);
+    // A window opened from another is owned by it: it stays over it and opens centred on it.
+    FormWindow* opener = nullptr;
+    if (const auto openerScreen = navigator_.openerOf(screen))
+        opener = windows_[index(*openerScreen)].get();
+    if (opener)
+        window->setParent(opener, window->windowFlags() | Qt::Window);
     window->refresh();
+    if (!memory_ || !memory_->restore(*window, window->objectName()))
+        placeOnScreen(*window, opener);
     window->show();
     windows_[index(screen)] = std::move(window);
 }

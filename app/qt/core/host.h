@@ -14,12 +14,13 @@
 namespace tarrow::qt {
 
 class FormWindow;
+class WindowMemory;
 
 // The desktop program's session: the model state, the navigator, every screen, and one window
 // for each screen the navigator shows. Every command and timer tick runs through dispatch();
-// afterwards the windows follow the navigator (a screen shown gets its window over its
-// opener's, a screen waiting on another is disabled, a screen closed loses its window) and
-// every window shows its screen's records again.
+// afterwards the windows follow the navigator (a screen shown gets its window, owned by its
+// opener's window and placed over it on the screen; a screen waiting on another is disabled; a
+// screen closed loses its window) and every window shows its screen's records again.
 class Host {
 public:
     // Makes the window of a screen; null for a screen that has none.
@@ -42,6 +43,10 @@ public:
     // The window of a screen, while it has one.
     FormWindow* window(screens::ScreenId screen) const { return windows_[index(screen)].get(); }
 
+    // Where windows' sizes and places are kept between sessions; none (the default) opens every
+    // window at its size hint over its opener.
+    void setWindowMemory(WindowMemory* memory) { memory_ = memory; }
+
     // Called once no screen is open any more (the program's end).
     std::function<void()> onAllClosed;
 
@@ -61,6 +66,7 @@ private:
     WindowFactory makeWindow_;
     std::array<std::unique_ptr<FormWindow>, static_cast<std::size_t>(screens::ScreenId::Count)>
         windows_;
+    WindowMemory* memory_ = nullptr;
     bool busy_ = false;
     bool ended_ = false;
 };

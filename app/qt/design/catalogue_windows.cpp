@@ -30,7 +30,7 @@ void CatalogueWindow::place(QGroupBox* required, QGroupBox* optional, QGroupBox*
     grid()->addWidget(optional, 0, 1, Qt::AlignTop);
     grid()->addWidget(results, 1, 1, Qt::AlignTop);
     grid()->setRowStretch(1, 1);
-    fixSize();
+    settleSize();
 }
 
 template <class Screen>

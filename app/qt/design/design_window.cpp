@@ -80,7 +80,7 @@ DesignWindow::DesignWindow(Host& host)
 
     // The screen has no close box: the window manager's close runs "Close", as the menu does.
     setCloseCommand([&d] { d.close(); });
-    fixSize();
+    settleSize();
 }
 
 void DesignWindow::buildMenus() {

@@ -59,7 +59,7 @@ FoodWindow::FoodWindow(Host& host) : FormWindow(host, host.screens().food().capt
     grid()->addWidget(buildBelowFold(), 1, 0, 1, 2);
 
     grid()->addWidget(headingLabel(binder(), s.StatusLab), 2, 0, 1, 2);
-    fixSize();
+    settleSize();
 }
 
 QGroupBox* FoodWindow::buildProduct() {

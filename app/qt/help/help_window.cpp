@@ -153,7 +153,7 @@ HelpWindow::HelpWindow(Host& host) : FormWindow(host, host.screens().help().capt
             scroll->verticalScrollBar()->setValue(0);
         }
     });
-    fixSize();
+    settleSize();
 }
 
 SchematicWindow::SchematicWindow(Host& host)
@@ -165,7 +165,7 @@ SchematicWindow::SchematicWindow(Host& host)
     QWidget* drawing = schematicPicture();
     grid()->addWidget(drawing, 0, 0);
     grid()->addWidget(pageParagraph(paragraph(binder(), d.Picture, drawing->width())), 1, 0);
-    fixSize();
+    settleSize();
 }
 
 }  // namespace tarrow::qt

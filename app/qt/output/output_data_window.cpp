@@ -85,7 +85,7 @@ OutputDataWindow::OutputDataWindow(Host& host)
             name->setFocus();
         }
     });
-    fixSize();
+    settleSize();
 }
 
 }  // namespace tarrow::qt

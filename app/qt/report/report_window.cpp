@@ -92,7 +92,7 @@ ReportWindow::ReportWindow(Host& host) : FormWindow(host, host.screens().report(
     file->addWidget(save);
     file->addStretch();
     grid()->addLayout(file, 4, 0, 1, 3);
-    fixSize();
+    settleSize();
 }
 
 }  // namespace tarrow::qt

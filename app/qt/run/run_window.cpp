@@ -92,7 +92,7 @@ RunWindow::RunWindow(Host& host)
     binder().onRefresh([this] { overlay_->follow(); });
 
     setCloseCommand([this] { run_.closeBox(); });
-    fixSize();
+    settleSize();
 }
 
 RunWindow::~RunWindow() {

@@ -93,7 +93,7 @@ SetupWindow::SetupWindow(Host& host)
     pages->addTab(buildFoodPage(), tr("Food product"));
     pages->addTab(buildWeatherAndRunPage(), tr("Weather and run"));
     grid()->addWidget(pages, 1, 0);
-    fixSize();
+    settleSize();
 }
 
 QLineEdit* SetupWindow::field(std::size_t line) {

@@ -35,7 +35,7 @@ StartWindow::StartWindow(Host& host) : FormWindow(host, host.screens().start().c
     picture->setMargin(24);
     grid()->addWidget(picture, 0, 0);
     setCloseCommand([&s] { s.closeWindow(); });
-    fixSize();
+    settleSize();
 }
 
 AboutWindow::AboutWindow(Host& host) : FormWindow(host, host.screens().about().caption) {
@@ -49,7 +49,7 @@ AboutWindow::AboutWindow(Host& host) : FormWindow(host, host.screens().about().c
     grid()->addWidget(ok, 4, 1);
     grid()->addWidget(pushButton(binder(), s.cmdSysInfo, [&s] { s.systemInfo(); }), 5, 1);
     setCloseCommand([&s] { s.ok(); });
-    fixSize();
+    settleSize();
 }
 
 AuthorDetailsWindow::AuthorDetailsWindow(Host& host)
@@ -58,7 +58,7 @@ AuthorDetailsWindow::AuthorDetailsWindow(Host& host)
     addItem(nullptr, s.CloseMenu, [&s] { s.close(); });
     grid()->addWidget(readingParagraph(binder(), s.ContactLab, 420), 0, 0);
     setCloseCommand([&s] { s.close(); });
-    fixSize();
+    settleSize();
 }
 
 MoreAboutWindow::MoreAboutWindow(Host& host)
@@ -69,7 +69,7 @@ MoreAboutWindow::MoreAboutWindow(Host& host)
     grid()->addWidget(readingParagraph(binder(), s.ReadMe, 520), 0, 0);
     grid()->addWidget(readingParagraph(binder(), s.SchematicNote, 520), 1, 0);
     setCloseCommand([&s] { s.close(); });
-    fixSize();
+    settleSize();
 }
 
 }  // namespace tarrow::qt

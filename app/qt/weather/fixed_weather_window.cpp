@@ -37,7 +37,7 @@ FixedWeatherWindow::FixedWeatherWindow(Host& host)
                                    {&s.PwLab, &s.PwTxt}})
         line(*caption, outputBox(binder(), *result, kFieldWidthPx));
     grid()->setColumnMinimumWidth(0, 260);
-    fixSize();
+    settleSize();
 }
 
 }  // namespace tarrow::qt

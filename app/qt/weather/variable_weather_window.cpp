@@ -52,7 +52,7 @@ VariableWeatherWindow::VariableWeatherWindow(Host& host)
         display->addWidget(view, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     }
     grid()->addLayout(display, 0, 1);
-    fixSize();
+    settleSize();
 }
 
 QWidget* VariableWeatherWindow::buildChoice() {
