@@ -21,6 +21,8 @@ struct TextBox {
     bool visible = true;
     std::string tooltip;
     Colour back = Colour::Default;
+    // Shown greyed in an empty box, never part of its text: what to type there.
+    std::string placeholder{};
 
     bool isEmpty() const { return text.empty(); }
     double value() const { return leadingNumber(text); }

@@ -267,13 +267,20 @@ TEST_F(FileWindows, ReportWindowSavesTheReport) {
     EXPECT_TRUE(fileName->isHidden());
     menuItem(report, "Save data to file")->trigger();
     EXPECT_FALSE(fileName->isHidden());
-    type(fileName, "OutputFiles");
+    // The hints are placeholders: the boxes are empty, and what is typed is all they hold.
+    auto* notes = named<QPlainTextEdit>(report, "CommentsTxt");
+    EXPECT_EQ(fileName->text(), "");
+    EXPECT_EQ(fileName->placeholderText(), "Enter file name here");
+    EXPECT_EQ(notes->toPlainText(), "");
+    EXPECT_EQ(notes->placeholderText(), "Type your comments and notes here....");
+    fileName->setFocus();
+    QTest::keyClicks(fileName, "OutputFiles");
+    EXPECT_EQ(host.screens().report().FileNameTxt.text, "OutputFiles");
     QTest::mouseClick(button(report, "SAVE"), Qt::LeftButton);
     EXPECT_NE(messages.last().find("Check data"), std::string::npos) << messages.joined();
     EXPECT_FALSE(std::filesystem::exists("OutputFiles.doc"));
 
     type(named<QLineEdit>(report, "ClientNameTxt"), "Northern Cold Stores");
-    auto* notes = named<QPlainTextEdit>(report, "CommentsTxt");
     type(notes, "First line");
     QTest::keyClick(notes, Qt::Key_Return);
     QTest::keyClicks(notes, "Second line");

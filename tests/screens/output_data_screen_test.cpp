@@ -51,7 +51,8 @@ TEST_F(OutputDataScreenTest, OpensOnANewFileWithTheRunTimeScreenWaiting) {
     EXPECT_EQ(screen.OptionCmd[0].back, Colour::Yellow);
     EXPECT_EQ(screen.OptionCmd[0].tooltip, "Click to select excel file");
     EXPECT_EQ(model.Run.OutputFileMode.number(), 2);
-    EXPECT_EQ(screen.FileNameTxt.text, "Enter file name here....");
+    EXPECT_EQ(screen.FileNameTxt.text, "");
+    EXPECT_EQ(screen.FileNameTxt.placeholder, "Enter file name here....");
     EXPECT_FALSE(screen.CloseMenu.enabled);
     EXPECT_TRUE(screen.CancelSaveMenu.enabled);
     EXPECT_TRUE(screen.ViewRecordMenu.enabled);
@@ -217,7 +218,7 @@ TEST_F(OutputDataScreenTest, ANamePickedFromTheRecordGoesIntoTheFileNameField) {
               (std::vector<std::string>{"monday", "tuesday", "wednesday"}));
 
     screen.tick();  // nothing picked yet
-    EXPECT_EQ(screen.FileNameTxt.text, "Enter file name here....");
+    EXPECT_EQ(screen.FileNameTxt.text, "");
     EXPECT_FALSE(screen.FileNameHasFocus);
 
     screen.chooseRecordedFile("tuesday");
@@ -245,7 +246,7 @@ TEST_F(OutputDataScreenTest, CloseLeavesTheFileOpenForTheRun) {
     screen.FileNameTxt.text = "trial";
     ASSERT_TRUE(screen.save());
     screen.close();
-    EXPECT_EQ(screen.FileNameTxt.text, "File name here");
+    EXPECT_EQ(screen.FileNameTxt.text, "");  // the next opening starts from the hint
     EXPECT_FALSE(nav.isOpen(ScreenId::OutputData));
     EXPECT_TRUE(nav.isEnabled(ScreenId::Run));
     EXPECT_TRUE(output.isOpen());

@@ -29,8 +29,10 @@ TEST_F(ReportScreenTest, OpensWithTheFileControlsHiddenAndNothingRunYet) {
     EXPECT_FALSE(screen.FileNameLab.visible);
     EXPECT_FALSE(screen.SaveCmd.visible);
     EXPECT_EQ(screen.SaveCmd.caption, "SAVE");
-    EXPECT_EQ(screen.CommentsTxt.text, "Type your comments and notes here....");
-    EXPECT_EQ(screen.FileNameTxt.text, "Enter file name here");
+    EXPECT_EQ(screen.CommentsTxt.text, "");
+    EXPECT_EQ(screen.CommentsTxt.placeholder, "Type your comments and notes here....");
+    EXPECT_EQ(screen.FileNameTxt.text, "");
+    EXPECT_EQ(screen.FileNameTxt.placeholder, "Enter file name here");
     EXPECT_EQ(screen.EnergyValue.caption, "0");
     EXPECT_EQ(screen.CarbonValue.caption, "0");
     EXPECT_EQ(screen.CarbonLab.caption, "UK Carbon(kg)       ");

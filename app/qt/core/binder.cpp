@@ -74,6 +74,8 @@ void Binder::output(QLineEdit* widget, const screens::TextBox& control) {
     widget->setReadOnly(true);
     pulls_.push_back([widget, &control] {
         showText(widget, toQ(control.text));
+        if (const QString hint = toQ(control.placeholder); widget->placeholderText() != hint)
+            widget->setPlaceholderText(hint);
         setCommon(widget, control.enabled, control.visible, control.tooltip);
         setRole(widget, QPalette::Base, control.back);
     });
@@ -86,6 +88,8 @@ void Binder::textArea(QPlainTextEdit* widget, screens::TextBox& control) {
         // Set only when it differs, so the cursor stays where the user is typing.
         if (widget->toPlainText() != toQ(control.text))
             widget->setPlainText(toQ(control.text));
+        if (const QString hint = toQ(control.placeholder); widget->placeholderText() != hint)
+            widget->setPlaceholderText(hint);
         setCommon(widget, control.enabled, control.visible, control.tooltip);
     });
 }

@@ -16,7 +16,6 @@ constexpr std::string_view kEnterNewName = "Enter a new file name and click SAVE
 constexpr std::string_view kNotOverwritten =
     "File will not be over written, enter a new file name or cancel";
 constexpr std::string_view kNotSaved = "Data will not be saved";
-constexpr std::string_view kFileNameAfterClose = "File name here";
 
 // The marks of the option buttons in their symbol font: a tick, an empty circle.
 constexpr std::string_view kTickMark = "P";
@@ -170,7 +169,7 @@ void OutputDataScreen::cancelSave() {
 void OutputDataScreen::close() {
     if (!CloseMenu.enabled)
         return;
-    FileNameTxt.text = kFileNameAfterClose;
+    FileNameTxt.text.clear();
     ListWatchTimer.enabled = false;
     ctx_.navigator.close(ScreenId::OutputData);
 }

@@ -25,8 +25,9 @@ struct OutputDataControls {
     Label CreateNewLab{.caption = "Create a new Excel file? Click here "};
 
     Label FileNameLab{.caption = "Enter file name here:- "};
-    TextBox FileNameTxt{.text = "Enter file name here....",
-                        .tooltip = "Do not add the file extension to the file name"};
+    TextBox FileNameTxt{.text = {},
+                        .tooltip = "Do not add the file extension to the file name",
+                        .placeholder = "Enter file name here...."};
     bool FileNameHasFocus = false;
 
     Button SaveCmd{.caption = "SAVE"};

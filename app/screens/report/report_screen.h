@@ -38,14 +38,16 @@ struct ReportControls {
     Label ProjectLab{.caption = "Project name"};
     TextBox ProjectTxt;
     Label CommentsLab{.caption = "Comments and notes on project"};
-    TextBox CommentsTxt{.text = "Type your comments and notes here....",
-                        .tooltip = {}};  // several lines
+    TextBox CommentsTxt{.text = {},
+                        .tooltip = {},
+                        .placeholder = "Type your comments and notes here...."};  // several lines
 
     // --- The report file: shown by "Save data to file"
     Label FileNameLab{
         .caption = "Type the name of the MS.WORD file in which you wish to store your report data",
         .visible = false};
-    TextBox FileNameTxt{.text = "Enter file name here", .visible = false, .tooltip = {}};
+    TextBox FileNameTxt{
+        .text = {}, .visible = false, .tooltip = {}, .placeholder = "Enter file name here"};
     Button SaveCmd{.caption = "SAVE", .visible = false};
 
     // --- Project data and simulation outputs so far, filled when the screen opens
