@@ -19,7 +19,14 @@ public:
     std::vector<std::string> shown;  // every text, messages and questions alike, in order
     std::deque<Answer> answers;      // the scripted answers still to give
 
+    std::vector<std::string> failures;  // the texts shown as failures, also kept in `shown`
+
     void show(std::string_view text) override { shown.emplace_back(text); }
+    void warn(std::string_view text, Severity severity) override {
+        shown.emplace_back(text);
+        if (severity == Severity::Failure)
+            failures.emplace_back(text);
+    }
     Answer ask(std::string_view text, Buttons) override {
         shown.emplace_back(text);
         if (answers.empty())

@@ -134,7 +134,7 @@ TEST_F(DesignWindows, TheDesignWindowOpensFromTheRunWindowAndShowsItsScreen) {
     EXPECT_EQ(evaporator[1]->text(), "");
 
     action(d, "Default")->trigger();
-    EXPECT_EQ(action(d, "Default set")->text(), "Default set");
+    EXPECT_EQ(test::shownCaption(action(d, "Default set")->text()), "Default set");
     EXPECT_EQ(evaporator[0]->text(), "10");
     EXPECT_EQ(evaporator[15]->text().toStdString(), design().EvapDatTxt[15].text);
     EXPECT_EQ(evaporator[0]->toolTip(), "Must be positive");
@@ -293,7 +293,8 @@ TEST_F(DesignWindows, ACompressorRatingReachesTheDesignWindow) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return compressor[3]->text() == polytropic; }, 2000))
         << compressor[3]->text().toStdString() << " != " << polytropic.toStdString();
     EXPECT_EQ(resultBeside(d, "Swept vol (cc)"), displacement);
-    EXPECT_EQ(action(d, "Compressor cat-data set")->text(), "Compressor cat-data set");
+    EXPECT_EQ(test::shownCaption(action(d, "Compressor cat-data set")->text()),
+              "Compressor cat-data set");
     QLineEdit* duty = fieldsOf(d, "Evaporator data")[0];
     EXPECT_EQ(duty->text(), "");
     EXPECT_EQ(duty->palette().color(QPalette::Base), toQColor(screens::CatalogueResultColour));

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <limits>
 
@@ -13,6 +16,7 @@
 #include "app/screens/recording_messages.h"
 #include "app/screens/setup/setup_loader.h"
 #include "tests/example_setups.h"
+#include "tests/qt/window_lookup.h"
 #include "tests/scratch_folder.h"
 #include "tests/screens/running_screen.h"
 
@@ -66,7 +70,7 @@ protected:
     RunWindow* runWindow() { return dynamic_cast<RunWindow*>(host.window(screens::ScreenId::Run)); }
     QAction* menuAction(const QString& caption) {
         for (QAction* action : runWindow()->menuBar()->actions())
-            if (action->text() == caption)
+            if (test::shownCaption(action->text()) == caption)
                 return action;
         return nullptr;
     }
@@ -105,6 +109,40 @@ TEST_F(RunWindowSession, AFastestRunEndsWithTheHeadlessNumbersAndTheMenusBack) {
     EXPECT_TRUE(menuAction("File")->isEnabled());
     EXPECT_TRUE(menuAction("Weather data")->isEnabled());
     EXPECT_TRUE(run().StatusTimer.enabled);
+}
+
+// The keys of the run: F5 runs, Space pauses and continues, and the status bar says which; the
+// menus carry access keys; F1 opens the help of the window in front and Escape closes it again.
+TEST_F(RunWindowSession, TheKeyboardRunsPausesAndOpensHelp) {
+    loadExample("30");
+    RunWindow* window = runWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const auto status = [window] {
+        return window->statusBar()->findChildren<QLabel*>().front()->text().toStdString();
+    };
+    EXPECT_EQ(status(), "No run yet");
+    for (const char* caption : {"File", "Weather data", "Run", "Break", "Help", "Pace"})
+        EXPECT_TRUE(menuAction(caption)->text().contains('&')) << caption;
+
+    QTest::keyClick(window, Qt::Key_F5);
+    ASSERT_TRUE(run().LoopTimer.enabled) << messages.joined();
+    EXPECT_EQ(status(), "Running");
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_FALSE(run().LoopTimer.enabled);
+    EXPECT_EQ(status().rfind("Paused at day 0 08:", 0), 0u) << status();
+    QTest::keyClick(window, Qt::Key_Pause);
+    EXPECT_TRUE(run().LoopTimer.enabled);
+    host.dispatch([this] { run().endRunFromMenu(); });
+    EXPECT_EQ(status().rfind("Ended at day 0 08:", 0), 0u) << status();
+
+    QTest::keyClick(window, Qt::Key_F1);
+    FormWindow* help = host.window(screens::ScreenId::Help);
+    ASSERT_NE(help, nullptr);
+    // The offscreen platform does not move activation to a new window by itself.
+    QApplication::setActiveWindow(help);
+    QTest::keyClick(help, Qt::Key_Escape);
+    EXPECT_EQ(host.window(screens::ScreenId::Help), nullptr);
 }
 
 // While a command waits on a message box (a nested event loop), the frames that fall due run

@@ -16,10 +16,17 @@ namespace tarrow::test {
 // Finding what a person sees in a window: menu items and buttons by their captions, the value
 // shown beside a caption.
 
+// A menu item's caption as a person reads it: without the mark of its access key.
+inline QString shownCaption(QString text) {
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
 // The menu item with this caption anywhere in the window's menus, or null.
 inline QAction* menuItem(QWidget* window, const QString& caption) {
     for (QAction* action : window->findChildren<QAction*>())
-        if (action->text() == caption)
+        if (shownCaption(action->text()) == caption)
             return action;
     return nullptr;
 }

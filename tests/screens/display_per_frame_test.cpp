@@ -14,13 +14,13 @@ namespace {
 TEST(DisplayPerFrame, ShowsWhatEveryStepWouldHaveShown) {
     struct Case {
         const char* name;
-        int steps;         // steps to run (the run terminates by itself after 181)
+        int steps;         // steps to run (the run ends by itself after 181)
         bool endFromMenu;  // "End" straight after the last step, before the frame is shown
     };
     const Case cases[] = {
         {"mid-run", 77, false},
         {"ended from the menu mid-frame", 100, true},
-        {"terminated, then ended", 400, true},
+        {"ended by itself at its end time", 400, false},
     };
     constexpr int kStepsPerFrame = 7;
     for (const Case& c : cases) {

@@ -146,11 +146,11 @@ TEST_F(FullSession, FromTheStartScreenToTheReport) {
     run.pauseResume();  // "Continue"
     EXPECT_EQ(runWhileStepping(), 181);
     EXPECT_EQ(run.ThermostatStatus.caption, "Run-time terminated on 'End-time'");
-    EXPECT_EQ(messages.shown.size(), messagesBeforeRun);
+    // The run ended at its end time, its output data file closed.
+    EXPECT_EQ(messages.shown.size(), messagesBeforeRun + 1);
+    EXPECT_EQ(messages.last(), "Saving of output data has finished");
 
     const double energy = model.Run.kWhrs.number();
-    run.endRunFromMenu();
-    EXPECT_EQ(messages.last(), "Saving of output data has finished");
     EXPECT_EQ(model.Run.SaveOn.number(), 0);
     EXPECT_FALSE(run.outputFile().isOpen());
 

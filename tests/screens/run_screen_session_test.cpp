@@ -69,23 +69,25 @@ TEST_F(RunScreenSession, LoadRunPauseContinueAndEnd) {
     EXPECT_EQ(screen.BreakMenu.caption, "Continue");
     screen.loopTick();  // a paused run does not step
     EXPECT_EQ(model.Run.ElapsedSec.number(), 60);
+    EXPECT_EQ(screen.RunStateLine.caption,
+              "Paused at day 0 08:01: Continue runs on, End ends the run");
     screen.pauseResume();
+    EXPECT_EQ(screen.RunStateLine.caption, "Running");
     EXPECT_EQ(runWhileStepping(), 61);
+
+    // At its end time the run ends as "End" ends it, and the window says so.
     EXPECT_EQ(screen.ThermostatStatus.caption, "Run-time terminated on 'End-time'");
-    EXPECT_TRUE(screen.EndMenu.enabled) << "a terminated run waits for End";
-
-    // Each "Continue" after the termination adds one step.
-    screen.pauseResume();
-    screen.pauseResume();
-    EXPECT_EQ(runWhileStepping(), 1);
-    EXPECT_EQ(model.Run.ElapsedSec.number(), 122);
-
-    screen.pauseResume();  // ended while paused: the menu offers "Continue"
-    EXPECT_EQ(screen.BreakMenu.caption, "Continue");
+    EXPECT_EQ(screen.RunStateLine.caption,
+              "Ended at day 0 08:02: Run-time terminated on 'End-time'");
+    EXPECT_FALSE(screen.EndMenu.enabled);
+    EXPECT_FALSE(screen.BreakMenu.enabled);
+    EXPECT_TRUE(screen.FileMenu.enabled);
     const double energy = model.Run.kWhrs.number();
     EXPECT_GT(energy, 0);
+    screen.pauseResume();  // nothing to pause or continue
     screen.endRunFromMenu();
-    EXPECT_FALSE(screen.EndMenu.enabled);
+    EXPECT_FALSE(screen.LoopTimer.enabled);
+    EXPECT_EQ(model.Run.ElapsedSec.number(), 121);
     EXPECT_FALSE(screen.Display.CarbonCaption.enabled);
     EXPECT_TRUE(screen.LoadSaveMenu.enabled);
     EXPECT_TRUE(screen.StatusTimer.enabled);
@@ -212,6 +214,12 @@ TEST_F(RunScreenSession, TellsAFailedRunFromAResult) {
     EXPECT_EQ(screen.runFailure()->message,
               "Cold store model failed: the store air temperature or humidity is not a number: "
               "Run-time terminated");
+    // The failure is told as one, and the window's status line keeps it.
+    ASSERT_FALSE(messages.failures.empty());
+    EXPECT_EQ(messages.failures.back(), screen.runFailure()->message);
+    EXPECT_EQ(screen.RunStateLine.caption.rfind("Failed at day 0 08:00: Cold store model failed", 0),
+              0u)
+        << screen.RunStateLine.caption;
 
     model.Store.StoreHeatCap = heatCapacity;
     screen.statusTick();

@@ -51,6 +51,22 @@ void showText(Widget* widget, const QString& text) {
         widget->setText(text);
 }
 
+}  // namespace
+
+// The first letter of the caption that is the key given to the action, if the caption has it.
+QString menuText(const QObject* action, const std::string& caption) {
+    QString text = toQ(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    const QChar key = action->property(kMnemonicProperty).toChar();
+    if (key.isNull())
+        return text;
+    const qsizetype at = text.indexOf(key, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        text.insert(at, QLatin1Char('&'));
+    return text;
+}
+
+namespace {
+
 void setCommon(QWidget* widget, bool enabled, bool visible, const std::string& tooltip) {
     if (widget->isEnabled() != enabled)
         widget->setEnabled(enabled);
@@ -120,7 +136,7 @@ void Binder::menuItem(QAction* action, const screens::MenuItem& control, Command
         QObject::connect(action, &QAction::triggered, action,
                          [this, command = std::move(command)] { run(command); });
     pulls_.push_back([action, &control, runs] {
-        showText(action, toQ(control.caption));
+        showText(action, menuText(action, control.caption));
         action->setEnabled(runs && control.enabled);
         action->setVisible(control.visible);
         action->setCheckable(control.checked || action->isCheckable());
@@ -130,7 +146,7 @@ void Binder::menuItem(QAction* action, const screens::MenuItem& control, Command
 
 void Binder::menu(QMenu* menu, const screens::MenuItem& control) {
     pulls_.push_back([menu, &control] {
-        const QString text = toQ(control.caption);
+        const QString text = menuText(menu->menuAction(), control.caption);
         if (menu->title() != text)
             menu->setTitle(text);
         menu->menuAction()->setEnabled(control.enabled);

@@ -13,11 +13,18 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QObject;
 class QPlainTextEdit;
 class QTimer;
 class QWidget;
 
 namespace tarrow::qt {
+
+// The property of a menu's action that holds its access key (a letter), given by the window.
+inline constexpr char kMnemonicProperty[] = "tarrowMnemonic";
+
+// A menu caption with its action's access key marked ("&"), "&" of the caption kept as itself.
+QString menuText(const QObject* action, const std::string& caption);
 
 // Binds widgets to the control records of a screen. The records are the truth: refresh() sets
 // every bound widget from its record (text, caption, enabled, visible, colour, tooltip), and the

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 
@@ -25,6 +26,29 @@ public:
         return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
     }
 };
+
+// Gives each menu title and item an access key: the first letter or digit of its caption that no
+// item before it in the same menu has taken. Actions no record is bound to show it at once; the
+// binder shows it on the others.
+void assignAccessKeys(const QList<QAction*>& actions) {
+    QString taken;
+    for (QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        const QString caption = action->text().remove(QLatin1Char('&'));
+        for (const QChar c : caption) {
+            const QChar key = c.toLower();
+            if (!key.isLetterOrNumber() || taken.contains(key))
+                continue;
+            taken += key;
+            action->setProperty(kMnemonicProperty, key);
+            action->setText(menuText(action, caption.toStdString()));
+            break;
+        }
+        if (QMenu* menu = action->menu())
+            assignAccessKeys(menu->actions());
+    }
+}
 
 }  // namespace
 
@@ -58,6 +82,18 @@ QMenu* FormWindow::addMenu(const screens::MenuItem& control, QMenu* parent) {
     return menu;
 }
 
+QAction* FormWindow::addHelpItem(const screens::MenuItem& control, Binder::Command command) {
+    QAction* action = addItem(nullptr, control, std::move(command));
+    action->setShortcut(QKeySequence::HelpContents);
+    return action;
+}
+
+void FormWindow::closeWithKeys() {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { close(); });
+}
+
 QAction* FormWindow::addItem(QMenu* menu, const screens::MenuItem& control,
                              Binder::Command command) {
     QAction* action =
@@ -67,6 +103,8 @@ QAction* FormWindow::addItem(QMenu* menu, const screens::MenuItem& control,
 }
 
 void FormWindow::settleSize() {
+    refresh();
+    assignAccessKeys(menuBar()->actions());
     refresh();
     // The layouts keep the size hints they worked out while the view was still adding controls
     // (until the event loop runs): they work them out again from the finished contents.

@@ -26,6 +26,8 @@ public:
 
     void refresh() const { binder_.refresh(); }
     QSize sizeHint() const override;
+    // Escape and Ctrl+W close the window as its close box does (a window opened from another).
+    void closeWithKeys();
     Binder& binder() { return binder_; }
     Host& host() { return host_; }
 
@@ -37,6 +39,8 @@ protected:
     QMenu* addMenu(const screens::MenuItem& control, QMenu* parent = nullptr);
     // A menu item that runs `command`; on the menu bar itself when `menu` is null.
     QAction* addItem(QMenu* menu, const screens::MenuItem& control, Binder::Command command);
+    // The window's help item on the menu bar, also run by F1.
+    QAction* addHelpItem(const screens::MenuItem& control, Binder::Command command);
 
     // The menu bar of a data screen whose data are set, redone and closed: "Close", "Set data",
     // "ReDo" and "Help" (which runs `help`); the close box runs "Close".
@@ -45,15 +49,15 @@ protected:
         addItem(nullptr, screen.MenuClose, [&screen] { screen.close(); });
         addItem(nullptr, screen.MenuSetData, [&screen] { screen.setData(); });
         addItem(nullptr, screen.MenuReDo, [&screen] { screen.redo(); });
-        addItem(nullptr, screen.MenuHelp, std::move(help));
+        addHelpItem(screen.MenuHelp, std::move(help));
         setCloseCommand([&screen] { screen.close(); });
     }
 
     // What the close box does (the screen's "Close", "OK" or "End session").
     void setCloseCommand(Binder::Command command) { closeCommand_ = std::move(command); }
 
-    // Ends the window's construction: shows the screen's records, so that the size hint is
-    // that of the opening contents.
+    // Ends the window's construction: gives the menus their access keys and shows the screen's
+    // records, so that the size hint is that of the opening contents.
     void settleSize();
 
     void closeEvent(QCloseEvent* event) override;

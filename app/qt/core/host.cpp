@@ -70,8 +70,10 @@ void Host::showWindow(ScreenId screen) {
     FormWindow* opener = nullptr;
     if (const auto openerScreen = navigator_.openerOf(screen))
         opener = windows_[index(*openerScreen)].get();
-    if (opener)
+    if (opener) {
         window->setParent(opener, window->windowFlags() | Qt::Window);
+        window->closeWithKeys();
+    }
     window->refresh();
     if (!memory_ || !memory_->restore(*window, window->objectName()))
         placeOnScreen(*window, opener);

@@ -50,6 +50,15 @@ void QtMessages::show(std::string_view text) {
     ask(text, screens::Buttons::Ok);
 }
 
+void QtMessages::warn(std::string_view text, screens::Severity severity) {
+    QMessageBox box(
+        severity == screens::Severity::Failure ? QMessageBox::Critical : QMessageBox::Warning,
+        QApplication::applicationDisplayName(), QString::fromStdString(std::string(text)),
+        QMessageBox::Ok, QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
 screens::Answer QtMessages::ask(std::string_view text, screens::Buttons buttons) {
     QMessageBox box(
         buttons == screens::Buttons::Ok ? QMessageBox::Information : QMessageBox::Question,

@@ -38,7 +38,7 @@ void CatalogueWindow::addLastItems(Screen& s) {
     screens::ScreenSet& set = host().screens();
     addItem(nullptr, s.SetData, [&s] { s.setData(); });
     addItem(nullptr, s.ReDo, [&s] { s.redo(); });
-    addItem(nullptr, s.HelpMenu, [&s, &set] { s.help(set.help()); });
+    addHelpItem(s.HelpMenu, [&s, &set] { s.help(set.help()); });
     setCloseCommand([&s] { s.close(); });
 }
 

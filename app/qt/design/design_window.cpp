@@ -105,7 +105,7 @@ void DesignWindow::buildMenus() {
         addItem(refrigerant, *items[n - 1], [&d, n] { d.clickRefrigerantItem(n); });
 
     addItem(nullptr, d.ReDoData, [&d] { d.redo(); });
-    addItem(nullptr, d.HelpMenu, [&d, &s] { d.help(s.help()); });
+    addHelpItem(d.HelpMenu, [&d, &s] { d.help(s.help()); });
 }
 
 QPushButton* DesignWindow::optionButton(screens::Button& control, Binder::Command command) {

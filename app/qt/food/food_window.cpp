@@ -36,7 +36,7 @@ FoodWindow::FoodWindow(Host& host) : FormWindow(host, host.screens().food().capt
     screens::FoodScreen& s = host.screens().food();
     addItem(nullptr, s.MenuSetData, [&s] { s.setData(); });
     addItem(nullptr, s.MenuClose, [&s] { s.close(); });
-    addItem(nullptr, s.MenuHelp, [&s, &host] { s.help(host.screens().help()); });
+    addHelpItem(s.MenuHelp, [&s, &host] { s.help(host.screens().help()); });
     setCloseCommand([&s] { s.close(); });
     tooltipTimer_.intervalMs = std::max(s.TooltipTimer.intervalMs, kTooltipIntervalMs);
     binder().onRefresh([this, &s] { tooltipTimer_.enabled = s.TooltipTimer.enabled; });

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -64,6 +65,7 @@ RunWindow::RunWindow(Host& host)
     // The window shows the display once a frame; the graph still takes every step.
     run_.displayEveryStep = false;
     buildMenus();
+    buildStatusBar();
 
     auto* left = new QVBoxLayout;
     left->addWidget(buildInputs());
@@ -108,7 +110,7 @@ void RunWindow::buildMenus() {
     addItem(file, r.LoadSaveMenu, [&r, &s] { r.CaptureRunSettings(s.setup()); });
     addItem(file, r.SaveReportMenu, [&r, &s] { r.saveProjectReport(s.report()); });
     addItem(file, r.SaveOutputMenu, [&r, &s] { r.saveProjectOutputData(s.outputData()); });
-    addItem(file, r.EndSessionMenu, [&r] { r.EndSession(); });
+    addItem(file, r.EndSessionMenu, [&r] { r.EndSession(); })->setShortcut(QKeySequence::Quit);
 
     QMenu* weather = addMenu(r.WeatherMenu);
     wizardMenus_[WizardTarget::WeatherMenu] = weather->menuAction();
@@ -120,7 +122,10 @@ void RunWindow::buildMenus() {
     wizardMenus_[WizardTarget::RefrigeratorMenu] =
         addItem(nullptr, r.RefrigeratorMenu, [&s] { s.design().open(); });
     wizardMenus_[WizardTarget::RunMenu] = addItem(nullptr, r.RunMenu, [&r] { r.startRun(); });
-    addItem(nullptr, r.BreakMenu, [&r] { r.pauseResume(); });
+    wizardMenus_[WizardTarget::RunMenu]->setShortcut(Qt::Key_F5);
+    addItem(nullptr, r.BreakMenu, [&r] {
+        r.pauseResume();
+    })->setShortcuts({QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Pause)});
     addItem(nullptr, r.EndMenu, [&r] { r.endRunFromMenu(); });
 
     QMenu* graph = addMenu(r.GraphToolMenu);
@@ -138,7 +143,7 @@ void RunWindow::buildMenus() {
     addItem(graph, savePictureMenu_, [this] { saveGraphPicture(this, host(), run_.Graph); });
 
     addItem(nullptr, r.WizardMenu, [&r] { r.showWizard(); });
-    addItem(nullptr, r.HelpMenu, [&r, &s] { r.help(s.help()); });
+    addHelpItem(r.HelpMenu, [&r, &s] { r.help(s.help()); });
 
     // The pace of the run: a setting of this window, not of the model.
     QMenu* pace = menuBar()->addMenu(tr("Pace"));
@@ -148,8 +153,20 @@ void RunWindow::buildMenus() {
         choice->setCheckable(true);
         choice->setChecked(i == kDefaultPace);
         paces->addAction(choice);
-        connect(choice, &QAction::triggered, this, [this, i] { loop_->setPace(i); });
+        connect(choice, &QAction::triggered, this, [this, i] {
+            loop_->setPace(i);
+            paceShown_->setText(tr("Pace: %1").arg(QString::fromUtf8(kPaces[i].caption)));
+        });
     }
+}
+
+void RunWindow::buildStatusBar() {
+    // What the run is doing or why it stopped, and the pace it runs at.
+    auto* state = new QLabel;
+    binder().label(state, run_.RunStateLine);
+    statusBar()->addWidget(state, 1);
+    paceShown_ = new QLabel(tr("Pace: %1").arg(QString::fromUtf8(kPaces[kDefaultPace].caption)));
+    statusBar()->addPermanentWidget(paceShown_);
 }
 
 QGroupBox* RunWindow::buildInputs() {

@@ -39,6 +39,7 @@ public:
 
 private:
     void buildMenus();
+    void buildStatusBar();
     QGroupBox* buildInputs();
     QGroupBox* buildTermination();
     QGroupBox* buildStatus();
@@ -72,6 +73,7 @@ private:
     RunGraphWidget* graph_ = nullptr;
     QGroupBox* wizardPanel_ = nullptr;
     WizardOverlay* overlay_ = nullptr;
+    QLabel* paceShown_ = nullptr;  // the pace in the status bar
     std::map<screens::WizardTarget, std::vector<QWidget*>> wizardAreas_;
     std::map<screens::WizardTarget, QAction*> wizardMenus_;
     // The graph's picture, kept by this window: there is one once the sweep has a trace.

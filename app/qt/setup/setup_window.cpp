@@ -77,7 +77,7 @@ SetupWindow::SetupWindow(Host& host)
     addItem(file, s.MenuSave, [&s] { s.showSaveFrame(); });
     addItem(file, s.MenuLoad, [&s] { s.showLoadFrame(); });
     addItem(file, s.MenuClose, [&s] { s.close(); });
-    addItem(nullptr, s.MenuHelp, [&s, &host] { s.help(host.screens().help()); });
+    addHelpItem(s.MenuHelp, [&s, &host] { s.help(host.screens().help()); });
     setCloseCommand([&s] { s.close(); });
 
     auto* frames = new QHBoxLayout;

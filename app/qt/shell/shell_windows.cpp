@@ -65,7 +65,7 @@ MoreAboutWindow::MoreAboutWindow(Host& host)
     : FormWindow(host, host.screens().moreAbout().caption) {
     screens::MoreAboutScreen& s = host.screens().moreAbout();
     addItem(nullptr, s.CloseMenu, [&s] { s.close(); });
-    addItem(nullptr, s.HelpMenu, [&s, &host] { s.help(host.screens().help()); });
+    addHelpItem(s.HelpMenu, [&s, &host] { s.help(host.screens().help()); });
     grid()->addWidget(readingParagraph(binder(), s.ReadMe, 520), 0, 0);
     grid()->addWidget(readingParagraph(binder(), s.SchematicNote, 520), 1, 0);
     setCloseCommand([&s] { s.close(); });

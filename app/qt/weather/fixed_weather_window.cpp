@@ -15,7 +15,7 @@ FixedWeatherWindow::FixedWeatherWindow(Host& host)
     screens::FixedWeatherScreen& s = host.screens().fixedWeather();
     addItem(nullptr, s.MenuSetData, [&s] { s.setData(); });
     addItem(nullptr, s.MenuClose, [&s] { s.close(); });
-    addItem(nullptr, s.MenuHelp, [&s, &host] { s.help(host.screens().help()); });
+    addHelpItem(s.MenuHelp, [&s, &host] { s.help(host.screens().help()); });
     setCloseCommand([&s] { s.close(); });
 
     int row = 0;

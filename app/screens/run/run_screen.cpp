@@ -1,6 +1,8 @@
 #include "app/screens/run/run_screen.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "app/screens/help/help_screen.h"
 #include "app/screens/output/output_data_screen.h"
@@ -331,6 +333,8 @@ void RunScreen::presentStart(const RunStart& start) {
         StatusTimer.enabled = false;
         // A new run runs: "Break" pauses it, whatever an earlier run ended on.
         BreakMenu.caption = "Break";
+        terminatedBy_.clear();
+        describeRunState();
     }
 }
 
@@ -344,16 +348,25 @@ void RunScreen::loopTick() {
     }
     showStep();
     plotStep();
+    if (!step.ending && !step.terminated)
+        return;
+    // The user reads the message beside the display it explains.
+    showDisplayNow();
     if (step.ending) {
-        // The user reads the message beside the display it explains.
-        showDisplayNow();
-        presentEnding(*step.ending, false);
-        // The end of the run clears the present time; the step's display shows it again.
-        showStep();
+        presentEnding(*step.ending);
+    } else {
+        // A run that reaches its end time or its food temperature ends there, its output data
+        // file closed, as "End" would end it.
+        terminatedBy_ = session_.statusMessage();
+        presentEnding(session_.end());
     }
+    // The end of the run clears the present time; the step's display shows it again.
+    showStep();
 }
 
 void RunScreen::pauseResume() {
+    if (!BreakMenu.enabled)
+        return;
     if (BreakMenu.caption == "Break") {
         BreakMenu.caption = "Continue";
         session_.pause();
@@ -363,21 +376,34 @@ void RunScreen::pauseResume() {
         session_.resume();
         LoopTimer.enabled = true;
     }
+    describeRunState();
 }
 
 void RunScreen::endRunFromMenu() {
+    if (!EndMenu.enabled)
+        return;
     // The last step is shown before the end of the run clears the present time.
     showDisplayNow();
-    presentEnding(session_.end(), true);
+    presentEnding(session_.end());
 }
 
-// The messages of an ended run and the menus and display of the time between runs.
-void RunScreen::presentEnding(const RunEnding& ending, bool fromMenu) {
-    if (fromMenu)
-        LoadSaveMenu.enabled = true;
+// The messages of an ended run and the menus and display of the time between runs. The messages
+// of a failure (the model, the output data file) carry the failure's icon, those of a safety
+// cut-out or an overload a warning's.
+void RunScreen::presentEnding(const RunEnding& ending) {
+    LoadSaveMenu.enabled = true;
     EndSessionMenu.enabled = true;
-    for (const std::string& message : endMessages(ending))
-        ctx_.messages.show(message);
+    describeRunState();
+    const bool failed =
+        ending.status == RunStatus::ModelFailed || ending.status == RunStatus::FileFailed;
+    for (const std::string& message : endMessages(ending)) {
+        if (message == ending.message)
+            ctx_.messages.warn(message, failed ? Severity::Failure : Severity::Warning);
+        else if (message == ending.closing.savingMessage || message == ending.closing.foodMessage)
+            ctx_.messages.warn(message, Severity::Failure);
+        else
+            ctx_.messages.show(message);
+    }
     WeatherMenu.enabled = true;
     SaveOutputMenu.enabled = true;
     LoopTimer.enabled = false;
@@ -498,6 +524,52 @@ void RunScreen::EndSession() {
     StatusTimer.enabled = false;
     ctx_.navigator.close(ScreenId::Run);
     sessionEnded = true;
+}
+
+}  // namespace tarrow::screens
+
+namespace tarrow::screens {
+
+namespace {
+
+// The model's clock as the run's display gives it: "day 1 10:00".
+std::string modelTime(const RunState& run) {
+    char text[48];
+    std::snprintf(text, sizeof text, "day %d %02d:%02d", static_cast<int>(run.ClockDay.number()),
+                  static_cast<int>(run.ClockHour.number()),
+                  static_cast<int>(run.ClockMin.number()));
+    return text;
+}
+
+}  // namespace
+
+void RunScreen::describeRunState() {
+    const std::string at = modelTime(ctx_.model.Run);
+    const std::string& message = session_.statusMessage();
+    switch (session_.status()) {
+        case RunStatus::NotStarted:
+            RunStateLine.caption = "No run yet";
+            break;
+        case RunStatus::Running:
+            RunStateLine.caption = "Running";
+            break;
+        case RunStatus::Paused:
+        case RunStatus::Terminated:
+            RunStateLine.caption = "Paused at " + at + ": Continue runs on, End ends the run";
+            break;
+        case RunStatus::Ended:
+            RunStateLine.caption = "Ended at " + at + ": " +
+                                   (terminatedBy_.empty() ? "ended by the user" : terminatedBy_);
+            break;
+        case RunStatus::CutOut:
+        case RunStatus::Overload:
+            RunStateLine.caption = "Ended at " + at + ": " + message;
+            break;
+        case RunStatus::ModelFailed:
+        case RunStatus::FileFailed:
+            RunStateLine.caption = "Failed at " + at + ": " + message;
+            break;
+    }
 }
 
 }  // namespace tarrow::screens

@@ -156,6 +156,8 @@ public:
     Button CloseOptionsCmd{.caption = "Close"};
     Label TerminationMessage;  // the termination chosen
     Label ThermostatStatus;    // thermostat and termination status
+    // What the run is doing, or when and why the last one stopped (the window's status bar).
+    Label RunStateLine{.caption = "No run yet"};
 
     // --- Start conditions ---
     Label TcAirOnValue{.caption = {},
@@ -232,7 +234,8 @@ private:
     void showStep();
     void plotStep();
     void presentStart(const RunStart& start);
-    void presentEnding(const RunEnding& ending, bool fromMenu);
+    void presentEnding(const RunEnding& ending);
+    void describeRunState();
     void showThermostatStatus(bool forStatusTick);
     void showWeatherMenus();
     void prepareStartConditions();
@@ -242,6 +245,9 @@ private:
     ScreenContext ctx_;
     bool stepNotShown_ = false;
     int axisMessageTicks_ = 0;
+    // What ended the last run by itself at its termination ("Run-time terminated on ..."); empty
+    // when the user ended it.
+    std::string terminatedBy_;
     RunSession session_;
 };
 
