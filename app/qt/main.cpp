@@ -1,5 +1,6 @@
 // tarrow: the desktop program. `tarrow [FOLDER]` works in FOLDER (made when missing), or in the
-// current folder; `tarrow --documents` in "Tarrow" in the user's documents folder. Every file the
+// current folder; `tarrow --documents` in "Tarrow" in the user's documents folder; a set-up file
+// named as well (`tarrow default.txt`) opens at the start of the session. Every file the
 // program writes goes there, and the session holds the folder's lock while it runs.
 #include <QApplication>
 #include <QMessageBox>
@@ -8,8 +9,10 @@
 #include "app/qt/core/application.h"
 #include "app/qt/core/host.h"
 #include "app/qt/core/qt_messages.h"
-#include "app/qt/core/window_placement.h"
+#include "app/qt/core/session_memory.h"
 #include "app/qt/core/working_folder.h"
+#include "app/qt/run/run_window.h"
+#include "app/qt/run/setup_files.h"
 #include "app/qt/windows.h"
 #include "model/files/folder_lock.h"
 
@@ -19,8 +22,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("tarrow"));
     tarrow::qt::setUpApplication();
 
-    std::string error;
-    if (!tarrow::qt::enterWorkingFolder(argc, argv, error)) {
+    const tarrow::qt::StartArguments arguments = tarrow::qt::readStartArguments(argc, argv);
+    std::string error = arguments.error;
+    if (!error.empty() || !tarrow::qt::enterWorkingFolder(arguments.folder, error)) {
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
                               QString::fromStdString(error));
         return 1;
@@ -37,9 +41,16 @@ int main(int argc, char** argv) {
 
     tarrow::qt::QtMessages messages;
     tarrow::qt::Host host(messages, tarrow::qt::makeWindow);
-    tarrow::qt::WindowMemory windowPlaces;
-    host.setWindowMemory(&windowPlaces);
+    tarrow::qt::SessionMemory memory;
+    host.setMemory(&memory);
     host.onAllClosed = [] { QCoreApplication::exit(0); };
     host.dispatch([&host] { host.screens().start().load(); });
+    if (arguments.setup) {
+        // A set-up named on the command line: the session starts with it open.
+        host.dispatch([&host] { host.screens().start().startSession(host.screens().run()); });
+        if (auto* run =
+                dynamic_cast<tarrow::qt::RunWindow*>(host.window(tarrow::screens::ScreenId::Run)))
+            run->setupFiles().open(QString::fromStdString(arguments.setup->string()));
+    }
     return QApplication::exec();
 }

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QTest>
+#include <QUrl>
 #include <limits>
 
 #include "app/qt/core/host.h"
@@ -143,6 +145,31 @@ TEST_F(RunWindowSession, TheKeyboardRunsPausesAndOpensHelp) {
     QApplication::setActiveWindow(help);
     QTest::keyClick(help, Qt::Key_Escape);
     EXPECT_EQ(host.window(screens::ScreenId::Help), nullptr);
+}
+
+// A set-up file dropped on the run window opens as "Open set-up..." opens it; one that cannot
+// be read says so and changes nothing.
+TEST_F(RunWindowSession, ASetUpDroppedOnTheWindowOpens) {
+    host.dispatch([this] {
+        host.screens().start().load();
+        host.screens().start().startSession(host.screens().run());
+    });
+    RunWindow* window = runWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->acceptDrops());
+    const auto drop = [window](const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        return window->openDropped(data);
+    };
+    EXPECT_TRUE(drop(QString::fromStdString(test::example("r717_variable_speed.txt"))));
+    EXPECT_TRUE(run().RunMenu.enabled) << messages.joined();
+    EXPECT_EQ(window->statusBar()->currentMessage().left(13), "Set-up opened");
+
+    const std::string loaded = run().LoadMassTxt.text;
+    EXPECT_FALSE(drop(QStringLiteral("/no/such/set-up.txt")));
+    EXPECT_NE(messages.last().find("/no/such/set-up.txt"), std::string::npos) << messages.last();
+    EXPECT_EQ(run().LoadMassTxt.text, loaded);
 }
 
 // While a command waits on a message box (a nested event loop), the frames that fall due run

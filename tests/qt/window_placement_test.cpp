@@ -1,5 +1,5 @@
 // Windows open on the screen and come back where the user left them, even when the screen has
-// since become smaller.
+// since become smaller; the set-up files opened lately are kept for the next session.
 #include "app/qt/core/window_placement.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "app/qt/core/session_memory.h"
 #include "tests/scratch_folder.h"
 
 namespace tarrow::qt {
@@ -76,17 +77,31 @@ TEST(WindowPlacement, RemembersSizeAndPlaceAndBringsThemBackOnScreen) {
         SCOPED_TRACE(c.what);
         QWidget left;
         left.setGeometry(c.left);
-        WindowMemory(ini).remember(left, "window");
+        SessionMemory(ini).remember(left, "window");
 
         QWidget reopened;
-        ASSERT_TRUE(WindowMemory(ini).restore(reopened, "window"));
+        ASSERT_TRUE(SessionMemory(ini).restore(reopened, "window"));
         EXPECT_TRUE(onScreen(reopened));
         if (c.keptExactly) {
             EXPECT_EQ(reopened.geometry(), c.left);
         }
     }
     QWidget never;
-    EXPECT_FALSE(WindowMemory(ini).restore(never, "another window"));
+    EXPECT_FALSE(SessionMemory(ini).restore(never, "another window"));
+}
+
+TEST(SessionMemoryTest, KeepsTheLatestSetUpFilesFirstAndEachOnce) {
+    test::ScratchFolder folder;
+    const QString ini = QString::fromStdString((folder.path() / "recent.ini").string());
+    for (int i = 1; i <= SessionMemory::kRecentSetups + 2; ++i)
+        SessionMemory(ini).addRecentSetup(QStringLiteral("/data/set-up %1.txt").arg(i));
+    SessionMemory(ini).addRecentSetup(QStringLiteral("/data/other/../set-up 5.txt"));
+    const QStringList recent = SessionMemory(ini).recentSetups();
+    ASSERT_EQ(recent.size(), SessionMemory::kRecentSetups);
+    EXPECT_EQ(recent[0], "/data/set-up 5.txt");
+    EXPECT_EQ(recent[1], "/data/set-up 10.txt");
+    EXPECT_EQ(recent.count("/data/set-up 5.txt"), 1);
+    EXPECT_FALSE(recent.contains("/data/set-up 2.txt")) << "the oldest went";
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "app/screens/recording_messages.h"
 #include "app/screens/run/run_screen.h"
 #include "app/screens/setup/setup_loader.h"
+#include "app/screens/setup/setup_screen.h"
+#include "model/properties/refrigerant_id.h"
+#include "model/setup/setup_file.h"
 #include "tests/example_setups.h"
 #include "tests/file_size_limit.h"
 #include "tests/screens/working_folder.h"
@@ -109,6 +112,49 @@ TEST_F(RunScreenSession, LoadRunPauseContinueAndEnd) {
     EXPECT_FALSE(screen.LoopTimer.enabled);
     screen.loopTick();
     EXPECT_EQ(model.Run.ElapsedSec.number(), 1);
+}
+
+// "Open set-up..." takes a file from any folder; "Save set-up as..." writes one anywhere, lists
+// it only when it is a titled file of the working folder, and writes back what it opened; both
+// wait for the end of a run.
+TEST_F(RunScreenSession, OpensAndSavesSetUpFilesOfAnyFolder) {
+    SetupScreen setup{context};
+    ASSERT_TRUE(screen.openSetup(example("fixed_r134a_staged.txt"))) << messages.joined();
+    EXPECT_TRUE(screen.RunMenu.enabled) << "its run settings taken at once";
+    EXPECT_EQ(model.Design.RefrigerantId.number(), static_cast<double>(RefrigerantId::R134a));
+
+    std::filesystem::create_directory("elsewhere");
+    ASSERT_TRUE(screen.saveSetupAs(setup, "elsewhere/kept.txt")) << messages.joined();
+    ASSERT_TRUE(screen.saveSetupAs(setup, "titled.txt"));
+    ASSERT_TRUE(screen.saveSetupAs(setup, "titled.txt"));  // listed once
+    EXPECT_EQ(readSetupTitles(std::string(kSetupTitleListFile)),
+              std::vector<std::string>{"titled"});
+
+    // What was saved opens to the same set-up.
+    ModelState opened = freshSession();
+    Navigator openedNav;
+    const ScreenContext other{opened, messages, openedNav};
+    openedNav.openTopLevel(ScreenId::Run);
+    RunScreen reopened{other};
+    reopened.open();
+    SetupScreen otherSetup{other};
+    ASSERT_TRUE(reopened.openSetup("elsewhere/kept.txt")) << messages.joined();
+    ASSERT_TRUE(reopened.saveSetupAs(otherSetup, "again.txt"));
+    EXPECT_EQ(readFile("again.txt"), readFile("elsewhere/kept.txt"));
+
+    const std::size_t before = messages.shown.size();
+    EXPECT_FALSE(screen.openSetup("no such file.txt"));
+    ASSERT_EQ(messages.shown.size(), before + 1);
+    EXPECT_NE(messages.last().find("no such file.txt"), std::string::npos) << messages.last();
+
+    screen.EndDayTxt.text = "0";
+    screen.startRun();
+    ASSERT_TRUE(screen.LoopTimer.enabled) << messages.joined();
+    EXPECT_FALSE(screen.openSetup(example("default.txt")));
+    EXPECT_EQ(messages.last(), "A set-up can be opened only between runs: end the run first");
+    EXPECT_FALSE(screen.saveSetupAs(setup, "during.txt"));
+    EXPECT_FALSE(std::filesystem::exists("during.txt"));
+    screen.endRunFromMenu();
 }
 
 TEST_F(RunScreenSession, AProductWithoutItsFoodLibraryDoesNotStart) {
@@ -217,8 +263,8 @@ TEST_F(RunScreenSession, TellsAFailedRunFromAResult) {
     // The failure is told as one, and the window's status line keeps it.
     ASSERT_FALSE(messages.failures.empty());
     EXPECT_EQ(messages.failures.back(), screen.runFailure()->message);
-    EXPECT_EQ(screen.RunStateLine.caption.rfind("Failed at day 0 08:00: Cold store model failed", 0),
-              0u)
+    EXPECT_EQ(
+        screen.RunStateLine.caption.rfind("Failed at day 0 08:00: Cold store model failed", 0), 0u)
         << screen.RunStateLine.caption;
 
     model.Store.StoreHeatCap = heatCapacity;

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "app/qt/core/form_window.h"
+#include "app/qt/core/session_memory.h"
 #include "app/qt/core/window_placement.h"
 
 namespace tarrow::qt {

@@ -14,7 +14,7 @@
 namespace tarrow::qt {
 
 class FormWindow;
-class WindowMemory;
+class SessionMemory;
 
 // The desktop program's session: the model state, the navigator, every screen, and one window
 // for each screen the navigator shows. Every command and timer tick runs through dispatch();
@@ -43,9 +43,10 @@ public:
     // The window of a screen, while it has one.
     FormWindow* window(screens::ScreenId screen) const { return windows_[index(screen)].get(); }
 
-    // Where windows' sizes and places are kept between sessions; none (the default) opens every
-    // window at its size hint over its opener.
-    void setWindowMemory(WindowMemory* memory) { memory_ = memory; }
+    // What the program remembers between sessions (windows' sizes and places, recent set-ups);
+    // none (the default) opens every window at its size hint over its opener and keeps nothing.
+    void setMemory(SessionMemory* memory) { memory_ = memory; }
+    SessionMemory* memory() const { return memory_; }
 
     // Called once no screen is open any more (the program's end).
     std::function<void()> onAllClosed;
@@ -66,7 +67,7 @@ private:
     WindowFactory makeWindow_;
     std::array<std::unique_ptr<FormWindow>, static_cast<std::size_t>(screens::ScreenId::Count)>
         windows_;
-    WindowMemory* memory_ = nullptr;
+    SessionMemory* memory_ = nullptr;
     bool busy_ = false;
     bool ended_ = false;
 };

@@ -2,15 +2,11 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 #include <algorithm>
 
 namespace tarrow::qt {
 namespace {
-
-// The settings group of every window's geometry.
-const QString kGroup = QStringLiteral("windows/");
 
 // The position (of the frame's top left, as QWidget::move takes it for a window) that puts a
 // framed window with contents of this size wholly inside `area`, as near `wanted` as it can.
@@ -49,28 +45,6 @@ void keepOnScreen(QWidget& window) {
     const QSize size = window.size().boundedTo(largestContentSize(window));
     window.resize(size);
     window.move(clampedCorner(window.pos(), size, usableArea(window)));
-}
-
-WindowMemory::WindowMemory() : settings_(std::make_unique<QSettings>()) {}
-
-WindowMemory::WindowMemory(const QString& iniFile)
-    : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
-
-WindowMemory::~WindowMemory() = default;
-
-bool WindowMemory::restore(QWidget& window, const QString& name) const {
-    const QRect place = settings_->value(kGroup + name).toRect();
-    if (!place.isValid())
-        return false;
-    window.resize(place.size().expandedTo(window.minimumSizeHint()));
-    window.move(place.topLeft());
-    keepOnScreen(window);
-    return true;
-}
-
-void WindowMemory::remember(const QWidget& window, const QString& name) {
-    settings_->setValue(kGroup + name, window.geometry());
-    settings_->sync();
 }
 
 }  // namespace tarrow::qt

@@ -2,10 +2,6 @@
 
 #include <QRect>
 #include <QSize>
-#include <QString>
-#include <memory>
-
-class QSettings;
 class QWidget;
 
 namespace tarrow::qt {
@@ -26,26 +22,5 @@ void placeOnScreen(QWidget& window, const QWidget* opener);
 
 // Moves and shrinks a window's geometry until it lies wholly on its screen.
 void keepOnScreen(QWidget& window);
-
-// The sizes and places of the windows between sessions, kept in the user's settings under a
-// name per window. A remembered place that no longer fits a screen (a smaller or missing
-// monitor) is brought back onto the screen.
-class WindowMemory {
-public:
-    // The program's own settings (QSettings for the organisation and application).
-    WindowMemory();
-    // Settings in an INI file (tests).
-    explicit WindowMemory(const QString& iniFile);
-    ~WindowMemory();
-    WindowMemory(const WindowMemory&) = delete;
-    WindowMemory& operator=(const WindowMemory&) = delete;
-
-    // Gives the window its remembered size and place; false when there is none.
-    bool restore(QWidget& window, const QString& name) const;
-    void remember(const QWidget& window, const QString& name);
-
-private:
-    std::unique_ptr<QSettings> settings_;
-};
 
 }  // namespace tarrow::qt

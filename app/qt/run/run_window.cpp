@@ -1,6 +1,8 @@
 #include "app/qt/run/run_window.h"
 
 #include <QActionGroup>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,8 +10,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -19,6 +23,7 @@
 #include "app/qt/run/graph_picture.h"
 #include "app/qt/run/run_graph_widget.h"
 #include "app/qt/run/run_loop.h"
+#include "app/qt/run/setup_files.h"
 #include "app/qt/run/wizard_overlay.h"
 #include "app/qt/windows.h"
 #include "app/screens/run/run_screen.h"
@@ -94,7 +99,33 @@ RunWindow::RunWindow(Host& host)
     binder().onRefresh([this] { overlay_->follow(); });
 
     setCloseCommand([this] { run_.closeBox(); });
+    setAcceptDrops(true);
     settleSize();
+}
+
+namespace {
+
+// The one local file that dragged data names, or empty.
+QString droppedFile(const QMimeData& data) {
+    const QList<QUrl> urls = data.urls();
+    return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
+}
+
+}  // namespace
+
+void RunWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(*event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void RunWindow::dropEvent(QDropEvent* event) {
+    if (openDropped(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+bool RunWindow::openDropped(const QMimeData& data) {
+    const QString file = droppedFile(data);
+    return !file.isEmpty() && setupFiles_->open(file);
 }
 
 RunWindow::~RunWindow() {
@@ -111,6 +142,7 @@ void RunWindow::buildMenus() {
     addItem(file, r.SaveReportMenu, [&r, &s] { r.saveProjectReport(s.report()); });
     addItem(file, r.SaveOutputMenu, [&r, &s] { r.saveProjectOutputData(s.outputData()); });
     addItem(file, r.EndSessionMenu, [&r] { r.EndSession(); })->setShortcut(QKeySequence::Quit);
+    setupFiles_ = new SetupFiles(*this, host(), file);
 
     QMenu* weather = addMenu(r.WeatherMenu);
     wizardMenus_[WizardTarget::WeatherMenu] = weather->menuAction();

@@ -9,7 +9,10 @@
 #include "app/qt/core/form_window.h"
 #include "app/screens/run/run_wizard.h"
 
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
+class QMimeData;
 class QGridLayout;
 class QGroupBox;
 class QVBoxLayout;
@@ -20,6 +23,8 @@ class RunScreen;
 
 namespace tarrow::qt {
 
+class SetupFiles;
+
 class RunGraphWidget;
 class RunLoop;
 class WizardOverlay;
@@ -28,14 +33,23 @@ class WizardOverlay;
 // termination choice, the model status, the live display in its groups, the graph with its
 // colour squares, the interactive speed buttons, the wizard, and the menus. A "Pace" menu sets
 // how fast the run loop steps the model; the "Graph tool" menu also saves the graph as a
-// picture.
+// picture; the "File" menu opens and saves set-up files anywhere.
 class RunWindow : public FormWindow {
 public:
     explicit RunWindow(Host& host);
     ~RunWindow() override;
 
     RunLoop& runLoop() { return *loop_; }
+    SetupFiles& setupFiles() { return *setupFiles_; }
     RunGraphWidget& graph() { return *graph_; }
+    // A set-up file dropped on the window opens as "Open set-up..." opens it; false when the
+    // data name no one local file or it could not be opened.
+    bool openDropped(const QMimeData& data);
+
+protected:
+    // A set-up file dropped on the window opens.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildMenus();
@@ -74,6 +88,7 @@ private:
     QGroupBox* wizardPanel_ = nullptr;
     WizardOverlay* overlay_ = nullptr;
     QLabel* paceShown_ = nullptr;  // the pace in the status bar
+    SetupFiles* setupFiles_ = nullptr;
     std::map<screens::WizardTarget, std::vector<QWidget*>> wizardAreas_;
     std::map<screens::WizardTarget, QAction*> wizardMenus_;
     // The graph's picture, kept by this window: there is one once the sweep has a trace.

@@ -8,6 +8,7 @@
 #include "app/screens/output/output_data_screen.h"
 #include "app/screens/output/output_file_list.h"
 #include "app/screens/report/report_screen.h"
+#include "app/screens/setup/setup_loader.h"
 #include "app/screens/setup/setup_screen.h"
 #include "model/files/written_file.h"
 #include "model/properties/moist_air.h"
@@ -483,6 +484,26 @@ void RunScreen::lowerCompressor() {
 void RunScreen::CaptureRunSettings(SetupScreen& setupScreen) {
     storeRunInputs(runInputs(), ctx_.model.Settings);
     setupScreen.open(ScreenId::Run);
+}
+
+bool RunScreen::openSetup(const std::string& path) {
+    if (!setupFilesAvailable()) {
+        ctx_.messages.show("A set-up can be opened only between runs: end the run first");
+        return false;
+    }
+    if (!loadSetupFile(ctx_, path))
+        return false;
+    statusTick();
+    return true;
+}
+
+bool RunScreen::saveSetupAs(SetupScreen& setupScreen, const std::string& path) {
+    if (!setupFilesAvailable()) {
+        ctx_.messages.show("A set-up can be saved only between runs: end the run first");
+        return false;
+    }
+    storeRunInputs(runInputs(), ctx_.model.Settings);
+    return setupScreen.saveAs(path);
 }
 
 }  // namespace tarrow::screens

@@ -69,6 +69,16 @@ public:
     // set-up file screen opens and this screen waits disabled until it closes.
     void CaptureRunSettings(SetupScreen& setupScreen);
 
+    // Whether set-up files can be opened and saved now: between runs, as the set-up screen can.
+    bool setupFilesAvailable() const { return FileMenu.enabled && LoadSaveMenu.enabled; }
+    // "Open set-up...", a set-up named on the command line or dropped on the window: the file at
+    // `path`, in any folder, loaded as "LOAD DATA" loads a listed one, and its run settings
+    // shown at once. Returns whether it was loaded; a message says why not.
+    bool openSetup(const std::string& path);
+    // "Save set-up as...": the run settings of this screen into RunSettings, then the whole
+    // set-up saved to `path`. Returns whether it was saved; a message says why not.
+    bool saveSetupAs(SetupScreen& setupScreen, const std::string& path);
+
     // The output data file that "Save project output data" opens and the run writes.
     OutputDataFile& outputFile() { return session_.outputFile(); }
 

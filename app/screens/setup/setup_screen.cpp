@@ -1,7 +1,10 @@
 #include "app/screens/setup/setup_screen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "app/screens/help/help_screen.h"
 #include "app/screens/output/working_file_name.h"
@@ -512,14 +515,20 @@ void SetupScreen::closeLoadFrame() {
     LoadFrame.visible = false;
 }
 
-bool SetupScreen::saveData() {
-    ModelState& model = context_.model;
-    Messages& messages = context_.messages;
+bool SetupScreen::holdsWholeSetup() const {
+    const ModelState& model = context_.model;
     if (model.Design.DesignDone.number() == 0 || model.Food.FoodDataSet.number() == 0 ||
         model.Store.ColdStoreSet.number() == 0 || model.Weather.WeatherMode.number() == 0) {
-        messages.show(kInsufficientData);
+        context_.messages.show(kInsufficientData);
         return false;
     }
+    return true;
+}
+
+bool SetupScreen::saveData() {
+    Messages& messages = context_.messages;
+    if (!holdsWholeSetup())
+        return false;
     const std::string title = FileTitle.text;
     if (title.empty()) {
         messages.show(kFileNameMissing);
@@ -536,24 +545,46 @@ bool SetupScreen::saveData() {
     }
 
     writeBackEditedFields();
+    return writeSetup(setupFileName(title), title, CommentTxt.text);
+}
 
+bool SetupScreen::saveAs(const std::string& path) {
+    if (!holdsWholeSetup())
+        return false;
+    const std::filesystem::path file(path);
+    std::error_code failure;
+    const bool inWorkingFolder = std::filesystem::equivalent(
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path("."),
+        std::filesystem::current_path(failure), failure);
+    const std::string title = file.stem().string();
+    const bool listable =
+        inWorkingFolder && file.extension() == ".txt" && isPlainSetupTitle(title) &&
+        std::ranges::count(readSetupTitles(std::string(kSetupTitleListFile)), title) == 0;
+    return writeSetup(path, listable ? title : std::string(), {});
+}
+
+bool SetupScreen::writeSetup(const std::string& fileName, const std::string& title,
+                             std::string_view comment) {
+    ModelState& model = context_.model;
+    Messages& messages = context_.messages;
     const SetupLineTexts values = collectSetupValues(model);
     if (const auto line = firstUnsavableLine(values)) {
         messages.show("The set-up file cannot keep a comma or a line break: remove it from " +
                       fieldName(*line) + ": Check data");
         return false;
     }
-    const std::string fileName = setupFileName(title);
-    const WriteResult written = writeSetupFile(fileName, values, CommentTxt.text);
+    const WriteResult written = writeSetupFile(fileName, values, comment);
     if (!written) {
         messages.show("Set-up file \"" + fileName + "\" could not be written: " + written.failure +
                       ": Check data");
         return false;
     }
-    const WriteResult listed = appendSetupTitle(std::string(kSetupTitleListFile), title);
-    if (!listed)
-        messages.show("\"" + std::string(kSetupTitleListFile) + "\" could not be written: " +
-                      listed.failure + ": the set-up is saved but not listed");
+    if (!title.empty()) {
+        const WriteResult listed = appendSetupTitle(std::string(kSetupTitleListFile), title);
+        if (!listed)
+            messages.show("\"" + std::string(kSetupTitleListFile) + "\" could not be written: " +
+                          listed.failure + ": the set-up is saved but not listed");
+    }
 
     model.Weather.WeatherLoaded = 0;
     model.Food.FoodLoaded = 0;

@@ -39,6 +39,11 @@ public:
     // "SAVE DATA": checks, writes the edited fields back, writes the file, lists the title.
     // Returns whether the file was saved.
     bool saveData();
+    // "Save set-up as...": the set-up as the records hold it, saved without a comment to the
+    // file at `path` (any folder: the user chose it). A file saved into the working folder as
+    // TITLE.txt, TITLE a plain title not yet listed, is listed as "SAVE DATA" lists it.
+    // Returns whether the file was saved.
+    bool saveAs(const std::string& path);
 
     // A title chosen from the list.
     void chooseFile(const std::string& title);
@@ -107,6 +112,13 @@ public:
     Label AirVelSourceLab;                   // line 158
 
 private:
+    // Whether every screen has its data, so that a set-up can be saved; says so when not.
+    bool holdsWholeSetup() const;
+    // Writes the records' set-up to `fileName` with `comment`, lists `title` unless it is
+    // empty, and takes the loaded-from-file flags down; a message says what failed.
+    bool writeSetup(const std::string& fileName, const std::string& title,
+                    std::string_view comment);
+
     void showCodedValues();
     void showGroups();
     void show(std::size_t line, bool visible);
