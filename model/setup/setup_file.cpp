@@ -246,6 +246,10 @@ std::string setupFileText(const SetupLineTexts& values, std::string_view comment
     return text;
 }
 
+std::string setupSnapshot(const ModelState& state) {
+    return setupFileText(collectSetupValues(state), {});
+}
+
 WriteResult writeSetupFile(const std::string& path, const SetupLineTexts& values,
                            std::string_view comment) {
     return replaceFileText(path, setupFileText(values, comment));

@@ -39,6 +39,10 @@ std::optional<std::size_t> firstUnsavableLine(const SetupLineTexts& values);
 // breaks written as CR LF, followed by CR LF.
 std::string setupFileText(const SetupLineTexts& values, std::string_view comment);
 
+// The set-up that the model state holds, as a file would keep it (without a comment): two
+// snapshots are equal when saving either would write the same values.
+std::string setupSnapshot(const ModelState& state);
+
 // Creates or overwrites the file, whole: a file that cannot be written keeps its old text, and
 // the result says why.
 WriteResult writeSetupFile(const std::string& path, const SetupLineTexts& values,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "model/properties/refrigerant_coefficients.h"
 #include "model/state/cold_store_data.h"
 #include "model/state/design_data.h"
@@ -21,6 +23,10 @@ struct ModelState {
 
     // The coefficient row of the selected refrigerant, made active by selectRefrigerant().
     const RefrigerantCoeffs* ActiveRefrigerant = nullptr;
+
+    // The set-up as it was last loaded from or saved to a file (setupSnapshot), so that the
+    // end of a session can tell whether changes would be lost; empty before either.
+    std::string SavedSetup;
 };
 
 // The model state of a fresh session, as the start screen leaves it: no catalogue in use,

@@ -157,6 +157,49 @@ TEST_F(RunScreenSession, OpensAndSavesSetUpFilesOfAnyFolder) {
     screen.endRunFromMenu();
 }
 
+// Ending the session asks only when something would be lost: a run going, or a set-up changed
+// since it was loaded or saved.
+TEST_F(RunScreenSession, EndingTheSessionAsksOnlyWhenSomethingWouldBeLost) {
+    ASSERT_TRUE(screen.openSetup(example("default.txt")));
+    EXPECT_FALSE(screen.setupUnsaved());
+    screen.startRun();  // a run of the set-up as loaded changes nothing to save
+    screen.loopTick();
+    screen.endRunFromMenu();
+    EXPECT_FALSE(screen.setupUnsaved());
+
+    screen.statusTick();
+    screen.EndDayTxt.text = "0";
+    screen.EndHourTxt.text = "8";
+    screen.EndMinTxt.text = "1";
+    screen.startRun();
+    ASSERT_TRUE(screen.LoopTimer.enabled) << messages.joined();
+
+    const std::size_t before = messages.shown.size();
+    messages.answers = {Answer::No};
+    screen.closeBox();  // during the run: asked, and the run goes on
+    EXPECT_EQ(messages.shown.size(), before + 1);
+    EXPECT_EQ(messages.last(), "A run is going. End the run and the session?");
+    EXPECT_TRUE(screen.LoopTimer.enabled);
+    EXPECT_FALSE(screen.sessionEnded);
+
+    runWhileStepping();
+    EXPECT_TRUE(screen.setupUnsaved()) << "the end time typed for the run is not in a file";
+    messages.answers = {Answer::No};
+    screen.endSessionAsking();
+    EXPECT_EQ(messages.last(),
+              "The set-up has changes that are not saved to a file. End the session and lose "
+              "them?");
+    EXPECT_FALSE(screen.sessionEnded);
+
+    SetupScreen setup{context};
+    ASSERT_TRUE(screen.saveSetupAs(setup, "kept.txt"));
+    EXPECT_FALSE(screen.setupUnsaved());
+    const std::size_t saved = messages.shown.size();
+    screen.closeBox();  // nothing to lose: no question
+    EXPECT_EQ(messages.shown.size(), saved) << messages.last();
+    EXPECT_TRUE(screen.sessionEnded);
+}
+
 TEST_F(RunScreenSession, AProductWithoutItsFoodLibraryDoesNotStart) {
     ModelState session = freshSession();
     Navigator navigator;

@@ -141,7 +141,9 @@ void RunWindow::buildMenus() {
     addItem(file, r.LoadSaveMenu, [&r, &s] { r.CaptureRunSettings(s.setup()); });
     addItem(file, r.SaveReportMenu, [&r, &s] { r.saveProjectReport(s.report()); });
     addItem(file, r.SaveOutputMenu, [&r, &s] { r.saveProjectOutputData(s.outputData()); });
-    addItem(file, r.EndSessionMenu, [&r] { r.EndSession(); })->setShortcut(QKeySequence::Quit);
+    addItem(file, r.EndSessionMenu, [&r] {
+        r.endSessionAsking();
+    })->setShortcut(QKeySequence::Quit);
     setupFiles_ = new SetupFiles(*this, host(), file);
 
     QMenu* weather = addMenu(r.WeatherMenu);

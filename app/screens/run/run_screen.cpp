@@ -16,6 +16,7 @@
 #include "model/run/run_end.h"
 #include "model/run/run_start.h"
 #include "model/run/run_step.h"
+#include "model/setup/setup_file.h"
 #include "model/state/number_text.h"
 
 namespace tarrow::screens {
@@ -528,9 +529,33 @@ void RunScreen::saveProjectReport(ReportScreen& screen) {
         screen.open(ScreenId::Run);
 }
 
+bool RunScreen::setupUnsaved() const {
+    const ModelState& m = ctx_.model;
+    const bool holdsData = m.Weather.WeatherMode.number() != 0 ||
+                           m.Store.ColdStoreSet.number() != 0 || m.Food.FoodDataSet.number() != 0 ||
+                           m.Design.DesignDone.number() != 0;
+    return holdsData && setupSnapshot(m) != m.SavedSetup;
+}
+
+void RunScreen::endSessionAsking() {
+    if (!FileMenu.enabled || !EndSessionMenu.enabled)
+        return;
+    if (setupUnsaved() &&
+        ctx_.messages.ask("The set-up has changes that are not saved to a file. End the session "
+                          "and lose them?",
+                          Buttons::YesNo) != Answer::Yes)
+        return;
+    EndSession();
+}
+
 void RunScreen::closeBox() {
-    if (FileMenu.enabled && EndSessionMenu.enabled)
-        EndSession();
+    if (session_.isOpen()) {
+        if (ctx_.messages.ask("A run is going. End the run and the session?", Buttons::YesNo) !=
+            Answer::Yes)
+            return;
+        endRunFromMenu();
+    }
+    endSessionAsking();
 }
 
 void RunScreen::EndSession() {

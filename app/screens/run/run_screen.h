@@ -116,9 +116,14 @@ public:
     // "End session": the output data file closed, the timers stopped, the program ends.
     void EndSession();
     bool sessionEnded = false;
-    // The window's close box: ends the session only where the menu "End session" could be
-    // chosen, never during a run.
+    // The menu "End session" as the user chooses it: asks first when the set-up was changed
+    // since it was last loaded or saved, and ends the session on Yes.
+    void endSessionAsking();
+    // The window's close box: during a run, asks whether to end the run and the session;
+    // otherwise as "End session" chosen from the menu.
     void closeBox();
+    // Whether the set-up the screens hold has changes not loaded from or saved to a file.
+    bool setupUnsaved() const;
 
     // Whether each step updates the display and the graph (a benchmark of the model alone runs
     // without).

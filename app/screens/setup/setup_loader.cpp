@@ -67,6 +67,7 @@ bool loadReadSetup(ScreenContext context, const SetupReadResult& read, std::stri
     // chosen, taken from a set-up file, so that the design screen recomputes them.
     context.model.Design.DataSource = 3;
     recomputeLoadedSetup(context, ScreenId::Run);
+    context.model.SavedSetup = setupSnapshot(context.model);
     return true;
 }
 

@@ -586,6 +586,7 @@ bool SetupScreen::writeSetup(const std::string& fileName, const std::string& tit
                           listed.failure + ": the set-up is saved but not listed");
     }
 
+    model.SavedSetup = setupSnapshot(model);
     model.Weather.WeatherLoaded = 0;
     model.Food.FoodLoaded = 0;
     model.Settings.RunSettingsLoaded = 0;
@@ -624,6 +625,7 @@ bool SetupScreen::loadData() {
 
     refreshFields();
     recomputeLoadedSetup(context_, ScreenId::Setup);
+    context_.model.SavedSetup = setupSnapshot(context_.model);
     // What the screens recomputed (the design point's inputs among it) shows at once.
     refreshFields();
     return true;
