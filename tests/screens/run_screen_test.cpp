@@ -167,7 +167,15 @@ TEST_F(RunScreenTest, StartRunRefusesMissingOrUnusableInputsBeforeChangingAnythi
         {&RunScreen::DoorOpenTimeTxt, "", missing},
         {&RunScreen::LoadTimeTxt, "0", "Time to load must be greater than 0 min: Check data"},
         {&RunScreen::StartHourTxt, "25",
-         "Start time must lie within the weather day (00:00 to 24:00): Check data"},
+         "Start time (hour) must be a number from 0 to 24: Check data"},
+        // What is not a number, or not one the field can take, is named with its range.
+        {&RunScreen::EndHourTxt, "x", "End time (hour) must be a number from 0 to 23: Check data"},
+        {&RunScreen::EndMinTxt, "5 min",
+         "End time (min) must be a number from 0 to 59: Check data"},
+        {&RunScreen::RHstoreStartTxt, "150",
+         "Store start-up %RH must be a number from 0 to 100: Check data"},
+        {&RunScreen::RecIntervalTxt, "1O",
+         "Data recording interval (s) must be a number: Check data"},
     };
     for (const Case& c : cases) {
         typeRunInputs();

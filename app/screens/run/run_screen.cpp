@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "app/screens/help/help_screen.h"
+#include "app/screens/number_fields.h"
 #include "app/screens/output/output_data_screen.h"
 #include "app/screens/output/output_file_list.h"
 #include "app/screens/report/report_screen.h"
@@ -277,6 +279,29 @@ RunInputs RunScreen::runInputs() const {
 
 void RunScreen::startRun() {
     Wizard.hide();
+    // What the user typed is checked before anything changes: a field that holds no number, or
+    // one out of its range, is named with its range.
+    constexpr double kDays = 365;
+    constexpr double kAnyNumber = std::numeric_limits<double>::infinity();
+    const NumberField fields[] = {
+        {&StartHourTxt, "Start time (hour)", 0, 24},
+        {&StartMinTxt, "Start time (min)", 0, 59},
+        {&EndDayTxt, "End time (day)", 0, kDays},
+        {&EndHourTxt, "End time (hour)", 0, 23},
+        {&EndMinTxt, "End time (min)", 0, 59},
+        {&TstoreStartTxt, "Store start-up temperature (degC)", -60, 60},
+        {&RHstoreStartTxt, "Store start-up %RH", 0, 100},
+        {&LoadDayTxt, "Start loading (day)", 0, kDays},
+        {&LoadHourTxt, "Start loading (hour)", 0, 23},
+        {&LoadMinuteTxt, "Start loading (min)", 0, 59},
+        {&LoadMassTxt, "Mass in (kg)", 0, 1e6},
+        {&LoadTimeTxt, "Time to load (min)", 0, kDays * 24 * 60},
+        {&DoorOpenTimeTxt, "Door open (min)", 0, kDays * 24 * 60},
+        // The run takes any number here (a negative one as 60 s).
+        {&RecIntervalTxt, "Data recording interval (s)", -kAnyNumber, kAnyNumber},
+    };
+    if (const auto refusal = refusalOfFields(fields))
+        return ctx_.messages.show(*refusal);
     presentStart(session_.start(runInputs()));
 }
 
