@@ -88,15 +88,15 @@ TEST_F(HelpWindows, FromTheRunWindowPagesByMenuAndButtons) {
         Pages shown;
     };
     const Step steps[] = {
-        {"Page1 Cold store data", nullptr, {"Page 1.1 Cold store data"}},
+        {"Cold store data", nullptr, {"Page 1.1 Cold store data"}},
         {nullptr, "Page 1.2 ->", {"Page 1.2 Cold store data"}},
         {nullptr, "Page 1.1 ->", {"Page 1.1 Cold store data"}},
-        {"Page4 Control settings and options",
+        {"Control settings and options",
          nullptr,
          {"Page 4.1 Control system settings and options"}},
         {nullptr, "Page4.2 >", {"Page 4.2 Control system settings and options"}},
         {nullptr, "Page < 4.1", {"Page 4.1 Control system settings and options"}},
-        {"Page10 Refrigerant pipe lines ", nullptr, {"Page 10 Refrigerant line data"}},
+        {"Refrigerant pipe lines", nullptr, {"Page 10 Refrigerant line data"}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.menu ? step.menu : step.button);
@@ -137,7 +137,7 @@ TEST_F(HelpWindows, TheSchematicOpensAndReturnsToTheHelp) {
     action(window(ScreenId::Run), "Help")->trigger();
     FormWindow* help = window(ScreenId::Help);
     ASSERT_NE(help, nullptr);
-    action(help, "Page11 System model")->trigger();
+    action(help, "System model")->trigger();
     for (bool byCloseBox : {false, true}) {
         SCOPED_TRACE(byCloseBox ? "close box" : "menu");
         button(help, "show schematic...")->click();

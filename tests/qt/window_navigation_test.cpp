@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {"Evaporator", ScreenId::EvaporatorCatalogue},
                           kHelp},
         std::vector<Step>{kHelp,
-                          {"Page11 System model", std::nullopt},
+                          {"System model", std::nullopt},
                           {"show schematic...", ScreenId::Schematic}}),
     // Each route is named by the captions it clicks: "Cold_store_data__Help".
     [](const testing::TestParamInfo<std::vector<Step>>& route) {

@@ -117,7 +117,7 @@ TEST_F(HelpScreenTest, MenuEntriesAndPageButtonsShowOnePageAtATime) {
             shown += page.visible ? 1 : 0;
         EXPECT_EQ(shown, 1);
     }
-    EXPECT_EQ(help.PageMenu[9].caption, "Page10 Refrigerant pipe lines ");
+    EXPECT_EQ(help.PageMenu[9].caption, "Refrigerant pipe lines");
 
     help.chooseMenuEntry(0);
     help.clickPage12();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/screens/help/help_screen.h"
@@ -79,14 +80,16 @@ TEST_F(StartScreenTest, TheAboutBoxShowsTitleVersionAndDescription) {
               "operation of refrigeration systems powered by vapour compression refrigerators");
     EXPECT_EQ(about.cmdSysInfo.caption, "&System Info...");
 
+    // The system information: version, build, working folder, food library and the view's own.
+    about.viewInformation = [] { return std::string("Toolkit: test\n"); };
     about.systemInfo();
-    EXPECT_EQ(messages.last(), "System Information Is Unavailable At This Time");
-    bool launched = false;
-    about.launchSystemInfo = [&] { return launched = true; };
-    messages.shown.clear();
-    about.systemInfo();
-    EXPECT_TRUE(launched);
-    EXPECT_TRUE(messages.shown.empty());
+    const std::string info = messages.last();
+    EXPECT_EQ(info.rfind("Tarrow version " + programVersion() + "\nBuilt with ", 0), 0u) << info;
+    EXPECT_NE(info.find("Working folder: " + std::filesystem::current_path().string() + "\n"),
+              std::string::npos)
+        << info;
+    EXPECT_NE(info.find("Food library: "), std::string::npos) << info;
+    EXPECT_NE(info.find("Toolkit: test\n"), std::string::npos) << info;
 }
 
 TEST_F(StartScreenTest, HelpFromTheReadMeShowsTheSystemPageAndReturnsToTheReadMe) {

@@ -1,11 +1,14 @@
 #include "app/qt/shell/shell_windows.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 #include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
+#include "app/qt/core/session_memory.h"
 
 namespace tarrow::qt {
 namespace {
@@ -48,6 +51,13 @@ AboutWindow::AboutWindow(Host& host) : FormWindow(host, host.screens().about().c
     grid()->addWidget(readingParagraph(binder(), s.lblDisclaimer, 420), 3, 0, 1, 2);
     grid()->addWidget(ok, 4, 1);
     grid()->addWidget(pushButton(binder(), s.cmdSysInfo, [&s] { s.systemInfo(); }), 5, 1);
+    s.viewInformation = [&host] {
+        const SessionMemory* memory = host.memory();
+        return "Qt " + std::string(qVersion()) + ", style " +
+               QApplication::style()->name().toStdString() + "\nSettings: " +
+               (memory ? memory->location().toStdString() : std::string("not kept")) +
+               "\n(Ctrl+C copies this text)\n";
+    };
     setCloseCommand([&s] { s.ok(); });
     settleSize();
 }

@@ -289,17 +289,17 @@ constexpr std::array<HelpPageText, kHelpPageCount> kPages = {{
 }};
 
 constexpr std::array<HelpMenuEntry, kHelpMenuCount> kMenu = {{
-    {"Page1 Cold store data", HelpPageId::ColdStore1},
-    {"Page2 Compressor catalogue data input", HelpPageId::Compressor},
-    {"Page3 Condenser catalogue data input", HelpPageId::Condenser},
-    {"Page4 Control settings and options", HelpPageId::Controls1},
-    {"Page5 Evaporator catalogue data input", HelpPageId::Evaporator},
-    {"Page6 Data and record keeping", HelpPageId::Records},
-    {"Page7 Food model", HelpPageId::Food},
-    {"Page8 Outdoor weather data", HelpPageId::Weather},
-    {"Page9 Refrigerator design data input", HelpPageId::Design},
-    {"Page10 Refrigerant pipe lines ", HelpPageId::Lines},
-    {"Page11 System model", HelpPageId::SystemModel},
+    {"Cold store data", HelpPageId::ColdStore1},
+    {"Compressor catalogue data input", HelpPageId::Compressor},
+    {"Condenser catalogue data input", HelpPageId::Condenser},
+    {"Control settings and options", HelpPageId::Controls1},
+    {"Evaporator catalogue data input", HelpPageId::Evaporator},
+    {"Data and record keeping", HelpPageId::Records},
+    {"Food model", HelpPageId::Food},
+    {"Outdoor weather data", HelpPageId::Weather},
+    {"Refrigerator design data input", HelpPageId::Design},
+    {"Refrigerant pipe lines", HelpPageId::Lines},
+    {"System model", HelpPageId::SystemModel},
 }};
 
 }  // namespace

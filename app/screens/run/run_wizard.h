@@ -50,7 +50,7 @@ public:
     std::array<Frame, kWizardSteps> StepFrames;
     std::array<std::string, kWizardSteps> texts;
     Button ShowMeWhereCmd{.caption = "Open: Show me where", .visible = false};
-    Label Hint{.caption = "Click the Wizard button in the Toolbar to activate."};
+    Label Hint{.caption = "Choose Wizard on the menu bar to start the wizard."};
     Timer PointerTimer{.intervalMs = 100};
     bool pointerOn = false;
     WizardTarget pointedAt = WizardTarget::None;

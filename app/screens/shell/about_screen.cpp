@@ -1,6 +1,10 @@
 #include "app/screens/shell/about_screen.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/screens/shell/program_title.h"
+#include "model/food/food_library.h"
 
 #ifndef TARROW_VERSION_MAJOR
 #define TARROW_VERSION_MAJOR 0
@@ -9,6 +13,21 @@
 #endif
 
 namespace tarrow::screens {
+
+namespace {
+
+// The compiler that built the program, as a report of a fault should name it.
+std::string compilerName() {
+#if defined(__clang__)
+    return "Clang " __clang_version__;
+#elif defined(__GNUC__)
+    return "GCC " __VERSION__;
+#else
+    return "an unknown compiler";
+#endif
+}
+
+}  // namespace
 
 std::string programVersion() {
     return std::to_string(TARROW_VERSION_MAJOR) + "." + std::to_string(TARROW_VERSION_MINOR) + "." +
@@ -29,9 +48,22 @@ void AboutScreen::ok() {
     ctx_.navigator.close(ScreenId::About);
 }
 
+std::string AboutScreen::systemInformation() const {
+    std::string text = std::string(kProgramTitle) + " version " + programVersion() + "\n";
+    text += "Built with " + std::string(compilerName()) + " (C++ " +
+            std::to_string(__cplusplus / 100) + ")\n";
+    std::error_code failure;
+    text += "Working folder: " + std::filesystem::current_path(failure).string() + "\n";
+    const FoodLibrary& food = programFoodLibrary();
+    text += "Food library: " +
+            (food.loadedFrom().empty() ? std::string("not loaded yet") : food.loadedFrom()) + "\n";
+    if (viewInformation)
+        text += viewInformation();
+    return text;
+}
+
 void AboutScreen::systemInfo() {
-    if (!launchSystemInfo || !launchSystemInfo())
-        ctx_.messages.show("System Information Is Unavailable At This Time");
+    ctx_.messages.show(systemInformation());
 }
 
 }  // namespace tarrow::screens

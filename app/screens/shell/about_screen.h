@@ -16,13 +16,13 @@ public:
     void open();
     // "OK" (the default and the cancel button): back to the start screen.
     void ok();
-    // "&System Info...": the operating system's system-information tool, where the platform
-    // has one; otherwise a message.
+    // "&System Info...": what the user reports with a question or a fault: the program's
+    // version and build, the working folder, the food library and what the view adds.
     void systemInfo();
+    std::string systemInformation() const;
 
-    // Starts the platform's system-information tool; returns false when there is none. Unset
-    // (headless), there is none.
-    std::function<bool()> launchSystemInfo;
+    // Lines the view adds to the system information (its toolkit, where it keeps its settings).
+    std::function<std::string()> viewInformation;
 
     std::string caption;
     Label lblTitle;
