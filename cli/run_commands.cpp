@@ -1,8 +1,8 @@
 #include <signal.h>
 
-#include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,10 +76,9 @@ FoodTermination foodTermination(const std::string& text) {
     const std::size_t equals = text.find('=');
     const std::string kind = text.substr(0, equals);
     const std::string temperature = equals == std::string::npos ? "" : text.substr(equals + 1);
-    double number = 0;
-    const char* last = temperature.data() + temperature.size();
-    const auto [end, error] = std::from_chars(temperature.data(), last, number);
-    const bool isNumber = !temperature.empty() && error == std::errc() && end == last;
+    // A temperature in decimal notation, as every number option takes it: "nan" and "inf" are
+    // no temperature a product reaches.
+    const bool isNumber = decimalNumber(temperature).has_value();
     for (const auto& [name, termination] : kKinds)
         if (kind == name && isNumber)
             return {termination, temperature};
@@ -248,7 +247,7 @@ void runSetup(const RunOptions& options) {
 
     const RunState& run = state.Run;
     const double modelSeconds = run.ElapsedSec.number();
-    printJson({
+    const json summary = {
         {"steps", steps},
         {"termination", termination},
         {"ElapsedSec", toJson(run.ElapsedSec)},
@@ -268,7 +267,22 @@ void runSetup(const RunOptions& options) {
         {"messages", messages.shown},
         {"wallSeconds", wall.count()},
         {"modelSecondsPerWallSecond", wall.count() > 0 ? modelSeconds / wall.count() : 0.0},
-    });
+    };
+    // A summary that did not reach standard output fails the command (status 3) whatever the
+    // run's own outcome, whose message still goes to standard error; a run stopped by a signal
+    // still ends by it, so that a script's loop stops.
+    try {
+        printJson(summary);
+    } catch (const CommandFailure& lostSummary) {
+        try {
+            endWithStatus(runSession, interrupt, interrupted);
+        } catch (const CommandFailure& outcome) {
+            std::cerr << "tarrow-cli: " << outcome.what() << '\n';
+            if (outcome.status() > exit_status::kSignalBase)
+                throw CommandFailure(outcome.status(), lostSummary.what());
+        }
+        throw;
+    }
     endWithStatus(runSession, interrupt, interrupted);
 }
 

@@ -254,5 +254,41 @@ TEST_F(CliRunEnding, OutputNamesThatAreRefused) {
     EXPECT_EQ(readFile("setup.xls"), readFile(example("default.txt")));
 }
 
+// A summary that standard output cannot take (a full disk) is a file that could not be
+// written: status 3 with the reason, for every command that prints one.
+TEST_F(CliRunEnding, ASummaryThatCannotBeWrittenIsNotASuccess) {
+    std::ofstream("study.json") << R"({"setup": ")" << example("default.txt")
+                                << R"(", "vary": {"EvapDuty": ["8"]}, "run": {"end": "0:8:01"}})";
+    const std::string commands[] = {
+        "run " + example("default.txt") + " --end 0:8:01",
+        "run " + example("default.txt") + " --end 0:8:01 --out o",
+        "design --default",
+        "store --default",
+        "study study.json --out st",
+    };
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        const std::string line =
+            std::string(TARROW_CLI) + " " + command + " >/dev/full 2>error.txt";
+        const int raw = std::system(line.c_str());
+        EXPECT_EQ(WEXITSTATUS(raw), 3);
+        EXPECT_NE(readFile("error.txt")
+                      .find("standard output could not be written: No space left on device"),
+                  std::string::npos)
+            << readFile("error.txt");
+    }
+}
+
+// A name that is not UTF-8 (a Latin-1 "café") is a name like any other: the run writes its file
+// under that name, and the summary shows the byte escaped, as JSON can hold it.
+TEST_F(CliRunEnding, ANameThatIsNotUtf8IsShownEscaped) {
+    const CliOutcome outcome =
+        runCliProcess({"run", example("default.txt"), "--out", "caf\xe9", "--end", "0:8:10"});
+    EXPECT_EQ(outcome.status, 0) << outcome.error;
+    const auto summary = nlohmann::json::parse(outcome.output);
+    EXPECT_EQ(summary["outputFile"], "caf\\xe9.xls");
+    EXPECT_TRUE(fs::exists("caf\xe9.xls"));
+}
+
 }  // namespace
 }  // namespace tarrow
