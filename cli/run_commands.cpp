@@ -8,6 +8,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/screens/output/output_file_list.h"
 #include "app/screens/output/working_file_name.h"
 #include "app/screens/recording_messages.h"
 #include "app/screens/setup/setup_loader.h"
@@ -20,6 +21,7 @@
 #include "model/files/folder_lock.h"
 #include "model/run/run_inputs.h"
 #include "model/run/run_session.h"
+#include "model/setup/setup_file.h"
 #include "model/state/model_state.h"
 
 namespace tarrow::cli {
@@ -116,6 +118,51 @@ void checkNotTheSetupFile(const std::string& outputFile, const std::string& setu
                          ": choose another name");
 }
 
+// Whether two paths name one file: the same file once links and "." or ".." are resolved, or
+// names that will be one file once made.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error))
+        return true;
+    const auto canonicalA = std::filesystem::weakly_canonical(a, error);
+    if (error)
+        return false;
+    const auto canonicalB = std::filesystem::weakly_canonical(b, error);
+    return !error && canonicalA == canonicalB;
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// The trace file must be none of the files the run reads or writes: the set-up file, the
+// output data file, and the files the program and the food model keep in the working folder
+// (in any letter case there), which it would overwrite with its lines.
+void checkTracePath(const std::string& trace, const RunOptions& options) {
+    const auto refuse = [&](const std::string& what) {
+        throw UsageError("run: --trace " + screens::escapedForMessage(trace) + " is " + what +
+                         ": choose another file for the trace");
+    };
+    if (sameFile(trace, options.setupPath))
+        refuse("the set-up file the run reads");
+    if (options.out && sameFile(trace, *options.out + ".xls"))
+        refuse("the run's output data file");
+    const std::filesystem::path path(trace);
+    std::error_code error;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    if (!std::filesystem::equivalent(folder, ".", error))
+        return;
+    const std::string name = lowerCase(path.filename().string());
+    for (const std::string_view own :
+         {kFolderLockFileName, std::string_view("fdprop_properties.txt"),
+          std::string_view("quillon_3_out.xls"), screens::kOutputFileListName, kSetupTitleListFile})
+        if (name == lowerCase(std::string(own)))
+            refuse("a file of the program's own (" + std::string(own) + ")");
+}
+
 // The run inputs of the loaded set-up, with the options given typed over them, and the start
 // conditions at the start time.
 RunInputs runInputs(ModelState& state, const RunOptions& options) {
@@ -158,7 +205,10 @@ std::string openOutputFile(RunSession& run, ModelState& state, const RunOptions&
 
 // The status of a run that has ended, with its message on standard error: a failure of the
 // model or of the output data file, or the signal that stopped it.
-void endWithStatus(const RunSession& run, const RunInterrupt& interrupt, bool interrupted) {
+void endWithStatus(const RunSession& run, const RunInterrupt& interrupt, bool interrupted,
+                   const std::optional<std::string>& traceFailure) {
+    if (traceFailure)
+        throw CommandFailure(exit_status::kWriteFailed, "run: " + *traceFailure);
     if (const auto& failure = run.failure()) {
         const int status = failure->kind == RunEnd::FileFailure ? exit_status::kWriteFailed
                                                                 : exit_status::kModelFailed;
@@ -190,13 +240,18 @@ void runSetup(const RunOptions& options) {
         throw UsageError("run: the set-up has no accepted refrigerator design: " +
                          messages.joined());
 
+    // Every file the run writes is checked before any of them is emptied: the trace is opened
+    // (and refused) first, the output data file is created, and only then is the trace emptied.
+    std::optional<RunTrace> trace;
+    if (options.trace) {
+        checkTracePath(*options.trace, options);
+        trace.emplace(*options.trace, options.traceEvery);
+    }
     // From here on a signal stops the run between two steps.
     const RunInterrupt interrupt;
     const std::string outputFile = openOutputFile(runSession, state, options);
-
-    std::optional<RunTrace> trace;
-    if (options.trace)
-        trace.emplace(*options.trace, options.traceEvery);
+    if (trace)
+        trace->start();
 
     const RunStart start = runSession.start(inputs);
     if (!start.message.empty())
@@ -214,6 +269,7 @@ void runSetup(const RunOptions& options) {
 
     long long steps = 0;
     bool stoppedAtEndTime = false;
+    bool traceFailed = false;
     std::optional<RunEnding> endedByItself;
     RunPerformance performance;
     const auto wallStart = std::chrono::steady_clock::now();
@@ -223,28 +279,37 @@ void runSetup(const RunOptions& options) {
             endedByItself = std::move(report.ending);
         ++steps;
         performance.afterStep(state.Run);
-        if (trace)
-            trace->afterStep(steps, state.Run);
+        // A trace that cannot take its line (a full disk) stops the run as "End" would: the
+        // run's files are closed, its summary printed, and the command fails with status 3.
+        if (trace && !trace->afterStep(steps, state.Run)) {
+            traceFailed = true;
+            break;
+        }
         if (running() && endTimePassed()) {
             stoppedAtEndTime = true;
             break;
         }
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-    if (trace)
+    if (trace && !traceFailed)
         trace->finish();
 
     // A run that stopped by its termination condition waits for "End"; one that ended by
     // itself (cut-out, overload, failure) has said why; one stopped by a signal is ended as
     // "End" ends it, and one that passed its end time before its food temperature as well.
-    const bool interrupted = interrupt.requested() && running();
-    const std::string termination = interrupted        ? std::string(kInterrupted)
+    const bool interrupted = !traceFailed && interrupt.requested() && running();
+    const std::string termination = traceFailed        ? trace->failureMessage()
+                                    : interrupted      ? std::string(kInterrupted)
                                     : stoppedAtEndTime ? std::string(kEndTimeTermination)
                                                        : runSession.statusMessage();
     const RunEnding ending = endedByItself ? *endedByItself : runSession.end();
+    if (traceFailed)
+        messages.show(termination);
     for (const std::string& message : endMessages(ending))
         messages.show(message);
 
+    const std::optional<std::string> traceFailure =
+        traceFailed ? std::optional<std::string>(termination) : std::nullopt;
     const RunState& run = state.Run;
     const double modelSeconds = run.ElapsedSec.number();
     const json summary = {
@@ -275,7 +340,7 @@ void runSetup(const RunOptions& options) {
         printJson(summary);
     } catch (const CommandFailure& lostSummary) {
         try {
-            endWithStatus(runSession, interrupt, interrupted);
+            endWithStatus(runSession, interrupt, interrupted, traceFailure);
         } catch (const CommandFailure& outcome) {
             std::cerr << "tarrow-cli: " << outcome.what() << '\n';
             if (outcome.status() > exit_status::kSignalBase)
@@ -283,7 +348,7 @@ void runSetup(const RunOptions& options) {
         }
         throw;
     }
-    endWithStatus(runSession, interrupt, interrupted);
+    endWithStatus(runSession, interrupt, interrupted, traceFailure);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -288,6 +289,89 @@ TEST_F(CliRunEnding, ANameThatIsNotUtf8IsShownEscaped) {
     const auto summary = nlohmann::json::parse(outcome.output);
     EXPECT_EQ(summary["outputFile"], "caf\\xe9.xls");
     EXPECT_TRUE(fs::exists("caf\xe9.xls"));
+}
+
+// The trace file is none of the files the run reads or writes, and it is written as the
+// program's other files are: every path is checked before anything is emptied, so a refused
+// trace leaves the set-up, the output data file and the program's own files as they were.
+TEST_F(CliRunEnding, ATraceNeverTakesAnotherFilesPlace) {
+    fs::copy_file(example("default.txt"), "s.txt");
+    std::ofstream("outside.txt") << "precious";
+    fs::create_symlink("outside.txt", "link.jsonl");
+    ASSERT_EQ(system(("mkfifo pipe.jsonl")), 0);
+    const struct {
+        std::string trace;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"s.txt", 1, "--trace s.txt is the set-up file the run reads"},
+        {"./../" + fs::current_path().filename().string() + "/s.txt", 1,
+         "is the set-up file the run reads"},
+        {"o.xls", 1, "--trace o.xls is the run's output data file"},
+        {".tarrow.lock", 1, "is a file of the program's own (.tarrow.lock)"},
+        {"quillon_3_out.xls", 1, "is a file of the program's own (quillon_3_out.xls)"},
+        {"FDPROP_properties.txt", 1, "is a file of the program's own (fdprop_properties.txt)"},
+        {"OutputFiles.txt", 1, "is a file of the program's own (OutputFiles.txt)"},
+        {"ModelSetUpRecord.txt", 1, "is a file of the program's own (ModelSetUpRecord.txt)"},
+        {"link.jsonl", 3,
+         "the trace file \"link.jsonl\" could not be written: it is a symbolic link"},
+        {"pipe.jsonl", 3,
+         "the trace file \"pipe.jsonl\" could not be written: it is not a regular file"},
+        {"/nonexistent/t", 3,
+         "the trace file \"/nonexistent/t\" could not be written: No such file"},
+    };
+    // A run to keep: the output data file and the food model's files of an earlier run.
+    ASSERT_EQ(runCliProcess({"run", "s.txt", "--out", "o", "--end", "0:8:10"}).status, 0);
+    std::map<std::string, std::string> kept;
+    for (const char* file :
+         {"s.txt", "o.xls", "quillon_3_out.xls", "fdprop_properties.txt", "outside.txt"})
+        kept[file] = readFile(file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trace);
+        const CliOutcome outcome =
+            runCliProcess({"run", "s.txt", "--out", "o", "--end", "0:8:10", "--trace", c.trace});
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.output, "");
+        EXPECT_NE(outcome.error.find(c.message), std::string::npos) << outcome.error;
+        for (const auto& [file, text] : kept)
+            EXPECT_EQ(readFile(file), text) << file;
+    }
+    EXPECT_FALSE(fs::exists("OutputFiles.txt"));
+    EXPECT_FALSE(fs::exists("ModelSetUpRecord.txt"));
+}
+
+// A trace that the disk cannot take ends the run as "End" does: status 3, the message naming
+// the file, the summary printed, and the trace holding whole lines only.
+TEST_F(CliRunEnding, ATraceOnAFullDiskEndsTheRunWithWholeLines) {
+    const CliOutcome outcome = runCliProcess(
+        {"run", example("default.txt"), "--end", "0:20:00", "--trace", "t.jsonl"}, 100000);
+    EXPECT_EQ(outcome.status, 3);
+    const std::string message = "the trace file \"t.jsonl\" could not be written: File too large";
+    EXPECT_EQ(outcome.error, "tarrow-cli: run: " + message + "\n");
+    const auto summary = nlohmann::json::parse(outcome.output);
+    EXPECT_EQ(summary["termination"], message);
+    const std::string trace = readFile("t.jsonl");
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back(), '\n');
+    std::size_t lines = 0;
+    for (std::size_t from = 0, end; (end = trace.find('\n', from)) != std::string::npos;
+         from = end + 1, ++lines)
+        EXPECT_TRUE(
+            nlohmann::json::parse(trace.substr(from, end - from), nullptr, false).is_object());
+    EXPECT_EQ(summary["steps"].get<std::size_t>(), lines + 1) << "the step whose line failed";
+}
+
+// Without the test's own protection: a file size limit whose signal the program has not been
+// told to ignore still gives a failed write (status 3) and whole records, not a killed program.
+TEST_F(CliRunEnding, AFileSizeLimitIsAFullDisk) {
+    const std::string command = "ulimit -f 16; trap - XFSZ; exec " + std::string(TARROW_CLI) +
+                                " run " + example("default.txt") +
+                                " --out o --rec 1 --end 0:9:00 >summary.json 2>error.txt";
+    const int raw = std::system(("sh -c '" + command + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << WTERMSIG(raw);
+    EXPECT_EQ(WEXITSTATUS(raw), 3);
+    EXPECT_EQ(nlohmann::json::parse(readFile("summary.json"))["RecCount"].get<double>(),
+              records("o.xls").size());
 }
 
 }  // namespace
