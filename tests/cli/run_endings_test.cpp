@@ -201,8 +201,8 @@ TEST_F(CliRunEnding, SymbolicLinksAreNotFollowed) {
         {"o.xls", 3,
          "Output data file \"o.xls\" could not be written: it is a symbolic link, which the "
          "program does not follow"},
-        {"fdprop_properties.txt", 2, "Food model calculation failed: its files"},
-        {"quillon_3_out.xls", 2, "Food model calculation failed: its files"},
+        {"fdprop_properties.txt", 3, "Food model calculation failed: its files"},
+        {"quillon_3_out.xls", 3, "Food model calculation failed: its files"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -372,6 +372,25 @@ TEST_F(CliRunEnding, AFileSizeLimitIsAFullDisk) {
     EXPECT_EQ(WEXITSTATUS(raw), 3);
     EXPECT_EQ(nlohmann::json::parse(readFile("summary.json"))["RecCount"].get<double>(),
               records("o.xls").size());
+}
+
+// The food model's files on a full disk: a file that could not be written (status 3), not a
+// failure of the model, and its record ends with whole rows.
+TEST_F(CliRunEnding, AFullDiskUnderTheFoodModelsFilesIsAFailedWrite) {
+    const CliOutcome outcome =
+        runCliProcess({"run", example("default.txt"), "--end", "0:20:00"}, 100000);
+    EXPECT_EQ(outcome.status, 3);
+    EXPECT_EQ(outcome.error.rfind("tarrow-cli: run: Food model calculation failed: its files", 0),
+              0u)
+        << outcome.error;
+    EXPECT_TRUE(nlohmann::json::parse(outcome.output).is_object());
+    const std::string record = readFile("quillon_3_out.xls");
+    ASSERT_GT(record.size(), 1000u);
+    EXPECT_EQ(record.back(), '\n');
+    const std::string last = record.substr(record.rfind('\n', record.size() - 2) + 1);
+    EXPECT_EQ(std::count(last.begin(), last.end(), '\t'),
+              std::count(record.begin(), record.begin() + record.find('\n'), '\t'))
+        << "the last row is whole: " << last;
 }
 
 }  // namespace
