@@ -20,7 +20,9 @@ std::string sizeInWords(std::size_t bytes) {
     return std::to_string(bytes) + " bytes";
 }
 
-ReadResult readRegularFile(const std::string& path, std::size_t maxBytes) {
+namespace {
+
+ReadResult readBounded(const std::string& path, std::size_t maxBytes, bool refuseLarger) {
     ReadResult result;
     // Not blocking: opening a pipe with no writer returns at once, and the pipe is then refused.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -35,7 +37,7 @@ ReadResult readRegularFile(const std::string& path, std::size_t maxBytes) {
         result.failure = "it is a folder";
     } else if (!S_ISREG(status.st_mode)) {
         result.failure = "it is not a regular file (a device, a pipe or a socket)";
-    } else if (static_cast<std::size_t>(status.st_size) > maxBytes) {
+    } else if (refuseLarger && static_cast<std::size_t>(status.st_size) > maxBytes) {
         result.failure = "it is larger than " + sizeInWords(maxBytes);
     }
     std::array<char, 65536> chunk;
@@ -50,12 +52,29 @@ ReadResult readRegularFile(const std::string& path, std::size_t maxBytes) {
             break;
         result.text.append(chunk.data(), static_cast<std::size_t>(n));
     }
-    if (result.ok() && result.text.size() > maxBytes)
-        result.failure = "it is larger than " + sizeInWords(maxBytes);
+    if (result.ok() && result.text.size() > maxBytes) {
+        if (refuseLarger) {
+            result.failure = "it is larger than " + sizeInWords(maxBytes);
+        } else {
+            result.cut = true;
+            const std::size_t lineEnd = result.text.find_last_of("\r\n", maxBytes - 1);
+            result.text.resize(lineEnd == std::string::npos ? 0 : lineEnd + 1);
+        }
+    }
     ::close(fd);
     if (!result.ok())
         result.text.clear();
     return result;
+}
+
+}  // namespace
+
+ReadResult readRegularFile(const std::string& path, std::size_t maxBytes) {
+    return readBounded(path, maxBytes, true);
+}
+
+ReadResult readRegularFileStart(const std::string& path, std::size_t maxBytes) {
+    return readBounded(path, maxBytes, false);
 }
 
 }  // namespace tarrow
