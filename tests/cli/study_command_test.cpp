@@ -366,6 +366,29 @@ TEST_F(CliStudy, AStudyFolderIsLockedAndASignalReachesItsRuns) {
     }
 }
 
+// A study killed outright leaves no run going on unseen: its runs stop as SIGTERM stops them,
+// and their folders are free for the study's resume.
+TEST_F(CliStudy, AKilledStudyLeavesNoRunBehind) {
+    writeStudy("study.json", {{"setup", "default.txt"},
+                              {"vary", {{"EvapDuty", {"8"}}}},
+                              {"run", {{"end", "5:00:00"}, {"rec", "1"}}}});
+    test::CliProcess study({"study", "study.json", "--out", "out"});
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::error_code error;
+    while (!(fs::exists("out/variant-0/run.xls") &&
+             fs::file_size("out/variant-0/run.xls", error) > 20000) &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    study.signal(SIGKILL);
+    EXPECT_EQ(study.wait().signal, SIGKILL);
+    until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    FolderLock variant;
+    while (!variant.acquire("out/variant-0") && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(variant.held()) << "the variant's run has ended";
+    EXPECT_NE(readFile("out/variant-0/stderr.txt").find("stopped by SIGTERM"), std::string::npos);
+}
+
 // Study files that cannot make a study are refused before anything is written, with a message
 // of a readable length: a "combine" or a folder that is not what a study takes, fields that a
 // set-up file holds but a load does not take from it, more variants than a study runs.
