@@ -203,12 +203,19 @@ std::string openOutputFile(RunSession& run, ModelState& state, const RunOptions&
     return outputFile;
 }
 
-// The status of a run that has ended, with its message on standard error: a failure of the
-// model or of the output data file, or the signal that stopped it.
+// What stopped a run from outside its model: the trace file that could not be written, or the
+// working folder taken by another run; the exit status and the message.
+struct RunStopped {
+    int status;
+    std::string message;
+};
+
+// The status of a run that has ended, with its message on standard error: what stopped it from
+// outside, a failure of the model or of the output data file, or the signal that stopped it.
 void endWithStatus(const RunSession& run, const RunInterrupt& interrupt, bool interrupted,
-                   const std::optional<std::string>& traceFailure) {
-    if (traceFailure)
-        throw CommandFailure(exit_status::kWriteFailed, "run: " + *traceFailure);
+                   const std::optional<RunStopped>& stopped) {
+    if (stopped)
+        throw CommandFailure(stopped->status, "run: " + stopped->message);
     if (const auto& failure = run.failure()) {
         const int status = failure->kind == RunEnd::FileFailure ? exit_status::kWriteFailed
                                                                 : exit_status::kModelFailed;
@@ -269,11 +276,27 @@ void runSetup(const RunOptions& options) {
 
     long long steps = 0;
     bool stoppedAtEndTime = false;
-    bool traceFailed = false;
+    std::optional<RunStopped> stopped;
     std::optional<RunEnding> endedByItself;
     RunPerformance performance;
     const auto wallStart = std::chrono::steady_clock::now();
     while (running() && !interrupt.requested()) {
+        // The folder's lock file removed by hand would let a second run in: the lock is taken
+        // again before the step writes, and a run that finds the folder taken stops at once.
+        if (!lock.keep()) {
+            stopped = lock.heldElsewhere()
+                          ? RunStopped{exit_status::kFolderInUse,
+                                       "the working folder's lock file " +
+                                           std::string(kFolderLockFileName) +
+                                           " was removed, and another run or session of the "
+                                           "program has taken the folder: the run stopped"}
+                          : RunStopped{exit_status::kWriteFailed,
+                                       "the working folder's lock file " +
+                                           std::string(kFolderLockFileName) +
+                                           " was removed and cannot be made again (" +
+                                           lock.failure() + "): the run stopped"};
+            break;
+        }
         StepReport report = runSession.step();
         if (report.ending)
             endedByItself = std::move(report.ending);
@@ -282,7 +305,7 @@ void runSetup(const RunOptions& options) {
         // A trace that cannot take its line (a full disk) stops the run as "End" would: the
         // run's files are closed, its summary printed, and the command fails with status 3.
         if (trace && !trace->afterStep(steps, state.Run)) {
-            traceFailed = true;
+            stopped = RunStopped{exit_status::kWriteFailed, trace->failureMessage()};
             break;
         }
         if (running() && endTimePassed()) {
@@ -291,25 +314,29 @@ void runSetup(const RunOptions& options) {
         }
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-    if (trace && !traceFailed)
+    if (trace && !stopped)
         trace->finish();
 
     // A run that stopped by its termination condition waits for "End"; one that ended by
     // itself (cut-out, overload, failure) has said why; one stopped by a signal is ended as
     // "End" ends it, and one that passed its end time before its food temperature as well.
-    const bool interrupted = !traceFailed && interrupt.requested() && running();
-    const std::string termination = traceFailed        ? trace->failureMessage()
+    const bool interrupted = !stopped && interrupt.requested() && running();
+    const std::string termination = stopped            ? stopped->message
                                     : interrupted      ? std::string(kInterrupted)
                                     : stoppedAtEndTime ? std::string(kEndTimeTermination)
                                                        : runSession.statusMessage();
-    const RunEnding ending = endedByItself ? *endedByItself : runSession.end();
-    if (traceFailed)
+    // A run whose folder another run has taken writes nothing more there: not even the closing
+    // lines of the food model's record, which is now the other run's.
+    const bool folderTaken = stopped && stopped->status == exit_status::kFolderInUse;
+    const RunEnding ending = endedByItself ? *endedByItself
+                             : folderTaken ? RunEnding{}
+                                           : runSession.end();
+    if (stopped)
         messages.show(termination);
-    for (const std::string& message : endMessages(ending))
-        messages.show(message);
+    if (!folderTaken)
+        for (const std::string& message : endMessages(ending))
+            messages.show(message);
 
-    const std::optional<std::string> traceFailure =
-        traceFailed ? std::optional<std::string>(termination) : std::nullopt;
     const RunState& run = state.Run;
     const double modelSeconds = run.ElapsedSec.number();
     const json summary = {
@@ -340,7 +367,7 @@ void runSetup(const RunOptions& options) {
         printJson(summary);
     } catch (const CommandFailure& lostSummary) {
         try {
-            endWithStatus(runSession, interrupt, interrupted, traceFailure);
+            endWithStatus(runSession, interrupt, interrupted, stopped);
         } catch (const CommandFailure& outcome) {
             std::cerr << "tarrow-cli: " << outcome.what() << '\n';
             if (outcome.status() > exit_status::kSignalBase)
@@ -348,7 +375,7 @@ void runSetup(const RunOptions& options) {
         }
         throw;
     }
-    endWithStatus(runSession, interrupt, interrupted, traceFailure);
+    endWithStatus(runSession, interrupt, interrupted, stopped);
 }
 
 }  // namespace

@@ -393,5 +393,53 @@ TEST_F(CliRunEnding, AFullDiskUnderTheFoodModelsFilesIsAFailedWrite) {
         << "the last row is whole: " << last;
 }
 
+// The lock file removed by hand while a run holds it: the run takes the lock again before its
+// next step, so a second run is still refused; and when a second one got in first, the first
+// stops at once (status 4) and writes nothing more there.
+TEST_F(CliRunEnding, ALockFileRemovedByHandStillKeepsOneRunInTheFolder) {
+    const std::vector<std::string> longRun = {
+        "run", example("default.txt"), "--out", "o", "--rec", "1", "--end", "5:00:00"};
+    {
+        CliProcess first(longRun);
+        waitForRecords("o.xls");
+        first.signal(SIGSTOP);
+        fs::remove(".tarrow.lock");
+        first.signal(SIGCONT);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!fs::exists(".tarrow.lock") && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const CliOutcome second =
+            runCliProcess({"run", example("default.txt"), "--out", "p", "--end", "0:8:10"});
+        EXPECT_EQ(second.status, 4);
+        first.signal(SIGTERM);
+        EXPECT_EQ(first.wait().signal, SIGTERM);
+    }
+    fs::remove("o.xls");
+    {
+        CliProcess first(longRun);
+        waitForRecords("o.xls");
+        first.signal(SIGSTOP);
+        fs::remove(".tarrow.lock");
+        FolderLock second;
+        ASSERT_TRUE(second.acquire("."));
+        const std::string food = readFile("quillon_3_out.xls");
+        first.signal(SIGCONT);
+        const CliOutcome outcome = first.wait();
+        EXPECT_EQ(outcome.status, 4);
+        const std::string message =
+            "the working folder's lock file .tarrow.lock was removed, and another run or session "
+            "of the program has taken the folder: the run stopped";
+        EXPECT_EQ(outcome.error, "tarrow-cli: run: " + message + "\n");
+        EXPECT_EQ(nlohmann::json::parse(outcome.output)["termination"], message);
+        // At most the step that the stop caught half-way reaches the food record, and nothing
+        // after it, not even the record's closing lines.
+        const std::string after = readFile("quillon_3_out.xls");
+        EXPECT_EQ(after.substr(0, food.size()), food);
+        const std::string added = after.substr(food.size());
+        EXPECT_LE(std::count(added.begin(), added.end(), '\n'), 1) << added;
+        EXPECT_EQ(added.find("Food thickness"), std::string::npos) << added;
+    }
+}
+
 }  // namespace
 }  // namespace tarrow
