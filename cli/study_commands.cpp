@@ -694,6 +694,14 @@ void addStudyCommands(CLI::App& app) {
     auto options = std::make_shared<StudyOptions>();
     CLI::App* study =
         app.add_subcommand("study", "Run one set-up many times with some of its values varied");
+    study->footer(
+        "One study at a time works in a study folder (.tarrow.lock there). Run again, a study\n"
+        "runs the variants not done, and those whose set-up or run options changed since.\n"
+        "SIGINT or SIGTERM is passed on to the variants' runs, which end as \"End\" ends a run;\n"
+        "the study waits for them, writes its results and ends by the signal. Exit status 0:\n"
+        "every variant is done; 5: the results are written, but a variant failed, was refused\n"
+        "or did not run (its row says why).\n\n" +
+        std::string(kExitStatusHelp));
     study->add_option("STUDY", options->studyPath, "Study file (JSON)")->required();
     study->add_option("--out", options->outDir, "Folder of the study's variants and results")
         ->required();
