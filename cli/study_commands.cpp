@@ -612,15 +612,17 @@ void endStudy(const ordered_json& rows, int stoppedBy) {
                              std::to_string(counts["not run"]) + " not run): their rows say why");
 }
 
-// The lock of the study folder: one study (or --plan, --collect) at a time works in it.
-void lockStudyFolder(FolderLock& lock, const fs::path& dir) {
-    if (lock.acquire(dir.string()))
+// The lock of the study folder: one study (or --plan, --collect) at a time works in it, or any
+// number of its --only tasks (`shared`).
+void lockStudyFolder(FolderLock& lock, const fs::path& dir, bool shared = false) {
+    if (shared ? lock.acquireShared(dir.string()) : lock.acquire(dir.string()))
         return;
     if (lock.heldElsewhere())
-        throw CommandFailure(
-            exit_status::kFolderInUse,
-            "study: the study folder " + dir.string() + " is in use by another study (it holds " +
-                std::string(kFolderLockFileName) + "): wait for it to end, or use another folder");
+        throw CommandFailure(exit_status::kFolderInUse,
+                             "study: the study folder " + dir.string() +
+                                 " is in use by another study or its --only tasks (it holds " +
+                                 std::string(kFolderLockFileName) +
+                                 "): wait for it to end, or use another folder");
     throw CommandFailure(exit_status::kWriteFailed, "study: the study folder " + dir.string() +
                                                         " cannot be locked: " + lock.failure());
 }
@@ -631,11 +633,15 @@ void runStudy(const StudyOptions& options) {
     const std::string resultsFile = (study.dir() / "results.csv").string();
 
     if (options.only) {
-        // A scheduler's task: this variant only, beside the other tasks of the study.
+        // A scheduler's task: this variant only, beside the other tasks of the study, which
+        // share the study folder's lock; a whole study in the folder holds it alone.
         const std::size_t i = *options.only;
         if (i >= study.size())
             throw UsageError("study: --only takes a variant from 0 to " +
                              std::to_string(study.size() - 1));
+        fs::create_directories(study.dir());
+        FolderLock lock;
+        lockStudyFolder(lock, study.dir(), /*shared=*/true);
         study.prepare({i});
         int stoppedBy = 0;
         if (study.outcome(i) == Outcome::NotRun)

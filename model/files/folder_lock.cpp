@@ -17,6 +17,14 @@ FolderLock::~FolderLock() {
 }
 
 bool FolderLock::acquire(const std::string& folder) {
+    return take(folder, LOCK_EX);
+}
+
+bool FolderLock::acquireShared(const std::string& folder) {
+    return take(folder, LOCK_SH);
+}
+
+bool FolderLock::take(const std::string& folder, int operation) {
     release();
     heldElsewhere_ = false;
     failure_.clear();
@@ -35,7 +43,7 @@ bool FolderLock::acquire(const std::string& folder) {
     }
     int result;
     do {
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
+        result = ::flock(fd, operation | LOCK_NB);
     } while (result != 0 && errno == EINTR);
     if (result != 0) {
         heldElsewhere_ = errno == EWOULDBLOCK;

@@ -30,6 +30,11 @@ public:
     // (heldElsewhere()) or when the lock file cannot be opened; failure() says why.
     bool acquire(const std::string& folder = ".");
 
+    // Takes the lock shared with others that take it shared, without waiting: for the tasks of
+    // one study, each running a variant of its own beside the others, which a whole study (that
+    // takes it with acquire()) must not run beside. False when acquire() holds it elsewhere.
+    bool acquireShared(const std::string& folder);
+
     // Keeps the lock over a lock file removed or replaced by hand: when the folder's lock file
     // is no longer the file this lock holds, the lock is taken again on the file now there
     // (made when missing). False when that cannot be done, because another run or session has
@@ -45,6 +50,8 @@ public:
     const std::string& failure() const { return failure_; }
 
 private:
+    bool take(const std::string& folder, int operation);
+
     int fd_ = -1;
     std::string path_;
     // The lock file's identity, as the lock took it.

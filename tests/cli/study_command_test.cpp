@@ -330,25 +330,36 @@ TEST_F(CliStudy, AStudyFolderIsLockedAndASignalReachesItsRuns) {
                               {"vary", {{"EvapDuty", {"8", "12"}}}},
                               {"run", {{"end", "5:00:00"}, {"rec", "1"}}}});
     {
+        // A whole study holds the folder alone; the --only tasks of a scheduler share it.
         fs::create_directory("out");
         FolderLock held;
         ASSERT_TRUE(held.acquire("out"));
-        const test::CliOutcome second =
-            test::runCliProcess({"study", "study.json", "--out", "out"});
-        EXPECT_EQ(second.status, 4);
-        EXPECT_NE(second.error.find("is in use by another study"), std::string::npos)
-            << second.error;
+        for (const std::vector<std::string>& second :
+             {std::vector<std::string>{"study", "study.json", "--out", "out"},
+              std::vector<std::string>{"study", "study.json", "--out", "out", "--only", "0"}}) {
+            const test::CliOutcome outcome = test::runCliProcess(second);
+            EXPECT_EQ(outcome.status, 4) << second.back();
+            EXPECT_NE(outcome.error.find("is in use by another study"), std::string::npos)
+                << outcome.error;
+            EXPECT_FALSE(fs::exists("out/variant-0"));
+        }
+        ASSERT_TRUE(held.acquireShared("out"));
+        EXPECT_EQ(test::runCliProcess({"study", "study.json", "--out", "out"}).status, 4);
         EXPECT_FALSE(fs::exists("out/variant-0"));
     }
     for (const int signalNumber : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(signalNumber);
+        // Each round waits for output data files of its own runs.
+        for (const char* file : {"out/variant-0/run.xls", "out/variant-1/run.xls"})
+            fs::remove(file);
         test::CliProcess study({"study", "study.json", "--out", "out", "--jobs", "2"});
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         std::error_code error;
-        while (!(fs::exists("out/variant-1/run.xls") &&
-                 fs::file_size("out/variant-1/run.xls", error) > 20000) &&
-               std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Both runs are under way.
+        for (const char* file : {"out/variant-0/run.xls", "out/variant-1/run.xls"})
+            while (!(fs::exists(file) && fs::file_size(file, error) > 20000) &&
+                   std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         study.signal(signalNumber);
         const test::CliOutcome outcome = study.wait();
         EXPECT_EQ(outcome.signal, signalNumber);
