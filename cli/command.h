@@ -22,6 +22,9 @@ inline constexpr int kModelFailed = 2;
 inline constexpr int kWriteFailed = 3;
 // Another run or session of the program is using the working folder.
 inline constexpr int kFolderInUse = 4;
+// A study (or its --only variant, or its --collect) wrote its results, but not every variant is
+// done: one failed, was refused or could not run; the rows say which and why.
+inline constexpr int kVariantsNotDone = 5;
 // 128 + the signal's number: the run was stopped by SIGINT (130) or SIGTERM (143), ended as
 // "End" ends it, with its summary printed; the program then ends by the signal itself, which
 // the shell shows as this status.
@@ -37,6 +40,8 @@ inline constexpr std::string_view kExitStatusHelp =
     "  2         the run's model failed: summary on standard output, message on standard error\n"
     "  3         a file could not be written; what was written before stays whole\n"
     "  4         another run or session of the program is using the working folder\n"
+    "  5         study: the results are written, but a variant failed, was refused or did not\n"
+    "            run (its row says why)\n"
     "  130, 143  the run was stopped by SIGINT or SIGTERM: it is ended as \"End\" ends it, its\n"
     "            summary printed with termination \"interrupted\", then the program ends by\n"
     "            that signal";
@@ -61,6 +66,8 @@ private:
 // Prints one JSON object on standard output. Numbers are written in the shortest form that
 // reads back as the same double.
 void printJson(const nlohmann::json& object);
+// The same, with the keys in the order the object holds them (a study's row).
+void printJsonInOrder(const nlohmann::ordered_json& object);
 
 // Each command registers its subcommand and options, and sets what runs when it is chosen.
 void addPropertyCommands(CLI::App& app);

@@ -1,12 +1,42 @@
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "cli/command.h"
+#include "cli/json_text.h"
 
 namespace tarrow::cli {
 
+namespace {
+
+void printText(const std::string& text) {
+    // The summary is the command's result: standard output that cannot take it (a full disk, a
+    // closed pipe) fails the command as any file that cannot be written does.
+    errno = 0;
+    std::cout << text;
+    std::cout.flush();
+    if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        const int error = errno;
+        std::cout.clear();
+        std::clearerr(stdout);
+        throw CommandFailure(exit_status::kWriteFailed,
+                             std::string("standard output could not be written: ") +
+                                 (error != 0 ? std::strerror(error) : "write error"));
+    }
+}
+
+}  // namespace
+
+// Every text is made valid UTF-8 first: a file name or a set-up value in another encoding would
+// otherwise make the output something no JSON reader takes.
 void printJson(const nlohmann::json& object) {
-    std::cout << object.dump(2) << '\n';
+    printText(withValidText(object).dump(2) + '\n');
+}
+
+void printJsonInOrder(const nlohmann::ordered_json& object) {
+    printText(withValidText(object).dump(2) + '\n');
 }
 
 namespace {
@@ -29,6 +59,9 @@ void endBySignal(int status) {
 
 int main(int argc, char** argv) {
     namespace exit_status = tarrow::cli::exit_status;
+    // A file that reaches the file size limit fails its write, which the program reports (status
+    // 3, every record before it whole), rather than ending the program mid-record.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app{"tarrow-cli: the cold store and refrigeration plant simulator, headless"};
     app.footer(std::string(tarrow::cli::kExitStatusHelp));
     app.require_subcommand(1);

@@ -18,24 +18,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The number a whole text is, in plain decimal notation; nothing when it is anything else.
-std::optional<double> decimalNumber(std::string_view text) {
-    std::string_view rest = text;
-    const bool plus = !rest.empty() && rest.front() == '+';
-    if (plus)
-        rest.remove_prefix(1);
-    // from_chars would also take "inf", "nan" and "infinity": a number here starts with a digit
-    // or a decimal point, after its sign.
-    const std::size_t first = !plus && !rest.empty() && rest.front() == '-' ? 1 : 0;
-    if (rest.size() <= first || !(isDigit(rest[first]) || rest[first] == '.'))
-        return std::nullopt;
-    double x = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), x);
-    if (error != std::errc() || end != rest.data() + rest.size() || !std::isfinite(x))
-        return std::nullopt;
-    return x;
-}
-
 std::optional<long long> wholeNumber(std::string_view text) {
     if (text.empty() || text.size() > 18)
         return std::nullopt;
@@ -63,6 +45,23 @@ std::optional<std::vector<long long>> timeNumbers(const std::string& text, std::
 }
 
 }  // namespace
+
+std::optional<double> decimalNumber(std::string_view text) {
+    std::string_view rest = text;
+    const bool plus = !rest.empty() && rest.front() == '+';
+    if (plus)
+        rest.remove_prefix(1);
+    // from_chars would also take "inf", "nan" and "infinity": a number here starts with a digit
+    // or a decimal point, after its sign.
+    const std::size_t first = !plus && !rest.empty() && rest.front() == '-' ? 1 : 0;
+    if (rest.size() <= first || !(isDigit(rest[first]) || rest[first] == '.'))
+        return std::nullopt;
+    double x = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), x);
+    if (error != std::errc() || end != rest.data() + rest.size() || !std::isfinite(x))
+        return std::nullopt;
+    return x;
+}
 
 std::string shortNumber(double x) {
     std::array<char, 32> text{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,11 @@ CLI::Validator startTime();
 // A model time D:HH:MM, for --end: day 0 (the start day) to kMaxEndDay, time of day 00:00 to
 // 24:00 (D:24:00 is the end of day D, the same time as D+1:00:00).
 CLI::Validator endTime();
+
+// The number a whole text is in plain decimal notation (an optional sign, digits with an
+// optional decimal point, an optional exponent) and finite; nothing when it is anything else,
+// such as "nan", "inf" or hexadecimal.
+std::optional<double> decimalNumber(std::string_view text);
 
 // A number in its shortest form that reads back as the same double ("1e+308", "0.1", "-5").
 std::string shortNumber(double x);

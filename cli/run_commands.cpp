@@ -1,13 +1,14 @@
 #include <signal.h>
 
-#include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include "app/screens/output/output_file_list.h"
 #include "app/screens/output/working_file_name.h"
 #include "app/screens/recording_messages.h"
 #include "app/screens/setup/setup_loader.h"
@@ -20,6 +21,7 @@
 #include "model/files/folder_lock.h"
 #include "model/run/run_inputs.h"
 #include "model/run/run_session.h"
+#include "model/setup/setup_file.h"
 #include "model/state/model_state.h"
 
 namespace tarrow::cli {
@@ -76,10 +78,9 @@ FoodTermination foodTermination(const std::string& text) {
     const std::size_t equals = text.find('=');
     const std::string kind = text.substr(0, equals);
     const std::string temperature = equals == std::string::npos ? "" : text.substr(equals + 1);
-    double number = 0;
-    const char* last = temperature.data() + temperature.size();
-    const auto [end, error] = std::from_chars(temperature.data(), last, number);
-    const bool isNumber = !temperature.empty() && error == std::errc() && end == last;
+    // A temperature in decimal notation, as every number option takes it: "nan" and "inf" are
+    // no temperature a product reaches.
+    const bool isNumber = decimalNumber(temperature).has_value();
     for (const auto& [name, termination] : kKinds)
         if (kind == name && isNumber)
             return {termination, temperature};
@@ -115,6 +116,51 @@ void checkNotTheSetupFile(const std::string& outputFile, const std::string& setu
     if (std::filesystem::equivalent(outputFile, setupPath, error))
         throw UsageError("run: --out would overwrite the set-up file " + setupPath +
                          ": choose another name");
+}
+
+// Whether two paths name one file: the same file once links and "." or ".." are resolved, or
+// names that will be one file once made.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error))
+        return true;
+    const auto canonicalA = std::filesystem::weakly_canonical(a, error);
+    if (error)
+        return false;
+    const auto canonicalB = std::filesystem::weakly_canonical(b, error);
+    return !error && canonicalA == canonicalB;
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// The trace file must be none of the files the run reads or writes: the set-up file, the
+// output data file, and the files the program and the food model keep in the working folder
+// (in any letter case there), which it would overwrite with its lines.
+void checkTracePath(const std::string& trace, const RunOptions& options) {
+    const auto refuse = [&](const std::string& what) {
+        throw UsageError("run: --trace " + screens::escapedForMessage(trace) + " is " + what +
+                         ": choose another file for the trace");
+    };
+    if (sameFile(trace, options.setupPath))
+        refuse("the set-up file the run reads");
+    if (options.out && sameFile(trace, *options.out + ".xls"))
+        refuse("the run's output data file");
+    const std::filesystem::path path(trace);
+    std::error_code error;
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    if (!std::filesystem::equivalent(folder, ".", error))
+        return;
+    const std::string name = lowerCase(path.filename().string());
+    for (const std::string_view own :
+         {kFolderLockFileName, std::string_view("fdprop_properties.txt"),
+          std::string_view("quillon_3_out.xls"), screens::kOutputFileListName, kSetupTitleListFile})
+        if (name == lowerCase(std::string(own)))
+            refuse("a file of the program's own (" + std::string(own) + ")");
 }
 
 // The run inputs of the loaded set-up, with the options given typed over them, and the start
@@ -157,9 +203,19 @@ std::string openOutputFile(RunSession& run, ModelState& state, const RunOptions&
     return outputFile;
 }
 
-// The status of a run that has ended, with its message on standard error: a failure of the
-// model or of the output data file, or the signal that stopped it.
-void endWithStatus(const RunSession& run, const RunInterrupt& interrupt, bool interrupted) {
+// What stopped a run from outside its model: the trace file that could not be written, or the
+// working folder taken by another run; the exit status and the message.
+struct RunStopped {
+    int status;
+    std::string message;
+};
+
+// The status of a run that has ended, with its message on standard error: what stopped it from
+// outside, a failure of the model or of the output data file, or the signal that stopped it.
+void endWithStatus(const RunSession& run, const RunInterrupt& interrupt, bool interrupted,
+                   const std::optional<RunStopped>& stopped) {
+    if (stopped)
+        throw CommandFailure(stopped->status, "run: " + stopped->message);
     if (const auto& failure = run.failure()) {
         const int status = failure->kind == RunEnd::FileFailure ? exit_status::kWriteFailed
                                                                 : exit_status::kModelFailed;
@@ -191,13 +247,18 @@ void runSetup(const RunOptions& options) {
         throw UsageError("run: the set-up has no accepted refrigerator design: " +
                          messages.joined());
 
+    // Every file the run writes is checked before any of them is emptied: the trace is opened
+    // (and refused) first, the output data file is created, and only then is the trace emptied.
+    std::optional<RunTrace> trace;
+    if (options.trace) {
+        checkTracePath(*options.trace, options);
+        trace.emplace(*options.trace, options.traceEvery);
+    }
     // From here on a signal stops the run between two steps.
     const RunInterrupt interrupt;
     const std::string outputFile = openOutputFile(runSession, state, options);
-
-    std::optional<RunTrace> trace;
-    if (options.trace)
-        trace.emplace(*options.trace, options.traceEvery);
+    if (trace)
+        trace->start();
 
     const RunStart start = runSession.start(inputs);
     if (!start.message.empty())
@@ -215,40 +276,70 @@ void runSetup(const RunOptions& options) {
 
     long long steps = 0;
     bool stoppedAtEndTime = false;
+    std::optional<RunStopped> stopped;
     std::optional<RunEnding> endedByItself;
     RunPerformance performance;
     const auto wallStart = std::chrono::steady_clock::now();
     while (running() && !interrupt.requested()) {
+        // The folder's lock file removed by hand would let a second run in: the lock is taken
+        // again before the step writes, and a run that finds the folder taken stops at once.
+        if (!lock.keep()) {
+            stopped = lock.heldElsewhere()
+                          ? RunStopped{exit_status::kFolderInUse,
+                                       "the working folder's lock file " +
+                                           std::string(kFolderLockFileName) +
+                                           " was removed, and another run or session of the "
+                                           "program has taken the folder: the run stopped"}
+                          : RunStopped{exit_status::kWriteFailed,
+                                       "the working folder's lock file " +
+                                           std::string(kFolderLockFileName) +
+                                           " was removed and cannot be made again (" +
+                                           lock.failure() + "): the run stopped"};
+            break;
+        }
         StepReport report = runSession.step();
         if (report.ending)
             endedByItself = std::move(report.ending);
         ++steps;
         performance.afterStep(state.Run);
-        if (trace)
-            trace->afterStep(steps, state.Run);
+        // A trace that cannot take its line (a full disk) stops the run as "End" would: the
+        // run's files are closed, its summary printed, and the command fails with status 3.
+        if (trace && !trace->afterStep(steps, state.Run)) {
+            stopped = RunStopped{exit_status::kWriteFailed, trace->failureMessage()};
+            break;
+        }
         if (running() && endTimePassed()) {
             stoppedAtEndTime = true;
             break;
         }
     }
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-    if (trace)
+    if (trace && !stopped)
         trace->finish();
 
     // A run that stopped by its termination condition waits for "End"; one that ended by
     // itself (cut-out, overload, failure) has said why; one stopped by a signal is ended as
     // "End" ends it, and one that passed its end time before its food temperature as well.
-    const bool interrupted = interrupt.requested() && running();
-    const std::string termination = interrupted        ? std::string(kInterrupted)
+    const bool interrupted = !stopped && interrupt.requested() && running();
+    const std::string termination = stopped            ? stopped->message
+                                    : interrupted      ? std::string(kInterrupted)
                                     : stoppedAtEndTime ? std::string(kEndTimeTermination)
                                                        : runSession.statusMessage();
-    const RunEnding ending = endedByItself ? *endedByItself : runSession.end();
-    for (const std::string& message : endMessages(ending))
-        messages.show(message);
+    // A run whose folder another run has taken writes nothing more there: not even the closing
+    // lines of the food model's record, which is now the other run's.
+    const bool folderTaken = stopped && stopped->status == exit_status::kFolderInUse;
+    const RunEnding ending = endedByItself ? *endedByItself
+                             : folderTaken ? RunEnding{}
+                                           : runSession.end();
+    if (stopped)
+        messages.show(termination);
+    if (!folderTaken)
+        for (const std::string& message : endMessages(ending))
+            messages.show(message);
 
     const RunState& run = state.Run;
     const double modelSeconds = run.ElapsedSec.number();
-    printJson({
+    const json summary = {
         {"steps", steps},
         {"termination", termination},
         {"ElapsedSec", toJson(run.ElapsedSec)},
@@ -268,8 +359,23 @@ void runSetup(const RunOptions& options) {
         {"messages", messages.shown},
         {"wallSeconds", wall.count()},
         {"modelSecondsPerWallSecond", wall.count() > 0 ? modelSeconds / wall.count() : 0.0},
-    });
-    endWithStatus(runSession, interrupt, interrupted);
+    };
+    // A summary that did not reach standard output fails the command (status 3) whatever the
+    // run's own outcome, whose message still goes to standard error; a run stopped by a signal
+    // still ends by it, so that a script's loop stops.
+    try {
+        printJson(summary);
+    } catch (const CommandFailure& lostSummary) {
+        try {
+            endWithStatus(runSession, interrupt, interrupted, stopped);
+        } catch (const CommandFailure& outcome) {
+            std::cerr << "tarrow-cli: " << outcome.what() << '\n';
+            if (outcome.status() > exit_status::kSignalBase)
+                throw CommandFailure(outcome.status(), lostSummary.what());
+        }
+        throw;
+    }
+    endWithStatus(runSession, interrupt, interrupted, stopped);
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "cli/run_trace.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include "cli/command.h"
 
 namespace tarrow::cli {
@@ -202,26 +199,29 @@ ordered_json runStateJson(long long step, const RunState& run) {
     return line;
 }
 
-RunTrace::RunTrace(const std::string& path, long long every)
-    : path_(path), every_(every), file_(std::fopen(path.c_str(), "w")) {
-    if (!file_)
-        throw UsageError("run: cannot create the trace file " + path + ": " + std::strerror(errno));
+RunTrace::RunTrace(const std::string& path, long long every) : path_(path), every_(every) {
+    if (!file_.open(path, WrittenFile::Mode::Append))
+        throw CommandFailure(exit_status::kWriteFailed, "run: " + failureMessage());
 }
 
-void RunTrace::afterStep(long long step, const RunState& run) {
+void RunTrace::start() {
+    if (!file_.empty())
+        throw CommandFailure(exit_status::kWriteFailed, "run: " + failureMessage());
+}
+
+bool RunTrace::afterStep(long long step, const RunState& run) {
     if (step % every_ != 0)
-        return;
-    const std::string line = runStateJson(step, run).dump() + '\n';
-    // One write a line, so that a trace cut short still ends with whole lines.
-    if (std::fwrite(line.data(), 1, line.size(), file_.get()) != line.size() ||
-        std::fflush(file_.get()) != 0)
-        throw UsageError("run: cannot write the trace file " + path_ + ": " + std::strerror(errno));
+        return true;
+    return file_.write(runStateJson(step, run).dump() + '\n');
 }
 
 void RunTrace::finish() {
-    std::FILE* file = file_.release();
-    if (file != nullptr && std::fclose(file) != 0)
-        throw UsageError("run: cannot write the trace file " + path_ + ": " + std::strerror(errno));
+    if (!file_.close())
+        throw CommandFailure(exit_status::kWriteFailed, "run: " + failureMessage());
+}
+
+std::string RunTrace::failureMessage() const {
+    return "the trace file \"" + path_ + "\" could not be written: " + file_.failure();
 }
 
 }  // namespace tarrow::cli

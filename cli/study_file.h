@@ -43,6 +43,14 @@ struct Study {
 // One variant: the value of each varied field, in the order of Study::fields.
 using Variant = std::vector<std::string>;
 
+// The most variants a study makes, and the largest study file read: each variant takes a
+// folder, a set-up file and a run, so a study beyond this is refused before anything is made.
+inline constexpr std::size_t kStudyVariantsMax = 100000;
+inline constexpr std::size_t kStudyFileMaxBytes = 16 * 1024 * 1024;
+
+// The number of variants of a study (the largest std::size_t when the count would overflow).
+std::size_t variantCount(const Study& study);
+
 // Reads a study file; throws UsageError with a message naming what is wrong.
 Study readStudyFile(const std::filesystem::path& path);
 

@@ -1,5 +1,9 @@
 #include "foodlib/food_output_file.h"
 
+#include <stdio_ext.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -230,6 +234,7 @@ FoodFailure FoodOutputFile::create() {
     close();
     file_ = openFoodFileForWriting(kFoodOutputFileName, "w");
     useCallBuffer();
+    size_ = 0;
     return file_ != nullptr ? FoodFailure::None : FoodFailure::File;
 }
 
@@ -237,6 +242,10 @@ FoodFailure FoodOutputFile::openForAppend() {
     if (file_ == nullptr) {
         file_ = openFoodFileForWriting(kFoodOutputFileName, "a");
         useCallBuffer();
+        struct stat status {};
+        if (file_ != nullptr && ::fstat(fileno(file_), &status) == 0) {
+            size_ = status.st_size;
+        }
     }
     return file_ != nullptr ? FoodFailure::None : FoodFailure::File;
 }
@@ -245,8 +254,17 @@ FoodFailure FoodOutputFile::flush() {
     if (file_ == nullptr) {
         return FoodFailure::None;
     }
+    const std::size_t pending = __fpending(file_);
     const bool failed = std::fflush(file_) != 0 || std::ferror(file_) != 0;
-    return failed ? FoodFailure::File : FoodFailure::None;
+    if (!failed) {
+        size_ += static_cast<long long>(pending);
+        return FoodFailure::None;
+    }
+    // Nothing of the call is left to be written on closing, and what reached the file is taken
+    // back.
+    __fpurge(file_);
+    [[maybe_unused]] const int ignored = ::ftruncate(fileno(file_), size_);
+    return FoodFailure::File;
 }
 
 void FoodOutputFile::close() {

@@ -29,7 +29,9 @@ public:
     [[nodiscard]] FoodFailure create();
     // Makes sure the file is open, appending to what earlier calls wrote.
     [[nodiscard]] FoodFailure openForAppend();
-    // Pushes what the call wrote to the file; a write that did not reach it fails.
+    // Pushes what the call wrote to the file; a write that did not reach it fails, and what it
+    // put in the file is taken back, so the record ends with the last call that reached it
+    // whole (a full disk never leaves half a row).
     [[nodiscard]] FoodFailure flush();
     void close();
 
@@ -40,6 +42,8 @@ private:
 
     std::FILE* file_ = nullptr;
     std::array<char, 65536> buffer_;
+    // The bytes in the file after the last flush that reached it whole.
+    long long size_ = 0;
 };
 
 // One line of fixed-point fields, each right-aligned in its width and followed by a separator,

@@ -1,6 +1,7 @@
 #include "app/plot/plot_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -9,6 +10,9 @@
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+
+#include "model/files/read_file.h"
 
 namespace tarrow::plot {
 namespace {
@@ -55,6 +59,15 @@ std::size_t columnIndex(const Table& table, const std::filesystem::path& file,
     return static_cast<std::size_t>(it - table.columns.begin());
 }
 
+// The largest magnitude plotted.
+constexpr double kLargestPlotted = 1e300;
+
+std::string numberText(double value) {
+    std::array<char, 32> text{};
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+    return std::string(text.data(), result.ptr);
+}
+
 std::string withUnit(const std::string& text, std::string_view unit) {
     return unit.empty() ? text : text + " (" + std::string(unit) + ")";
 }
@@ -62,16 +75,22 @@ std::string withUnit(const std::string& text, std::string_view unit) {
 }  // namespace
 
 Table readTable(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path.string() + ": " +
-                                 std::generic_category().message(errno));
+    // Read as the program reads its files: a regular file of bounded size, so that a device or a
+    // pipe given by mistake neither hangs the command nor takes the machine's memory.
+    const ReadResult file = readRegularFile(path.string(), kPlotFileMaxBytes);
+    if (!file.ok())
+        throw std::runtime_error("cannot read " + path.string() + ": " + file.failure);
     Table table;
-    std::string line;
     bool header = true;
-    while (std::getline(in, line)) {
+    const std::string_view text = file.text;
+    for (std::size_t from = 0; from < text.size();) {
+        std::size_t end = text.find('\n', from);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(from, end - from);
+        from = end + 1;
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+            line.remove_suffix(1);
         if (header) {
             table.columns = splitCells(line);
             header = false;
@@ -119,6 +138,15 @@ PlotData plotOfTables(const std::vector<std::filesystem::path>& files, const std
             if (series.x.empty())
                 throw std::runtime_error(file.string() + ": column " + column +
                                          " holds no number against " + xColumn);
+            // An axis takes values whose span is a number: beyond this, round steps between
+            // them would overflow.
+            for (const auto& [values, name] :
+                 {std::pair{&series.x, &xColumn}, std::pair{&series.y, &column}})
+                for (const double value : *values)
+                    if (std::abs(value) > kLargestPlotted)
+                        throw std::runtime_error(file.string() + ": column " + *name + " holds " +
+                                                 numberText(value) +
+                                                 ", beyond the +-1e300 that an axis can scale");
             plot.series.push_back(std::move(series));
         }
     }
@@ -175,13 +203,23 @@ std::string_view unitOf(std::string_view column) {
 }
 
 Axis niceAxis(double min, double max) {
-    if (!(max > min)) {
-        const double pad = min == 0 ? 1 : std::abs(min) * 0.1;
-        min -= pad;
-        max += pad;
+    // Halves, so that neither the centre nor the span overflows however far apart the two are.
+    const double centre = min / 2 + max / 2;
+    const double halfSpan = max / 2 - min / 2;
+    // A range narrower than the values' own precision (one value, or values a few units of the
+    // last place apart) has no steps that could be told apart: it is drawn as a flat line in a
+    // band around its value, 10 % either side, or from -1 to 1 about zero (and about values too
+    // small for any step, such as 5e-324).
+    constexpr double kFinestStep = 1e-12;
+    constexpr double kSmallest = 1e-290;
+    const double magnitude = std::max(std::abs(min), std::abs(max));
+    if (!(halfSpan > magnitude * kFinestStep) || halfSpan < kSmallest) {
+        const double pad = std::abs(centre) < kSmallest ? 1 : std::abs(centre) * 0.1;
+        min = centre - pad;
+        max = centre + pad;
     }
     // Five to eight steps of 1, 2 or 5 times a power of ten.
-    const double rough = (max - min) / 6;
+    const double rough = max / 6 - min / 6;
     const double power = std::pow(10, std::floor(std::log10(rough)));
     double step = power;
     for (double factor : {1.0, 2.0, 5.0, 10.0})

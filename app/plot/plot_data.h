@@ -16,7 +16,12 @@ struct Table {
     std::vector<std::vector<std::optional<double>>> rows;
 };
 
-// Reads a table; throws std::runtime_error with a message naming the file when it cannot.
+// The largest file a plot reads: an output data file recorded every minute for years, or a
+// study's results of its most variants, take less.
+inline constexpr std::size_t kPlotFileMaxBytes = 256 * 1024 * 1024;
+
+// Reads a table; throws std::runtime_error with a message naming the file when it cannot (a
+// folder, a device, a pipe, a file larger than kPlotFileMaxBytes, an empty file).
 Table readTable(const std::filesystem::path& path);
 
 // One trace: its legend text and its points in the order of the rows.
@@ -35,7 +40,8 @@ struct PlotData {
 
 // The traces of some columns of some tables against one column: one series per file and
 // column, labelled with the column (and the file's name when there are several files). Throws
-// std::runtime_error when a file lacks a column or a column holds no number.
+// std::runtime_error when a file lacks a column, a column holds no number, or a value is beyond
+// +-1e300, which no axis of round steps can take in.
 PlotData plotOfTables(const std::vector<std::filesystem::path>& files, const std::string& xColumn,
                       const std::vector<std::string>& yColumns);
 

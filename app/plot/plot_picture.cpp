@@ -1,11 +1,16 @@
 #include "app/plot/plot_picture.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
+
+#include "model/files/written_file.h"
 
 namespace tarrow::plot {
 namespace {
@@ -29,12 +34,19 @@ QString axisValue(double value, double step) {
     return QString::number(value, 'f', decimals);
 }
 
+// The steps of an axis, counted rather than added up, so that the last value is reached
+// whatever the rounding of each step.
+int tickCount(const Axis& axis) {
+    return static_cast<int>(std::lround((axis.high - axis.low) / axis.step));
+}
+
 void paintAxes(QPainter& painter, const PlotData& plot, const PlotGeometry& g) {
     const QPen grid(QColor(220, 220, 220), 1);
     const QPen axis(Qt::black, 1);
     const QFontMetricsF metrics(painter.font());
 
-    for (double x = g.x.low; x <= g.x.high + g.x.step / 2; x += g.x.step) {
+    for (int k = 0; k <= tickCount(g.x); ++k) {
+        const double x = g.x.low + k * g.x.step;
         const double px = g.at(x, g.y.low).x();
         painter.setPen(grid);
         painter.drawLine(QPointF(px, g.area.top()), QPointF(px, g.area.bottom()));
@@ -45,7 +57,8 @@ void paintAxes(QPainter& painter, const PlotData& plot, const PlotGeometry& g) {
                                  g.area.bottom() + 8 + metrics.ascent()),
                          text);
     }
-    for (double y = g.y.low; y <= g.y.high + g.y.step / 2; y += g.y.step) {
+    for (int k = 0; k <= tickCount(g.y); ++k) {
+        const double y = g.y.low + k * g.y.step;
         const double py = g.at(g.x.low, y).y();
         painter.setPen(grid);
         painter.drawLine(QPointF(g.area.left(), py), QPointF(g.area.right(), py));
@@ -169,29 +182,45 @@ void paintPlot(QPainter& painter, const PlotData& plot, QSizeF size) {
 }
 
 void savePlotPicture(const PlotData& plot, const std::string& path) {
-    const QString file = toQ(path);
-    if (file.endsWith(".svg", Qt::CaseInsensitive)) {
+    const auto endsWith = [&](std::string_view extension) {
+        if (path.size() < extension.size())
+            return false;
+        const std::string end = path.substr(path.size() - extension.size());
+        return QString::fromLatin1(end.data(), static_cast<qsizetype>(end.size()))
+                   .compare(QString::fromLatin1(extension.data(),
+                                                static_cast<qsizetype>(extension.size())),
+                            Qt::CaseInsensitive) == 0;
+    };
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (endsWith(".svg")) {
         QSvgGenerator svg;
-        svg.setFileName(file);
+        svg.setOutputDevice(&buffer);
         svg.setSize(kPictureSize.toSize());
         svg.setViewBox(QRectF(QPointF(0, 0), kPictureSize));
         svg.setTitle(toQ(plot.title));
         QPainter painter;
         if (!painter.begin(&svg))
-            throw std::runtime_error("cannot write " + path);
+            throw PictureNotWritten("cannot draw " + path);
         paintPlot(painter, plot, kPictureSize);
         painter.end();
-        return;
-    }
-    if (!file.endsWith(".png", Qt::CaseInsensitive))
+    } else if (endsWith(".png")) {
+        QImage image(kPictureSize.toSize(), QImage::Format_RGB32);
+        {
+            QPainter painter(&image);
+            paintPlot(painter, plot, kPictureSize);
+        }
+        if (!image.save(&buffer, "PNG"))
+            throw PictureNotWritten("cannot draw " + path);
+    } else {
         throw std::runtime_error("a picture is a .png or an .svg file, not " + path);
-    QImage image(kPictureSize.toSize(), QImage::Format_RGB32);
-    {
-        QPainter painter(&image);
-        paintPlot(painter, plot, kPictureSize);
     }
-    if (!image.save(file, "PNG"))
-        throw std::runtime_error("cannot write " + path);
+    // The file's name is used as it is given, byte for byte, whatever its encoding.
+    const WriteResult written = replaceFileText(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!written)
+        throw PictureNotWritten("cannot write " + path + ": " + written.failure);
 }
 
 }  // namespace tarrow::plot

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QSizeF>
+#include <stdexcept>
 #include <string>
 
 #include "app/plot/plot_data.h"
@@ -28,8 +29,18 @@ PlotGeometry plotGeometry(const PlotData& plot, QSizeF size);
 // its own colour and a legend.
 void paintPlot(QPainter& painter, const PlotData& plot, QSizeF size);
 
-// Writes the plot as a PNG or an SVG picture, by the path's extension (".png" or ".svg");
-// throws std::runtime_error naming the file when it cannot.
+// A picture that could not be written (a full disk, a folder that is not there): the file keeps
+// what it held.
+class PictureNotWritten : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writes the plot as a PNG or an SVG picture, by the path's extension (".png" or ".svg"). The
+// picture is drawn whole in memory and written under a temporary name beside the file, which is
+// then renamed to it, so that the file holds the old picture or the new one, never a part.
+// Throws std::runtime_error for an extension it does not draw, PictureNotWritten naming the file
+// and the reason when the file cannot be written.
 void savePlotPicture(const PlotData& plot, const std::string& path);
 
 // The colour of the n-th trace.

@@ -39,6 +39,8 @@ void drawPlot(const PlotOptions& options) {
         for (const plot::Series& series : data.series)
             points += series.x.size();
         printJson({{"picture", options.out}, {"series", data.series.size()}, {"points", points}});
+    } catch (const plot::PictureNotWritten& error) {
+        throw CommandFailure(exit_status::kWriteFailed, std::string("plot: ") + error.what());
     } catch (const std::runtime_error& error) {
         throw UsageError(std::string("plot: ") + error.what());
     }

@@ -17,6 +17,14 @@ FolderLock::~FolderLock() {
 }
 
 bool FolderLock::acquire(const std::string& folder) {
+    return take(folder, LOCK_EX);
+}
+
+bool FolderLock::acquireShared(const std::string& folder) {
+    return take(folder, LOCK_SH);
+}
+
+bool FolderLock::take(const std::string& folder, int operation) {
     release();
     heldElsewhere_ = false;
     failure_.clear();
@@ -35,7 +43,7 @@ bool FolderLock::acquire(const std::string& folder) {
     }
     int result;
     do {
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
+        result = ::flock(fd, operation | LOCK_NB);
     } while (result != 0 && errno == EINTR);
     if (result != 0) {
         heldElsewhere_ = errno == EWOULDBLOCK;
@@ -45,7 +53,26 @@ bool FolderLock::acquire(const std::string& folder) {
         return false;
     }
     fd_ = fd;
+    path_ = path;
+    device_ = status.st_dev;
+    inode_ = status.st_ino;
     return true;
+}
+
+bool FolderLock::keep() {
+    if (fd_ < 0)
+        return false;
+    struct stat status {};
+    if (::lstat(path_.c_str(), &status) == 0 && status.st_dev == device_ && status.st_ino == inode_)
+        return true;
+    // The lock file was removed or replaced: the lock is taken on the file there now.
+    const std::string path = path_;
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    const int old = fd_;
+    fd_ = -1;
+    const bool taken = acquire(folder.empty() ? "." : folder);
+    ::close(old);
+    return taken;
 }
 
 void FolderLock::release() {

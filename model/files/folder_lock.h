@@ -17,7 +17,8 @@ inline constexpr std::string_view kFolderLockFileName = ".tarrow.lock";
 //
 // It is an advisory lock (flock) on the file ".tarrow.lock" in the folder: the system releases
 // it when its holder ends, however it ends, so a killed run never leaves the folder locked. The
-// lock file itself stays; it holds nothing.
+// lock file itself stays; it holds nothing. A lock file removed by hand while it is held would let
+// a second run in; keep() finds that out and takes the lock again, or gives the folder up.
 class FolderLock {
 public:
     FolderLock() = default;
@@ -29,6 +30,18 @@ public:
     // (heldElsewhere()) or when the lock file cannot be opened; failure() says why.
     bool acquire(const std::string& folder = ".");
 
+    // Takes the lock shared with others that take it shared, without waiting: for the tasks of
+    // one study, each running a variant of its own beside the others, which a whole study (that
+    // takes it with acquire()) must not run beside. False when acquire() holds it elsewhere.
+    bool acquireShared(const std::string& folder);
+
+    // Keeps the lock over a lock file removed or replaced by hand: when the folder's lock file
+    // is no longer the file this lock holds, the lock is taken again on the file now there
+    // (made when missing). False when that cannot be done, because another run or session has
+    // taken the folder through the new file (heldElsewhere()) or the file cannot be made; the
+    // old lock is then let go. A run calls it before each step, before the step writes.
+    bool keep();
+
     // Lets the lock go (also done when the object ends).
     void release();
 
@@ -37,7 +50,13 @@ public:
     const std::string& failure() const { return failure_; }
 
 private:
+    bool take(const std::string& folder, int operation);
+
     int fd_ = -1;
+    std::string path_;
+    // The lock file's identity, as the lock took it.
+    unsigned long long device_ = 0;
+    unsigned long long inode_ = 0;
     bool heldElsewhere_ = false;
     std::string failure_;
 };

@@ -141,6 +141,20 @@ bool WrittenFile::write(std::string_view bytes) {
     return true;
 }
 
+bool WrittenFile::empty() {
+    if (fd_ < 0) {
+        if (failure_.empty())
+            failure_ = "the file is not open";
+        return false;
+    }
+    if (::ftruncate(fd_, 0) != 0) {
+        fail(errno);
+        return false;
+    }
+    size_ = 0;
+    return true;
+}
+
 bool WrittenFile::close() {
     if (fd_ >= 0) {
         // Linux closes the descriptor even when close reports an interruption.

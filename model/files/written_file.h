@@ -40,6 +40,10 @@ public:
     // Writes all the bytes, or none of them. Allocates nothing while it succeeds.
     bool write(std::string_view bytes);
 
+    // Empties the open file, for a file opened to append to that is to be written anew once
+    // everything else the program checks is known to be right.
+    bool empty();
+
     // Closes the file if it is open. False when closing reports that written data did not reach
     // the file.
     bool close();

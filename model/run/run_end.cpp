@@ -18,8 +18,10 @@ RunEndOutcome finishRun(ModelState& state, FoodLibrary& food, OutputDataFile& ou
     }
     if (state.Food.FoodDataSet == 1 && state.Food.FoodModelOn != 0) {
         const FoodCallResult result = endFoodSimulation(state, food);
-        if (!result.done())
+        if (!result.done()) {
             outcome.foodMessage = result.message;
+            outcome.foodFilesFailed = result.failure == QUILLON_FAILED_FILE;
+        }
     }
     return outcome;
 }

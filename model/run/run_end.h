@@ -19,6 +19,8 @@ struct RunEndOutcome {
     std::string savingMessage;
     // Why the food model's last call failed; empty when it did not.
     std::string foodMessage;
+    // That call failed because the food model's files could not be written.
+    bool foodFilesFailed = false;
 };
 
 // The model's part of ending a run (the "End" command and the automatic ends): the product no

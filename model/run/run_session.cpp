@@ -210,7 +210,8 @@ RunEndOutcome RunSession::close() {
     if (!outcome.savingMessage.empty())
         noteFailure(RunEnd::FileFailure, outcome.savingMessage);
     if (!outcome.foodMessage.empty())
-        noteFailure(RunEnd::ModelFailure, outcome.foodMessage);
+        noteFailure(outcome.foodFilesFailed ? RunEnd::FileFailure : RunEnd::ModelFailure,
+                    outcome.foodMessage);
     return outcome;
 }
 

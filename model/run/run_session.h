@@ -24,7 +24,7 @@ enum class RunStatus {
     Overload,     // ended by itself: the store overloaded during loading
     Ended,        // ended by end() ("End")
     ModelFailed,  // ended: the cold store, the plant or the food model could not be computed
-    FileFailed,   // ended: the output data file could not be written
+    FileFailed,   // ended: the output data file or the food model's files could not be written
 };
 
 // How far "Run" got. A run that is refused after its start values were set leaves them set, as

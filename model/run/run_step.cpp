@@ -217,7 +217,10 @@ void productStep(ModelState& state, FoodLibrary& food, const StoreAir& air, Step
         const FoodCallResult result = callFoodModel(state, food);
         if (!result.done()) {
             outputsValid = false;
-            end.end(result.message, RunEnd::ModelFailure);
+            // The food model's files that could not be written (a full disk) are a file
+            // failure, as the output data file's are; any other failure is the model's.
+            end.end(result.message, result.failure == QUILLON_FAILED_FILE ? RunEnd::FileFailure
+                                                                          : RunEnd::ModelFailure);
         }
         if (run.Tstore >= state.Weather.OATmax + 10)
             end.end(kOverloadMessage, RunEnd::Overload);

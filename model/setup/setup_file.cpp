@@ -9,6 +9,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "model/files/read_file.h"
 #include "model/properties/refrigerant_id.h"
 #include "model/state/number_text.h"
 
@@ -170,17 +171,6 @@ std::optional<std::string> unsupportedRefrigerant(const Value& code) {
                                       ", which has no property data"
                                 : "is no refrigerant code";
     return what + " (the refrigerants are " + supported + ")";
-}
-
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return text.str();
 }
 
 std::string inQuotes(std::string_view name) {
@@ -518,10 +508,12 @@ std::vector<std::string> readSetupTitles(const std::string& listPath) {
     // created reads as empty, and saving a set-up says why it cannot be listed.
     createFileIfMissing(listPath);
     std::vector<std::string> titles;
-    const std::optional<std::string> text = readWholeFile(listPath);
-    if (!text)
+    // A list that is not a regular file (a pipe would wait for ever) reads as empty; a list
+    // beyond its most titles is read only as far as they can go.
+    const ReadResult list = readRegularFileStart(listPath, kSetupTitleListMaxBytes);
+    if (!list.ok())
         return titles;
-    for (SetupValue& value : splitSetupValues(*text)) {
+    for (SetupValue& value : splitSetupValues(list.text)) {
         if (titles.size() >= kSetupTitleListMax)
             break;
         if (!value.text.empty())

@@ -120,15 +120,19 @@ SetupApplyResult applySetupValues(ModelState& state, const std::vector<SetupValu
 
 // The list file of saved titles, one per line, in the working directory.
 inline constexpr std::string_view kSetupTitleListFile = "ModelSetUpRecord.txt";
-// The list holds at most this many titles.
+// The list holds at most this many titles, and at most its first 8 MB are read (room for the
+// most titles of any length a set-up file's name takes).
 inline constexpr std::size_t kSetupTitleListMax = 32767;
+inline constexpr std::size_t kSetupTitleListMaxBytes = 8 * 1024 * 1024;
 
 // Appends a title as one line, in one write; a list that cannot take the line keeps what it
 // held, and the result says why.
 WriteResult appendSetupTitle(const std::string& listPath, std::string_view title);
 
 // The titles of the list in file order (a title holding a comma reads as two); the list file is
-// created empty when it does not exist. Empty entries are skipped; at most kSetupTitleListMax.
+// created empty when it does not exist. Empty entries are skipped; at most kSetupTitleListMax,
+// from the list's first kSetupTitleListMaxBytes. A list that is not a regular file (a folder, a
+// pipe, a device) reads as empty.
 std::vector<std::string> readSetupTitles(const std::string& listPath);
 
 // Whether a title names a file in the working directory and can be listed as one title: it

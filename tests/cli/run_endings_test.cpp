@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -200,8 +201,8 @@ TEST_F(CliRunEnding, SymbolicLinksAreNotFollowed) {
         {"o.xls", 3,
          "Output data file \"o.xls\" could not be written: it is a symbolic link, which the "
          "program does not follow"},
-        {"fdprop_properties.txt", 2, "Food model calculation failed: its files"},
-        {"quillon_3_out.xls", 2, "Food model calculation failed: its files"},
+        {"fdprop_properties.txt", 3, "Food model calculation failed: its files"},
+        {"quillon_3_out.xls", 3, "Food model calculation failed: its files"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,6 +253,192 @@ TEST_F(CliRunEnding, OutputNamesThatAreRefused) {
     fs::copy_file(example("default.txt"), "setup.xls");
     EXPECT_EQ(runCliProcess({"run", "setup.xls", "--out", "setup", "--end", "0:8:10"}).status, 1);
     EXPECT_EQ(readFile("setup.xls"), readFile(example("default.txt")));
+}
+
+// A summary that standard output cannot take (a full disk) is a file that could not be
+// written: status 3 with the reason, for every command that prints one.
+TEST_F(CliRunEnding, ASummaryThatCannotBeWrittenIsNotASuccess) {
+    std::ofstream("study.json") << R"({"setup": ")" << example("default.txt")
+                                << R"(", "vary": {"EvapDuty": ["8"]}, "run": {"end": "0:8:01"}})";
+    const std::string commands[] = {
+        "run " + example("default.txt") + " --end 0:8:01",
+        "run " + example("default.txt") + " --end 0:8:01 --out o",
+        "design --default",
+        "store --default",
+        "study study.json --out st",
+    };
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        const std::string line =
+            std::string(TARROW_CLI) + " " + command + " >/dev/full 2>error.txt";
+        const int raw = std::system(line.c_str());
+        EXPECT_EQ(WEXITSTATUS(raw), 3);
+        EXPECT_NE(readFile("error.txt")
+                      .find("standard output could not be written: No space left on device"),
+                  std::string::npos)
+            << readFile("error.txt");
+    }
+}
+
+// A name that is not UTF-8 (a Latin-1 "café") is a name like any other: the run writes its file
+// under that name, and the summary shows the byte escaped, as JSON can hold it.
+TEST_F(CliRunEnding, ANameThatIsNotUtf8IsShownEscaped) {
+    const CliOutcome outcome =
+        runCliProcess({"run", example("default.txt"), "--out", "caf\xe9", "--end", "0:8:10"});
+    EXPECT_EQ(outcome.status, 0) << outcome.error;
+    const auto summary = nlohmann::json::parse(outcome.output);
+    EXPECT_EQ(summary["outputFile"], "caf\\xe9.xls");
+    EXPECT_TRUE(fs::exists("caf\xe9.xls"));
+}
+
+// The trace file is none of the files the run reads or writes, and it is written as the
+// program's other files are: every path is checked before anything is emptied, so a refused
+// trace leaves the set-up, the output data file and the program's own files as they were.
+TEST_F(CliRunEnding, ATraceNeverTakesAnotherFilesPlace) {
+    fs::copy_file(example("default.txt"), "s.txt");
+    std::ofstream("outside.txt") << "precious";
+    fs::create_symlink("outside.txt", "link.jsonl");
+    ASSERT_EQ(system(("mkfifo pipe.jsonl")), 0);
+    const struct {
+        std::string trace;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"s.txt", 1, "--trace s.txt is the set-up file the run reads"},
+        {"./../" + fs::current_path().filename().string() + "/s.txt", 1,
+         "is the set-up file the run reads"},
+        {"o.xls", 1, "--trace o.xls is the run's output data file"},
+        {".tarrow.lock", 1, "is a file of the program's own (.tarrow.lock)"},
+        {"quillon_3_out.xls", 1, "is a file of the program's own (quillon_3_out.xls)"},
+        {"FDPROP_properties.txt", 1, "is a file of the program's own (fdprop_properties.txt)"},
+        {"OutputFiles.txt", 1, "is a file of the program's own (OutputFiles.txt)"},
+        {"ModelSetUpRecord.txt", 1, "is a file of the program's own (ModelSetUpRecord.txt)"},
+        {"link.jsonl", 3,
+         "the trace file \"link.jsonl\" could not be written: it is a symbolic link"},
+        {"pipe.jsonl", 3,
+         "the trace file \"pipe.jsonl\" could not be written: it is not a regular file"},
+        {"/nonexistent/t", 3,
+         "the trace file \"/nonexistent/t\" could not be written: No such file"},
+    };
+    // A run to keep: the output data file and the food model's files of an earlier run.
+    ASSERT_EQ(runCliProcess({"run", "s.txt", "--out", "o", "--end", "0:8:10"}).status, 0);
+    std::map<std::string, std::string> kept;
+    for (const char* file :
+         {"s.txt", "o.xls", "quillon_3_out.xls", "fdprop_properties.txt", "outside.txt"})
+        kept[file] = readFile(file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trace);
+        const CliOutcome outcome =
+            runCliProcess({"run", "s.txt", "--out", "o", "--end", "0:8:10", "--trace", c.trace});
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.output, "");
+        EXPECT_NE(outcome.error.find(c.message), std::string::npos) << outcome.error;
+        for (const auto& [file, text] : kept)
+            EXPECT_EQ(readFile(file), text) << file;
+    }
+    EXPECT_FALSE(fs::exists("OutputFiles.txt"));
+    EXPECT_FALSE(fs::exists("ModelSetUpRecord.txt"));
+}
+
+// A trace that the disk cannot take ends the run as "End" does: status 3, the message naming
+// the file, the summary printed, and the trace holding whole lines only.
+TEST_F(CliRunEnding, ATraceOnAFullDiskEndsTheRunWithWholeLines) {
+    const CliOutcome outcome = runCliProcess(
+        {"run", example("default.txt"), "--end", "0:20:00", "--trace", "t.jsonl"}, 100000);
+    EXPECT_EQ(outcome.status, 3);
+    const std::string message = "the trace file \"t.jsonl\" could not be written: File too large";
+    EXPECT_EQ(outcome.error, "tarrow-cli: run: " + message + "\n");
+    const auto summary = nlohmann::json::parse(outcome.output);
+    EXPECT_EQ(summary["termination"], message);
+    const std::string trace = readFile("t.jsonl");
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back(), '\n');
+    std::size_t lines = 0;
+    for (std::size_t from = 0, end; (end = trace.find('\n', from)) != std::string::npos;
+         from = end + 1, ++lines)
+        EXPECT_TRUE(
+            nlohmann::json::parse(trace.substr(from, end - from), nullptr, false).is_object());
+    EXPECT_EQ(summary["steps"].get<std::size_t>(), lines + 1) << "the step whose line failed";
+}
+
+// Without the test's own protection: a file size limit whose signal the program has not been
+// told to ignore still gives a failed write (status 3) and whole records, not a killed program.
+TEST_F(CliRunEnding, AFileSizeLimitIsAFullDisk) {
+    const std::string command = "ulimit -f 16; trap - XFSZ; exec " + std::string(TARROW_CLI) +
+                                " run " + example("default.txt") +
+                                " --out o --rec 1 --end 0:9:00 >summary.json 2>error.txt";
+    const int raw = std::system(("sh -c '" + command + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << "ended by signal " << WTERMSIG(raw);
+    EXPECT_EQ(WEXITSTATUS(raw), 3);
+    EXPECT_EQ(nlohmann::json::parse(readFile("summary.json"))["RecCount"].get<double>(),
+              records("o.xls").size());
+}
+
+// The food model's files on a full disk: a file that could not be written (status 3), not a
+// failure of the model, and its record ends with whole rows.
+TEST_F(CliRunEnding, AFullDiskUnderTheFoodModelsFilesIsAFailedWrite) {
+    const CliOutcome outcome =
+        runCliProcess({"run", example("default.txt"), "--end", "0:20:00"}, 100000);
+    EXPECT_EQ(outcome.status, 3);
+    EXPECT_EQ(outcome.error.rfind("tarrow-cli: run: Food model calculation failed: its files", 0),
+              0u)
+        << outcome.error;
+    EXPECT_TRUE(nlohmann::json::parse(outcome.output).is_object());
+    const std::string record = readFile("quillon_3_out.xls");
+    ASSERT_GT(record.size(), 1000u);
+    EXPECT_EQ(record.back(), '\n');
+    const std::string last = record.substr(record.rfind('\n', record.size() - 2) + 1);
+    EXPECT_EQ(std::count(last.begin(), last.end(), '\t'),
+              std::count(record.begin(), record.begin() + record.find('\n'), '\t'))
+        << "the last row is whole: " << last;
+}
+
+// The lock file removed by hand while a run holds it: the run takes the lock again before its
+// next step, so a second run is still refused; and when a second one got in first, the first
+// stops at once (status 4) and writes nothing more there.
+TEST_F(CliRunEnding, ALockFileRemovedByHandStillKeepsOneRunInTheFolder) {
+    const std::vector<std::string> longRun = {
+        "run", example("default.txt"), "--out", "o", "--rec", "1", "--end", "5:00:00"};
+    {
+        CliProcess first(longRun);
+        waitForRecords("o.xls");
+        first.signal(SIGSTOP);
+        fs::remove(".tarrow.lock");
+        first.signal(SIGCONT);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!fs::exists(".tarrow.lock") && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const CliOutcome second =
+            runCliProcess({"run", example("default.txt"), "--out", "p", "--end", "0:8:10"});
+        EXPECT_EQ(second.status, 4);
+        first.signal(SIGTERM);
+        EXPECT_EQ(first.wait().signal, SIGTERM);
+    }
+    fs::remove("o.xls");
+    {
+        CliProcess first(longRun);
+        waitForRecords("o.xls");
+        first.signal(SIGSTOP);
+        fs::remove(".tarrow.lock");
+        FolderLock second;
+        ASSERT_TRUE(second.acquire("."));
+        const std::string food = readFile("quillon_3_out.xls");
+        first.signal(SIGCONT);
+        const CliOutcome outcome = first.wait();
+        EXPECT_EQ(outcome.status, 4);
+        const std::string message =
+            "the working folder's lock file .tarrow.lock was removed, and another run or session "
+            "of the program has taken the folder: the run stopped";
+        EXPECT_EQ(outcome.error, "tarrow-cli: run: " + message + "\n");
+        EXPECT_EQ(nlohmann::json::parse(outcome.output)["termination"], message);
+        // At most the step that the stop caught half-way reaches the food record, and nothing
+        // after it, not even the record's closing lines.
+        const std::string after = readFile("quillon_3_out.xls");
+        EXPECT_EQ(after.substr(0, food.size()), food);
+        const std::string added = after.substr(food.size());
+        EXPECT_LE(std::count(added.begin(), added.end(), '\n'), 1) << added;
+        EXPECT_EQ(added.find("Food thickness"), std::string::npos) << added;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "app/screens/output/output_data_screen.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "app/screens/output/output_file_list.h"
 #include "app/screens/recording_messages.h"
 #include "model/run/output_data_file.h"
 #include "tests/screens/working_folder.h"
@@ -265,6 +267,26 @@ TEST_F(OutputDataScreenTest, OpeningAgainClosesTheFileAndShowsTheOptionInForce) 
     EXPECT_TRUE(screen.SaveCmd.enabled);
     EXPECT_FALSE(screen.CloseMenu.enabled);
     EXPECT_FALSE(screen.SavedToLab.visible);
+}
+
+// The list of output data files is read as a list the program appends to: a pipe or a link to
+// a device under its name reads as an empty list at once, and a list of millions of names as the
+// names of its first part.
+TEST_F(OutputDataScreenTest, TheListOfOutputFilesIsReadBounded) {
+    ASSERT_EQ(::mkfifo("OutputFiles.txt", 0644), 0);
+    EXPECT_TRUE(readOutputFileNames("OutputFiles.txt").empty());
+    std::filesystem::remove("OutputFiles.txt");
+    std::filesystem::create_symlink("/dev/zero", "OutputFiles.txt");
+    EXPECT_TRUE(readOutputFileNames("OutputFiles.txt").empty());
+    std::filesystem::remove("OutputFiles.txt");
+    {
+        std::ofstream list("OutputFiles.txt", std::ios::binary);
+        for (std::size_t size = 0; size <= kOutputFileListMaxBytes + 100; size += 10)
+            list << "name0000\r\n";
+    }
+    const std::vector<std::string> names = readOutputFileNames("OutputFiles.txt");
+    EXPECT_EQ(names.size(), kOutputFileListMaxBytes / 10);
+    EXPECT_EQ(names.back(), "name0000");
 }
 
 }  // namespace

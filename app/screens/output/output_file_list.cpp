@@ -1,9 +1,6 @@
 #include "app/screens/output/output_file_list.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include "model/files/read_file.h"
 
 namespace tarrow::screens {
 namespace {
@@ -19,14 +16,12 @@ std::string trimmed(std::string_view text) {
 }  // namespace
 
 std::vector<std::string> readOutputFileNames(const std::string& listPath) {
-    // Only a regular file is read: reading a folder of the name would throw.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(listPath, error))
+    // Only a regular file is read (a pipe would wait for ever, a device never end), and only as
+    // far as a list of names can reasonably go.
+    const ReadResult list = readRegularFileStart(listPath, kOutputFileListMaxBytes);
+    if (!list.ok())
         return {};
-    std::ifstream in(listPath, std::ios::binary);
-    if (!in)
-        return {};
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string& text = list.text;
 
     std::vector<std::string> names;
     std::string_view rest = text;
