@@ -34,10 +34,12 @@ options_of() {
         leading_number) echo "-max_len=256 -dict=$here/dict/leading_number.dict" ;;
         food_call) echo "-max_len=1024" ;;
         short_run) echo "-max_len=512 -len_control=0" ;;
+        study_file) echo "-max_len=4096 -dict=$here/dict/study_file.dict" ;;
+        plot_input) echo "-max_len=4096" ;;
     esac
 }
 
-for target in setup_load leading_number food_call short_run; do
+for target in setup_load leading_number food_call short_run study_file plot_input; do
     if $long; then
         corpus="${FUZZ_CORPUS:-$build/fuzz-corpus}/$target"
         if [[ ! -d "$corpus" ]]; then
