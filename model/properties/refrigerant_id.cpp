@@ -16,11 +16,11 @@ struct RefrigerantNames {
 };
 
 constexpr std::array<RefrigerantNames, 7> kNames{{
-    {RefrigerantId::R404A, "R404A", "R404a", "Refrigerant = R404a"},
-    {RefrigerantId::R407C, "R407C", "R407c", "Refrigerant = R407c"},
+    {RefrigerantId::R404A, "R404A", "R404A", "Refrigerant = R404A"},
+    {RefrigerantId::R407C, "R407C", "R407C", "Refrigerant = R407C"},
     {RefrigerantId::R600a, "R600a", "R600a", "Refrigerant = Isobutane"},
     {RefrigerantId::R717, "R717", "R717", "Refrigerant = Ammonia"},
-    {RefrigerantId::R134a, "R134a", "R134a", "Refrigerant = 134a"},
+    {RefrigerantId::R134a, "R134a", "R134a", "Refrigerant = R134a"},
     {RefrigerantId::R744, "R744", "R744", "Refrigerant = CO2"},
     {RefrigerantId::R22, "R22", "R22", "Refrigerant = R22"},
 }};

@@ -343,7 +343,7 @@ TEST_F(StoreWindows, FoodRefusesFaultyDataAndAcceptsSoundData) {
     EXPECT_TRUE(QTest::qWaitFor(
         [loading] { return loading->toolTip() == "Range =-30  to  80 (oC)"; }, 2000));
 
-    closeFromMenu(ScreenId::Food, "close");
+    closeFromMenu(ScreenId::Food, "Close");
 }
 
 }  // namespace

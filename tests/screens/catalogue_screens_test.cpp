@@ -57,7 +57,7 @@ TEST_F(CompressorCatalogueTest, DefaultDataCalibrateTheCompressor) {
     EXPECT_TRUE(navigator.isEnabled(ScreenId::CompressorCatalogue));
     EXPECT_FALSE(navigator.isEnabled(ScreenId::Design));
     screen.defaultData();
-    EXPECT_EQ(screen.OutputValue[0].caption, "R404a");
+    EXPECT_EQ(screen.OutputValue[0].caption, "R404A");
     screen.setData();
     EXPECT_TRUE(messages.shown.empty());
 
@@ -143,7 +143,7 @@ TEST_F(CompressorCatalogueTest, PreviousDataShowWhatWasSet) {
     screen.previousData();
     for (std::size_t i = 0; i < typed.size(); ++i)
         EXPECT_EQ(screen.InputTxt[i].text, typed[i].text) << i;
-    EXPECT_EQ(screen.OutputValue[0].caption, "R404a");
+    EXPECT_EQ(screen.OutputValue[0].caption, "R404A");
 
     // The maximum motor power lives only while the screen is open.
     screen.close();

@@ -57,7 +57,7 @@ TEST_F(DesignScreenTest, DefaultDataSetFillsTheWholeScreen) {
 
     EXPECT_EQ(d.DataSource.number(), 1);
     EXPECT_EQ(d.RefrigerantId.number(), 1);
-    EXPECT_EQ(screen.RefrigerantMenu.caption, "Refrigerant = R404a");
+    EXPECT_EQ(screen.RefrigerantMenu.caption, "Refrigerant = R404A");
     EXPECT_EQ(screen.DefaultMenu.caption, "Default set");
     EXPECT_EQ(screen.UserDefinedMenu.caption, "User defined");
     EXPECT_TRUE(screen.SetDataMenu.enabled);
@@ -142,7 +142,7 @@ TEST_F(DesignScreenTest, UnderDefaultOnlyTheDutyCanChange) {
     EXPECT_EQ(state.Design.Controls.CompCtl.number(), 0);
     EXPECT_FALSE(screen.CompVSLowerTxt.visible);
     EXPECT_EQ(state.Design.RefrigerantId.number(), 1);
-    EXPECT_EQ(screen.RefrigerantMenu.caption, "Refrigerant = R404a");
+    EXPECT_EQ(screen.RefrigerantMenu.caption, "Refrigerant = R404A");
     EXPECT_EQ(screen.CondHiCutOutTxt.text, "67");
 }
 

@@ -22,9 +22,9 @@ TEST_F(DesignScreenTest, RefrigerantMenuSetsTheChoiceAndTheCondenserCutOut) {
         const char* cutOut;  // whole part of Tcrit - 278.15
     };
     const Choice choices[] = {
-        {2, "Refrigerant = R407c", "81"}, {4, "Refrigerant = Ammonia", "128"},
-        {5, "Refrigerant = 134a", "96"},  {7, "Refrigerant = R22", "91"},
-        {1, "Refrigerant = R404a", "67"},
+        {2, "Refrigerant = R407C", "81"}, {4, "Refrigerant = Ammonia", "128"},
+        {5, "Refrigerant = R134a", "96"},  {7, "Refrigerant = R22", "91"},
+        {1, "Refrigerant = R404A", "67"},
     };
     for (const Choice& choice : choices) {
         SCOPED_TRACE(choice.caption);
@@ -44,7 +44,7 @@ TEST_F(DesignScreenTest, ReservedRefrigerantsAreHiddenAndDisabled) {
     const screens::MenuItem* items[] = {&screen.R404AMenu, &screen.R407CMenu, &screen.R600aMenu,
                                         &screen.R717Menu,  &screen.R134aMenu, &screen.R744Menu,
                                         &screen.R22Menu};
-    const char* captions[] = {"R404a", "R407c", "R600a", "R717", "R134a", "R744", "R22"};
+    const char* captions[] = {"R404A", "R407C", "R600a", "R717", "R134a", "R744", "R22"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(items[i]->caption, captions[i]);
         const bool reserved = i == 2 || i == 5;
@@ -76,7 +76,7 @@ TEST_F(DesignScreenTest, OpeningWithoutADataSourceShowsEmptyFields) {
     EXPECT_EQ(c.CompCtl.number(), 0);
     EXPECT_EQ(c.NumComps.number(), 1);
     EXPECT_EQ(state.Design.RefrigerantId.number(), 1);
-    EXPECT_EQ(screen.RefrigerantMenu.caption, "Refrigerant = R404a");
+    EXPECT_EQ(screen.RefrigerantMenu.caption, "Refrigerant = R404A");
     EXPECT_EQ(calculations, 0);
 }
 

@@ -37,7 +37,7 @@ TEST_F(FoodScreenTest, OpensFromTheRunTimeScreenWithTheDefaultProduct) {
     EXPECT_TRUE(navigator.isVisible(ScreenId::Food));
     EXPECT_FALSE(navigator.isEnabled(ScreenId::Run));
     EXPECT_EQ(screen.caption, "Food model input ");
-    EXPECT_EQ(screen.MenuClose.caption, "close");
+    EXPECT_EQ(screen.MenuClose.caption, "Close");
     EXPECT_EQ(screen.AirVelLab.caption, "Air velocity over product (m/s) ");
     EXPECT_EQ(screen.StatusLab.caption, "Status: No data selected");
     EXPECT_EQ(screen.ScheduleNumberLab.tooltip, "Range = 1 to 5");

@@ -42,9 +42,9 @@ enum Output : std::size_t {
 std::string_view catalogueRefrigerantName(RefrigerantId refrigerant) {
     switch (refrigerant) {
         case RefrigerantId::R404A:
-            return "R404a";
+            return "R404A";
         case RefrigerantId::R407C:
-            return "R407c";
+            return "R407C";
         case RefrigerantId::R600a:
             return "Isobutane";
         case RefrigerantId::R717:

@@ -31,8 +31,8 @@ public:
     std::array<Label, 6> OutputTitle;  // the caption beside each output
 
     MenuItem RefrigerantMenu{"Refrigerant"};
-    MenuItem R404AMenu{"R404a"};
-    MenuItem R407CMenu{"R407c"};
+    MenuItem R404AMenu{"R404A"};
+    MenuItem R407CMenu{"R407C"};
     MenuItem R600aMenu{"R600a", false, false};
     MenuItem R717Menu{"R717"};
     MenuItem R134aMenu{"R134a"};
@@ -63,7 +63,7 @@ private:
     Value designRefrigerantAtOpening_;
 };
 
-// The name a catalogue screen shows for a refrigerant: "R404a", ..., "Isobutane", "CO2".
+// The name a catalogue screen shows for a refrigerant: "R404A", ..., "Isobutane", "CO2".
 std::string_view catalogueRefrigerantName(RefrigerantId refrigerant);
 
 }  // namespace tarrow::screens

@@ -107,7 +107,7 @@ struct FoodControls {
     Label StatusLab{.caption = "Status: No data selected"};
 
     MenuItem MenuSetData{.caption = "Set data"};
-    MenuItem MenuClose{.caption = "close"};
+    MenuItem MenuClose{.caption = "Close"};
     MenuItem MenuHelp{.caption = "Help"};
 
     // Refreshes the loading temperature's tooltip from the limit fields while the screen is open.
@@ -130,7 +130,7 @@ public:
     // "Set data". Returns whether the data were accepted.
     bool setData();
 
-    // "close": re-enables the screen that opened this one and closes it.
+    // "Close": re-enables the screen that opened this one and closes it.
     void close();
 
     // "Help": the food product page of the help screen; this screen waits disabled.

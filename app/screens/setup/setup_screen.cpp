@@ -216,8 +216,8 @@ constexpr std::array<const char*, kSetupLineCount + 1> kLineLabels = {
 
 constexpr std::array<const char*, 8> kRefrigerantTexts = {
     "",
-    "Refrigerant = R404a",
-    "Refrigerant = R407c",
+    "Refrigerant = R404A",
+    "Refrigerant = R407C",
     "Refrigerant = Isobutane",
     "Refrigerant = Ammonia",
     "Refrigerant = R134a",
