@@ -108,6 +108,9 @@ TEST_F(WindowSmoke, FixedWeatherRoundTrip) {
     EXPECT_FALSE(screen.TwbTxt.text.empty());
     EXPECT_EQ(fields[2]->text().toStdString(), screen.TwbTxt.text);
     EXPECT_TRUE(fields[2]->isReadOnly());
+    // Tab stops at the fields the user types into, never at a result.
+    EXPECT_FALSE(fields[2]->focusPolicy() & Qt::TabFocus);
+    EXPECT_TRUE(temperature->focusPolicy() & Qt::TabFocus);
 
     action(weather, "Close")->trigger();
     EXPECT_EQ(window(ScreenId::FixedWeather), nullptr);

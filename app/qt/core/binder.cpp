@@ -84,10 +84,13 @@ void Binder::textBox(QLineEdit* widget, screens::TextBox& control) {
                      [&control](const QString& text) { control.text = text.toStdString(); });
     output(widget, control);
     widget->setReadOnly(false);
+    widget->setFocusPolicy(Qt::StrongFocus);
 }
 
 void Binder::output(QLineEdit* widget, const screens::TextBox& control) {
+    // A result is read, and can be selected and copied with the mouse, but Tab passes it by.
     widget->setReadOnly(true);
+    widget->setFocusPolicy(Qt::ClickFocus);
     pulls_.push_back([widget, &control] {
         showText(widget, toQ(control.text));
         if (const QString hint = toQ(control.placeholder); widget->placeholderText() != hint)
