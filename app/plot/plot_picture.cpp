@@ -9,6 +9,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "model/files/written_file.h"
 
@@ -34,19 +35,43 @@ QString axisValue(double value, double step) {
     return QString::number(value, 'f', decimals);
 }
 
-// The steps of an axis, counted rather than added up, so that the last value is reached
-// whatever the rounding of each step.
-int tickCount(const Axis& axis) {
-    return static_cast<int>(std::lround((axis.high - axis.low) / axis.step));
+// The values of an axis's ticks: the multiples of its step from its low end to its high end,
+// counted rather than added up, so that the last value is reached whatever the rounding of
+// each step.
+std::vector<double> tickValues(const Axis& axis) {
+    constexpr double kRounding = 1e-9;
+    const double first = std::ceil(axis.low / axis.step - kRounding);
+    const double last = std::floor(axis.high / axis.step + kRounding);
+    std::vector<double> values;
+    for (double k = first; k <= last; ++k)
+        values.push_back(k * axis.step);
+    return values;
 }
 
-void paintAxes(QPainter& painter, const PlotData& plot, const PlotGeometry& g) {
+void paintTitle(QPainter& painter, const PlotData& plot, const PlotGeometry& g) {
+    painter.save();
+    QFont titleFont = painter.font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+    painter.setFont(titleFont);
+    const QFontMetricsF titleMetrics(titleFont);
+    const QString title = toQ(plot.title);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(g.area.center().x() - titleMetrics.horizontalAdvance(title) / 2,
+                             kTopMargin / 2 + titleMetrics.ascent() / 2),
+                     title);
+    painter.restore();
+}
+
+}  // namespace
+
+void paintAxes(QPainter& painter, const PlotGeometry& g, const QString& xLabel,
+               const QString& yLabel) {
     const QPen grid(QColor(220, 220, 220), 1);
     const QPen axis(Qt::black, 1);
     const QFontMetricsF metrics(painter.font());
 
-    for (int k = 0; k <= tickCount(g.x); ++k) {
-        const double x = g.x.low + k * g.x.step;
+    for (double x : tickValues(g.x)) {
         const double px = g.at(x, g.y.low).x();
         painter.setPen(grid);
         painter.drawLine(QPointF(px, g.area.top()), QPointF(px, g.area.bottom()));
@@ -57,14 +82,15 @@ void paintAxes(QPainter& painter, const PlotData& plot, const PlotGeometry& g) {
                                  g.area.bottom() + 8 + metrics.ascent()),
                          text);
     }
-    for (int k = 0; k <= tickCount(g.y); ++k) {
-        const double y = g.y.low + k * g.y.step;
+    double widestValue = 0;
+    for (double y : tickValues(g.y)) {
         const double py = g.at(g.x.low, y).y();
         painter.setPen(grid);
         painter.drawLine(QPointF(g.area.left(), py), QPointF(g.area.right(), py));
         painter.setPen(axis);
         painter.drawLine(QPointF(g.area.left() - 5, py), QPointF(g.area.left(), py));
         const QString text = axisValue(y, g.y.step);
+        widestValue = std::max(widestValue, metrics.horizontalAdvance(text));
         painter.drawText(QPointF(g.area.left() - 8 - metrics.horizontalAdvance(text),
                                  py + metrics.ascent() / 2 - 1),
                          text);
@@ -72,53 +98,40 @@ void paintAxes(QPainter& painter, const PlotData& plot, const PlotGeometry& g) {
     painter.setPen(axis);
     painter.drawRect(g.area);
 
-    const QString xLabel = toQ(plot.xLabel);
     painter.drawText(QPointF(g.area.center().x() - metrics.horizontalAdvance(xLabel) / 2,
                              g.area.bottom() + 16 + 2 * metrics.height()),
                      xLabel);
+    // The label of the values, turned to read upwards, clear of the widest of them.
     painter.save();
-    painter.translate(g.area.left() - 60, g.area.center().y());
+    painter.translate(g.area.left() - 14 - widestValue - metrics.descent(), g.area.center().y());
     painter.rotate(-90);
-    const QString yLabel = toQ(plot.yLabel);
     painter.drawText(QPointF(-metrics.horizontalAdvance(yLabel) / 2, 0), yLabel);
-    painter.restore();
-
-    painter.save();
-    QFont titleFont = painter.font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
-    painter.setFont(titleFont);
-    const QFontMetricsF titleMetrics(titleFont);
-    const QString title = toQ(plot.title);
-    painter.drawText(QPointF(g.area.center().x() - titleMetrics.horizontalAdvance(title) / 2,
-                             kTopMargin / 2 + titleMetrics.ascent() / 2),
-                     title);
     painter.restore();
 }
 
-void paintLegend(QPainter& painter, const PlotData& plot, const PlotGeometry& g) {
+void paintLegend(QPainter& painter, const PlotGeometry& g,
+                 const std::vector<LegendEntry>& entries) {
     const QFontMetricsF metrics(painter.font());
     double width = 0;
-    for (const Series& series : plot.series)
-        width = std::max(width, metrics.horizontalAdvance(toQ(series.label)));
+    for (const LegendEntry& entry : entries)
+        width = std::max(width, metrics.horizontalAdvance(entry.text));
     const double line = metrics.height() + 2;
     const QRectF box(g.area.right() - width - 50, g.area.top() + 8, width + 42,
-                     line * static_cast<double>(plot.series.size()) + 8);
+                     line * static_cast<double>(entries.size()) + 8);
+    painter.save();
     painter.setPen(QPen(QColor(160, 160, 160), 1));
     painter.setBrush(QColor(255, 255, 255, 230));
     painter.drawRect(box);
     painter.setBrush(Qt::NoBrush);
-    for (std::size_t i = 0; i < plot.series.size(); ++i) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         const double y = box.top() + 4 + line * (static_cast<double>(i) + 0.5);
-        painter.setPen(QPen(traceColour(i), 2));
+        painter.setPen(QPen(entries[i].colour, 2));
         painter.drawLine(QPointF(box.left() + 6, y), QPointF(box.left() + 28, y));
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(box.left() + 34, y + metrics.ascent() / 2 - 1),
-                         toQ(plot.series[i].label));
+        painter.drawText(QPointF(box.left() + 34, y + metrics.ascent() / 2 - 1), entries[i].text);
     }
+    painter.restore();
 }
-
-}  // namespace
 
 QPointF PlotGeometry::at(double xValue, double yValue) const {
     return {area.left() + (xValue - x.low) / (x.high - x.low) * area.width(),
@@ -158,7 +171,8 @@ void paintPlot(QPainter& painter, const PlotData& plot, QSizeF size) {
     const PlotGeometry g = plotGeometry(plot, size);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
-    paintAxes(painter, plot, g);
+    paintTitle(painter, plot, g);
+    paintAxes(painter, g, toQ(plot.xLabel), toQ(plot.yLabel));
 
     painter.save();
     painter.setClipRect(g.area);
@@ -178,7 +192,10 @@ void paintPlot(QPainter& painter, const PlotData& plot, QSizeF size) {
         }
     }
     painter.restore();
-    paintLegend(painter, plot, g);
+    std::vector<LegendEntry> legend;
+    for (std::size_t i = 0; i < plot.series.size(); ++i)
+        legend.push_back({toQ(plot.series[i].label), traceColour(i)});
+    paintLegend(painter, g, legend);
 }
 
 void savePlotPicture(const PlotData& plot, const std::string& path) {

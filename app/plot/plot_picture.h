@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app/plot/plot_data.h"
 
@@ -24,6 +25,21 @@ struct PlotGeometry {
 inline constexpr QSizeF kPictureSize{960, 600};
 
 PlotGeometry plotGeometry(const PlotData& plot, QSizeF size);
+
+// Paints the axes of a plot area: a grid line and a tick with its value at each multiple of an
+// axis's step within the axis, the frame, the label of the run of values below and the label
+// of the values up the left side.
+void paintAxes(QPainter& painter, const PlotGeometry& g, const QString& xLabel,
+               const QString& yLabel);
+
+// One line of a legend: a trace's text and colour.
+struct LegendEntry {
+    QString text;
+    QColor colour;
+};
+
+// The legend in a box at the top right of the plot area.
+void paintLegend(QPainter& painter, const PlotGeometry& g, const std::vector<LegendEntry>& entries);
 
 // Paints the plot: the title, both axes with their values and labels, a grid, each trace in
 // its own colour and a legend.

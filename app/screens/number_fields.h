@@ -13,7 +13,7 @@ namespace tarrow::screens {
 // program accepts in it.
 struct NumberField {
     const TextBox* box;
-    std::string_view name;
+    std::string name;
     double low;
     double high;
 };

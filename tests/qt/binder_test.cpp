@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -27,6 +28,9 @@ class BinderTest : public testing::Test {
 protected:
     BinderTest() {
         binder.textBox(&edit, textBox);
+        binder.output(&result, resultControl);
+        binder.choice(
+            &option, optionControl, [this] { ++clicks; }, &labelControl);
         binder.textArea(&area, areaControl);
         binder.label(&label, labelControl);
         binder.button(
@@ -48,6 +52,8 @@ protected:
     }};
 
     screens::TextBox textBox;
+    screens::TextBox resultControl;
+    screens::Button optionControl;
     screens::TextBox areaControl;
     screens::Label labelControl;
     screens::Button buttonControl;
@@ -56,6 +62,8 @@ protected:
     screens::ListBox list;
     screens::Timer timerControl{.intervalMs = 100};
     QLineEdit edit;
+    QLineEdit result;
+    QRadioButton option;
     QPlainTextEdit area;
     QLabel label;
     QPushButton button;
@@ -144,6 +152,11 @@ TEST_F(BinderTest, ARefreshShowsEveryPropertyOfEveryKind) {
     EXPECT_TRUE(edit.isEnabled() && !edit.isHidden() && edit.text().isEmpty());
     EXPECT_EQ(edit.palette().color(QPalette::Base),
               QApplication::palette(&edit).color(QPalette::Base));
+    // A result box is read only: the window's ground, and Tab passes it by.
+    EXPECT_EQ(result.palette().color(QPalette::Base),
+              QApplication::palette(&result).color(QPalette::Window));
+    EXPECT_TRUE(result.isReadOnly());
+    EXPECT_EQ(result.focusPolicy(), Qt::ClickFocus);
     EXPECT_FALSE(label.autoFillBackground());
     EXPECT_FALSE(timer.isActive());
 }
@@ -181,6 +194,22 @@ TEST_F(BinderTest, InputReachesTheRecordsAndEachCommandRunsOnce) {
     binder.menuItem(&orphan, orphanItem, {});
     binder.refresh();
     EXPECT_FALSE(orphan.isEnabled());
+}
+
+// An option of a one-of choice is checked while the screen ticks it, shows its name, and a
+// click runs its command without checking it on its own.
+TEST_F(BinderTest, AChoiceFollowsTheTickOfItsRecord) {
+    labelControl.caption = "Cylinder";
+    binder.refresh();
+    EXPECT_EQ(option.text(), "Cylinder");
+    EXPECT_FALSE(option.isChecked());
+    optionControl.caption = "P";
+    binder.refresh();
+    EXPECT_TRUE(option.isChecked());
+    optionControl.caption.clear();
+    option.click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(option.isChecked()) << "the record, not the click, says what is chosen";
 }
 
 }  // namespace

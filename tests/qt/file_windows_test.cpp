@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -199,28 +200,29 @@ TEST_F(FileWindows, SetUpWindowLoadsTheSetUpChosenFromItsList) {
     EXPECT_EQ(host.model().Design.Controls.NumComps.number(), 3);
 }
 
-// The output data file window: the option chosen shows the tick; "SAVE" with a new name creates
-// the file with its heading and says where the run will record; a name already listed asks
-// before it is overwritten.
+// The output data file window: the option chosen is the checked radio button; "SAVE" with a new
+// name creates the file with its heading and says where the run will record; a name already listed
+// asks before it is overwritten.
 TEST_F(FileWindows, OutputDataWindowChoosesTheFileForTheRun) {
     FormWindow* output = openFromFileMenu("Save project output data", ScreenId::OutputData);
     ASSERT_NE(output, nullptr);
     EXPECT_EQ(output->windowTitle(), "Save output data form");
     EXPECT_FALSE(menuItem(output, "Close")->isEnabled()) << "until a file is open";
-    const QString tick(QChar(u'\u2714'));
-    auto* append = named<QPushButton>(output, "Option0");
-    auto* createNew = named<QPushButton>(output, "Option2");
-    EXPECT_EQ(createNew->text(), tick) << "a new file is the choice to start with";
-    EXPECT_NE(append->text(), tick);
+    auto* append = named<QRadioButton>(output, "Option0");
+    auto* createNew = named<QRadioButton>(output, "Option2");
+    EXPECT_TRUE(createNew->isChecked()) << "a new file is the choice to start with";
+    EXPECT_FALSE(append->isChecked());
+    EXPECT_EQ(append->text(), "Append data to an existing Excel file? Click here to append");
     QTest::mouseClick(append, Qt::LeftButton);
-    EXPECT_EQ(append->text(), tick);
-    EXPECT_NE(createNew->text(), tick);
+    EXPECT_TRUE(append->isChecked());
+    EXPECT_FALSE(createNew->isChecked());
     QTest::mouseClick(createNew, Qt::LeftButton);
+    EXPECT_TRUE(createNew->isChecked());
 
     type(named<QLineEdit>(output, "FileName"), "trial");
     QTest::mouseClick(button(output, "SAVE"), Qt::LeftButton);
     EXPECT_EQ(named<QLabel>(output, "SavedTo")->text(), "trial");
-    EXPECT_FALSE(named<QPushButton>(output, "Option0")->isHidden());
+    EXPECT_FALSE(named<QRadioButton>(output, "Option0")->isHidden());
     EXPECT_EQ(readFile("trial.xls").substr(0, 14), "time,TcSat,OAT");
     EXPECT_EQ(host.model().Run.SaveOn.number(), 1);
     closeWith(output, "Close", ScreenId::OutputData);

@@ -12,12 +12,14 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <set>
 
 #include "app/qt/core/form_window.h"
 #include "app/qt/core/host.h"
+#include "app/qt/run/run_graph_widget.h"
 #include "app/qt/run/run_loop.h"
 #include "app/qt/run/run_window.h"
 #include "app/qt/windows.h"
@@ -91,9 +93,7 @@ TEST_F(HelpWindows, FromTheRunWindowPagesByMenuAndButtons) {
         {"Cold store data", nullptr, {"Page 1.1 Cold store data"}},
         {nullptr, "Page 1.2 ->", {"Page 1.2 Cold store data"}},
         {nullptr, "Page 1.1 ->", {"Page 1.1 Cold store data"}},
-        {"Control settings and options",
-         nullptr,
-         {"Page 4.1 Control system settings and options"}},
+        {"Control settings and options", nullptr, {"Page 4.1 Control system settings and options"}},
         {nullptr, "Page4.2 >", {"Page 4.2 Control system settings and options"}},
         {nullptr, "Page < 4.1", {"Page 4.1 Control system settings and options"}},
         {"Refrigerant pipe lines", nullptr, {"Page 10 Refrigerant line data"}},
@@ -199,12 +199,38 @@ TEST_F(HelpWindows, SaveGraphAsPictureWritesPngAndSvg) {
         << messages.last();
     ASSERT_TRUE(save->isEnabled());
 
+    // The live graph draws its trace within the plot area, between the axes and their values.
+    RunGraphWidget& graph = run->graph();
+    const QImage drawn = graph.grab().toImage();
+    const QRect area = graph.plotArea().toAlignedRect();
+    const auto reddish = [](QColor c) {
+        return c.red() > 150 && c.green() < 110 && c.blue() < 110;
+    };
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (reddish(drawn.pixel(x, y)))
+                ++(area.adjusted(-1, -1, 1, 1).contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(outside, 0) << "the trace and the legend lie within the plot area";
+    // The message of a new scale shows without moving anything.
+    const QSize before = run->size();
+    const QRect graphPlace = graph.geometry();
+    host.dispatch([&] { screen.AxisMessage.visible = !screen.AxisMessage.visible; });
+    QApplication::processEvents();
+    EXPECT_EQ(run->size(), before);
+    EXPECT_EQ(graph.geometry(), graphPlace);
+
     answerFileDialog(folder.path().string().c_str() + QStringLiteral("/trace.png"),
                      QStringLiteral("PNG picture (*.png)"));
     save->trigger();
     QImage png(QString::fromStdString((folder.path() / "trace.png").string()));
     ASSERT_FALSE(png.isNull()) << messages.joined();
     EXPECT_EQ(png.size(), QSize(960, 600));
+    // The status bar says where the picture went.
+    EXPECT_TRUE(run->statusBar()->currentMessage().contains(QStringLiteral("trace.png")))
+        << run->statusBar()->currentMessage().toStdString();
     // The trace is drawn in the first trace colour of a plot picture.
     const QColor trace(31, 119, 180);
     int tracePixels = 0;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -324,19 +325,21 @@ TEST_F(StoreWindows, FoodRefusesFaultyDataAndAcceptsSoundData) {
     EXPECT_EQ(messages.joined(), "no message");
     EXPECT_TRUE(showsLabel(food, "Status: Data selected"));
 
-    QPushButton* slab = nullptr;
-    QPushButton* cylinder = nullptr;
-    for (QPushButton* mark : food->findChildren<QPushButton*>()) {
-        if (mark->isEnabled() && mark->text() == QString(kTick))
-            slab = mark;
-        else if (mark->isEnabled() && mark->text().isEmpty())
-            cylinder = mark;
+    QRadioButton* slab = nullptr;
+    QRadioButton* cylinder = nullptr;
+    for (QRadioButton* shape : food->findChildren<QRadioButton*>()) {
+        if (shape->text() == "Slab")
+            slab = shape;
+        else if (shape->text() == "Cylinder")
+            cylinder = shape;
     }
     ASSERT_TRUE(slab && cylinder);
+    EXPECT_TRUE(slab->isChecked());
+    EXPECT_FALSE(cylinder->isChecked());
     cylinder->click();
     EXPECT_EQ(host.model().Food.FoodShape.number(), 2);
-    EXPECT_EQ(cylinder->text(), QString(kTick));
-    EXPECT_EQ(slab->text(), "");
+    EXPECT_TRUE(cylinder->isChecked());
+    EXPECT_FALSE(slab->isChecked());
 
     retype(field(food, screen.TpropLowLab.caption), "-30");
     QLineEdit* loading = field(food, screen.LoadTempLab.caption);

@@ -442,6 +442,40 @@ TEST_F(DesignScreenTest, AStoppedCheckLeavesTheRecordAndASecondSetDataPasses) {
     EXPECT_EQ(calculations, 1);
 }
 
+// Text that is not a number is refused by the field's name before any check takes it as 0,
+// and nothing is calculated; a number with spaces around it passes.
+TEST_F(DesignScreenTest, SetDataRefusesTextThatIsNotANumberByName) {
+    const struct {
+        screens::TextBox DesignScreen::*field;
+        std::size_t index;  // in an array of fields; ignored for a single field
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {nullptr, 0, "x", "Evaporator: Dry-air cooling duty (kW) must be a number: Check data"},
+        {nullptr, 0, "10 kW", "Evaporator: Dry-air cooling duty (kW) must be a number: Check data"},
+        {&DesignScreen::ThermoUpperTxt, 0, "two",
+         "Thermostat upper set-point (degC) must be a number: Check data"},
+        {&DesignScreen::DefrostHeaterTxt, 0, "1,5",
+         "Defrost heater power (kW) must be a number: Check data"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        state = freshSession();
+        messages.shown.clear();
+        calculations = 0;
+        DesignScreen fresh({state, messages, navigator}, fakeCalculation());
+        openWithUserData(fresh, "10");
+        screens::TextBox& field = c.field ? fresh.*c.field : fresh.EvapDatTxt[c.index];
+        field.text = c.text;
+        EXPECT_FALSE(fresh.setData());
+        EXPECT_EQ(messages.shown, std::vector<std::string>{c.message});
+        EXPECT_EQ(calculations, 0);
+        fresh.unload();
+    }
+    openWithUserData(screen, " 10 ");
+    EXPECT_TRUE(screen.setData()) << messages.joined();
+}
+
 TEST_F(DesignScreenTest, SetDataIsRefusedWithoutADataSource) {
     screen.open();
     EXPECT_FALSE(screen.SetDataMenu.enabled);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <optional>
 
 #include "app/qt/core/colours.h"
 #include "app/qt/core/symbols.h"
@@ -21,17 +22,19 @@ QString shown(const Binder::Caption& caption, const std::string& text) {
     return caption ? caption(text) : toQ(text);
 }
 
-// Sets one colour role of a widget's palette, only when it changes; Default gives the role back
-// to the style. Each colour group is set on its own, so that a disabled widget in the default
-// colour still shows the style's disabled colour.
-void setRole(QWidget* widget, QPalette::ColorRole role, screens::Colour colour) {
+// Sets one colour role of a widget's palette, only when it changes; Default gives the role the
+// style's colour of `standardRole` (by default the role itself). Each colour group is set on its
+// own, so that a disabled widget in the default colour still shows the style's disabled colour.
+void setRole(QWidget* widget, QPalette::ColorRole role, screens::Colour colour,
+             std::optional<QPalette::ColorRole> standardRole = std::nullopt) {
     const QColor wanted = toQColor(colour);
     const QPalette standard = QApplication::palette(widget);
     QPalette palette = widget->palette();
     bool changed = false;
     for (const QPalette::ColorGroup group :
          {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const QColor target = wanted.isValid() ? wanted : standard.color(group, role);
+        const QColor target =
+            wanted.isValid() ? wanted : standard.color(group, standardRole.value_or(role));
         if (palette.color(group, role) != target) {
             palette.setColor(group, role, target);
             changed = true;
@@ -96,7 +99,9 @@ void Binder::output(QLineEdit* widget, const screens::TextBox& control) {
         if (const QString hint = toQ(control.placeholder); widget->placeholderText() != hint)
             widget->setPlaceholderText(hint);
         setCommon(widget, control.enabled, control.visible, control.tooltip);
-        setRole(widget, QPalette::Base, control.back);
+        // A box only read has the window's ground, not the white of a box typed into.
+        setRole(widget, QPalette::Base, control.back,
+                widget->isReadOnly() ? QPalette::Window : QPalette::Base);
     });
 }
 
@@ -130,6 +135,21 @@ void Binder::button(QAbstractButton* widget, const screens::Button& control, Com
         showText(widget, shown(caption, control.caption));
         setCommon(widget, control.enabled, control.visible, control.tooltip);
         setRole(widget, QPalette::Button, control.back);
+    });
+}
+
+void Binder::choice(QAbstractButton* widget, const screens::Button& control, Command command,
+                    const screens::Label* name) {
+    widget->setCheckable(true);
+    // The screen says which option is chosen, not the group of buttons.
+    widget->setAutoExclusive(false);
+    QObject::connect(widget, &QAbstractButton::clicked, widget,
+                     [this, command = std::move(command)] { run(command); });
+    pulls_.push_back([widget, &control, name] {
+        if (name)
+            showText(widget, toQ(name->caption));
+        setCommon(widget, control.enabled, control.visible, control.tooltip);
+        widget->setChecked(isTicked(control.caption));
     });
 }
 

@@ -50,6 +50,11 @@ public:
     void label(QLabel* widget, const screens::Label& control, Caption caption = nullptr);
     void button(QAbstractButton* widget, const screens::Button& control, Command command,
                 Caption caption = nullptr);
+    // An option of a one-of choice (a radio button): chosen when the screen ticks its button,
+    // its text the caption of `name` when one is given; a click runs the command, and the
+    // screen's record then shows which option is chosen.
+    void choice(QAbstractButton* widget, const screens::Button& control, Command command,
+                const screens::Label* name = nullptr);
     // A menu item that runs a command (without one it stays disabled), and a menu title that
     // opens a menu.
     void menuItem(QAction* action, const screens::MenuItem& control, Command command);

@@ -4,7 +4,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "app/qt/core/caption_forms.h"
@@ -159,6 +162,29 @@ QPushButton* smallButton(Binder& binder, const screens::Button& control, Binder:
     QPushButton* button = pushButton(binder, control, std::move(command), std::move(shown));
     button->setFixedSize(size);
     return button;
+}
+
+QRadioButton* choiceButton(Binder& binder, const screens::Button& control,
+                           const screens::Label& name, Binder::Command command) {
+    auto* button = new QRadioButton;
+    binder.choice(button, control, std::move(command), &name);
+    return button;
+}
+
+QRadioButton* choiceButton(Binder& binder, const screens::Button& control, const QString& text,
+                           Binder::Command command) {
+    auto* button = new QRadioButton(text);
+    binder.choice(button, control, std::move(command));
+    return button;
+}
+
+QIcon colourSwatch(const QColor& colour) {
+    QPixmap square(14, 14);
+    square.fill(colour);
+    QPainter painter(&square);
+    painter.setPen(QColor(90, 90, 90));
+    painter.drawRect(0, 0, 13, 13);
+    return QIcon(square);
 }
 
 // --- Rows

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QIcon>
 #include <QSize>
 #include <QString>
 #include <initializer_list>
@@ -14,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -86,6 +89,16 @@ QPushButton* pushButton(Binder& binder, const screens::Button& control, Binder::
 // A small push button of a fixed size: a mark to tick, an arrow to step a value.
 QPushButton* smallButton(Binder& binder, const screens::Button& control, Binder::Command command,
                          Binder::Caption shown = nullptr, QSize size = QSize(28, 24));
+
+// An option of a one-of choice as a radio button (Binder::choice), `name` its text.
+QRadioButton* choiceButton(Binder& binder, const screens::Button& control,
+                           const screens::Label& name, Binder::Command command);
+// The same with a text of the window's own.
+QRadioButton* choiceButton(Binder& binder, const screens::Button& control, const QString& text,
+                           Binder::Command command);
+
+// A square of a colour in a thin frame, the icon of a colour to choose.
+QIcon colourSwatch(const QColor& colour);
 
 // --- Rows
 

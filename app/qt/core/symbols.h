@@ -15,6 +15,11 @@ inline constexpr char16_t kArrowDown = u'\u25BC';
 // A mark caption as its glyph; any other caption as it is.
 QString markGlyph(const std::string& caption);
 
+// Whether a mark caption is the tick of a chosen option.
+inline bool isTicked(const std::string& caption) {
+    return caption == "P";
+}
+
 // The text of a screen's string for a widget.
 inline QString toQ(const std::string& text) {
     return QString::fromStdString(text);

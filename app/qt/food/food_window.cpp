@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,14 +21,10 @@ namespace {
 
 constexpr int kTooltipIntervalMs = 100;
 
-// A mark button (a tick when chosen) with its name beside it, on `row` of `grid`.
+// An option of a one-of choice with its name, on `row` of `grid`.
 void markRow(Binder& binder, QGridLayout* grid, int row, const screens::Button& button,
              const screens::Label& name, Binder::Command press) {
-    QPushButton* mark = pushButton(binder, button, std::move(press), markGlyph);
-    const int side = mark->fontMetrics().height() + 10;
-    mark->setFixedSize(side, side);
-    grid->addWidget(mark, row, 0);
-    grid->addWidget(textLabel(binder, name), row, 1);
+    grid->addWidget(choiceButton(binder, button, name, std::move(press)), row, 0, 1, 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "app/qt/core/form_parts.h"
@@ -14,16 +15,6 @@
 #include "app/screens/output/output_data_screen.h"
 
 namespace tarrow::qt {
-namespace {
-
-// The option buttons' marks: a tick for the option chosen, an empty circle for the others.
-QString optionMark(const std::string& caption) {
-    if (caption == "\u00A1")
-        return QString(QChar(u'\u25CB'));
-    return markGlyph(caption);
-}
-
-}  // namespace
 
 OutputDataWindow::OutputDataWindow(Host& host)
     : FormWindow(host, host.screens().outputData().caption) {
@@ -44,12 +35,10 @@ OutputDataWindow::OutputDataWindow(Host& host)
     grid()->addWidget(textLabel(binder(), s.QuestionLab), row++, 0, 1, 3);
     const screens::Label* options[] = {&s.AppendLab, &s.OverwriteLab, &s.CreateNewLab};
     for (int k = 0; k < 3; ++k) {
-        QPushButton* button = smallButton(
-            binder(), s.OptionCmd[static_cast<std::size_t>(k)], [&s, k] { s.clickOption(k); },
-            optionMark);
+        QRadioButton* button = choiceButton(binder(), s.OptionCmd[static_cast<std::size_t>(k)],
+                                            *options[k], [&s, k] { s.clickOption(k); });
         button->setObjectName(QStringLiteral("Option%1").arg(k));
-        grid()->addWidget(button, row, 0);
-        grid()->addWidget(textLabel(binder(), *options[k]), row++, 1, 1, 2);
+        grid()->addWidget(button, row++, 0, 1, 3);
     }
 
     QLineEdit* name = inputBox(binder(), s.FileNameTxt, 240);

@@ -29,7 +29,7 @@ plot::PlotData graphPlot(const screens::RunGraph& graph) {
             .series = {std::move(trace)}};
 }
 
-void saveGraphPicture(QWidget* parent, Host& host, const screens::RunGraph& graph) {
+QString saveGraphPicture(QWidget* parent, Host& host, const screens::RunGraph& graph) {
     QFileDialog dialog(parent, QObject::tr("Save graph as picture"), QDir::currentPath(),
                        kPngFilter + QStringLiteral(";;") + kSvgFilter);
     // Qt's own dialog, the same on every desktop and in the tests. The ending of the file
@@ -40,7 +40,7 @@ void saveGraphPicture(QWidget* parent, Host& host, const screens::RunGraph& grap
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.selectFile(QString::fromStdString(graph.title) + QStringLiteral(".png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
+        return {};
     QString file = dialog.selectedFiles().constFirst();
     if (!file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
         !file.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
@@ -50,12 +50,15 @@ void saveGraphPicture(QWidget* parent, Host& host, const screens::RunGraph& grap
     if (QFileInfo::exists(file) && messages.ask(QFileInfo(file).fileName().toStdString() +
                                                     " already exists.\nDo you want to replace it?",
                                                 screens::Buttons::YesNo) != screens::Answer::Yes)
-        return;
+        return {};
     try {
         plot::savePlotPicture(graphPlot(graph), file.toStdString());
     } catch (const std::runtime_error& error) {
-        messages.show(std::string("The picture was not saved: ") + error.what());
+        messages.warn(std::string("The picture was not saved: ") + error.what(),
+                      screens::Severity::Failure);
+        return {};
     }
+    return QFileInfo(file).absoluteFilePath();
 }
 
 }  // namespace tarrow::qt

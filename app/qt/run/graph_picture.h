@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "app/plot/plot_data.h"
 #include "model/state/model_state.h"
 
@@ -18,7 +20,8 @@ class Host;
 plot::PlotData graphPlot(const screens::RunGraph& graph);
 
 // "Save graph as picture...": asks for a PNG or SVG file and writes the picture of the graph
-// to it; a file that cannot be written is reported in a message.
-void saveGraphPicture(QWidget* parent, Host& host, const screens::RunGraph& graph);
+// to it. Returns the full path of the file written, empty when nothing was; a file that cannot
+// be written is reported as a failure.
+QString saveGraphPicture(QWidget* parent, Host& host, const screens::RunGraph& graph);
 
 }  // namespace tarrow::qt

@@ -1,6 +1,8 @@
 #include "app/qt/run/run_window.h"
 
 #include <QActionGroup>
+#include <QDir>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGridLayout>
@@ -12,6 +14,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -33,17 +36,8 @@ namespace {
 
 using screens::WizardTarget;
 
-// A label that runs a command when clicked (the colour squares).
-class ClickLabel : public QLabel {
-public:
-    std::function<void()> onClick;
-
-protected:
-    void mousePressEvent(QMouseEvent*) override {
-        if (onClick)
-            onClick();
-    }
-};
+// How long the status bar says where a picture was saved.
+constexpr int kSavedNoticeMs = 10000;
 
 QString arrowUp(const std::string&) {
     return QString(QChar(kArrowUp));
@@ -77,12 +71,9 @@ RunWindow::RunWindow(Host& host)
     left->addWidget(buildTermination());
     left->addWidget(buildStatus());
     left->addStretch();
-    grid()->addLayout(left, 0, 0, 2, 1);
+    grid()->addLayout(left, 0, 0);
     grid()->addWidget(buildDisplay(), 0, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(buildGraph());
-    bottom->addWidget(buildWizard());
-    grid()->addLayout(bottom, 1, 1);
+    buildDocks();
 
     binder().timer(new QTimer(this), run_.StatusTimer, [this] { run_.statusTick(); });
     binder().timer(new QTimer(this), run_.AxisMessageTimer, [this] { run_.axisMessageTick(); });
@@ -121,6 +112,16 @@ void RunWindow::dragEnterEvent(QDragEnterEvent* event) {
 void RunWindow::dropEvent(QDropEvent* event) {
     if (openDropped(*event->mimeData()))
         event->acceptProposedAction();
+}
+
+void RunWindow::showEvent(QShowEvent* event) {
+    FormWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    const int cut = centralWidget()->sizeHint().height() - centralWidget()->height();
+    if (cut > 0 && !graphPane_->isFloating())
+        resizeDocks({graphPane_}, {graphPane_->height() - cut}, Qt::Vertical);
 }
 
 bool RunWindow::openDropped(const QMimeData& data) {
@@ -174,7 +175,12 @@ void RunWindow::buildMenus() {
     addItem(scale, r.TenMinutesMenu, [&r] { r.chooseTimeScale(600); });
     graph->addSeparator();
     binder().onRefresh([this] { savePictureMenu_.enabled = !run_.Graph.segments.empty(); });
-    addItem(graph, savePictureMenu_, [this] { saveGraphPicture(this, host(), run_.Graph); });
+    addItem(graph, savePictureMenu_, [this] {
+        const QString saved = saveGraphPicture(this, host(), run_.Graph);
+        if (!saved.isEmpty())
+            statusBar()->showMessage(tr("Graph saved as %1").arg(QDir::toNativeSeparators(saved)),
+                                     kSavedNoticeMs);
+    });
 
     addItem(nullptr, r.WizardMenu, [&r] { r.showWizard(); });
     addHelpItem(r.HelpMenu, [&r, &s] { r.help(s.help()); });
@@ -196,9 +202,15 @@ void RunWindow::buildMenus() {
 
 void RunWindow::buildStatusBar() {
     // What the run is doing or why it stopped, and the pace it runs at.
+    // The line sits in a holder that the status bar hides while it shows a passing message
+    // (where a picture was saved); the binder shows or hides the line itself.
+    auto* holder = new QWidget;
+    auto* line = new QHBoxLayout(holder);
+    line->setContentsMargins(0, 0, 0, 0);
     auto* state = new QLabel;
     binder().label(state, run_.RunStateLine);
-    statusBar()->addWidget(state, 1);
+    line->addWidget(state);
+    statusBar()->addWidget(holder, 1);
     paceShown_ = new QLabel(tr("Pace: %1").arg(QString::fromUtf8(kPaces[kDefaultPace].caption)));
     statusBar()->addPermanentWidget(paceShown_);
 }
@@ -267,8 +279,7 @@ QGroupBox* RunWindow::buildTermination() {
     QGridLayout* g = gridOf(box);
     const auto choice = [this, g](const QString& caption, screens::Button& control, int row,
                                   Binder::Command command) {
-        g->addWidget(new QLabel(caption), row, 0);
-        g->addWidget(smallButton(binder(), control, std::move(command), markGlyph), row, 1);
+        g->addWidget(choiceButton(binder(), control, caption, std::move(command)), row, 0, 1, 2);
     };
     choice(tr("Time"), r.TerminationKindCmd[0], 0, [&r] { r.clickTerminationKind(0); });
     choice(tr("Food temperature"), r.TerminationKindCmd[1], 1, [&r] { r.clickTerminationKind(1); });
@@ -279,11 +290,9 @@ QGroupBox* RunWindow::buildTermination() {
     QGridLayout* o = gridOf(options);
     const char* foods[] = {"Surface temperature", "Core temperature", "Mean temperature"};
     for (int i = 0; i < 3; ++i) {
-        o->addWidget(new QLabel(tr(foods[i])), i, 0);
-        o->addWidget(smallButton(
-                         binder(), r.FoodTemperatureCmd[i], [&r, i] { r.clickFoodTemperature(i); },
-                         markGlyph),
-                     i, 1);
+        o->addWidget(choiceButton(binder(), r.FoodTemperatureCmd[i], tr(foods[i]),
+                                  [&r, i] { r.clickFoodTemperature(i); }),
+                     i, 0, 1, 2);
     }
     o->addWidget(new QLabel(tr("Input desired temperature")), 3, 0);
     o->addWidget(inputBox(binder(), r.TermTempTxt, 48), 3, 1);
@@ -493,52 +502,72 @@ QGroupBox* RunWindow::buildInteractiveControls() {
     return box;
 }
 
-QGroupBox* RunWindow::buildGraph() {
+void RunWindow::buildDocks() {
+    // The graph and the wizard sit in panes below the display. On a small screen the user
+    // shares the height between the panes and the display (which scrolls), or floats the graph
+    // out as a window of its own, on another monitor say.
+    auto* graphDock = graphPane_ = new QDockWidget(this);
+    graphDock->setObjectName(QStringLiteral("GraphPane"));
+    graphDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    graphDock->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::RightDockWidgetArea);
+    graphDock->setWidget(buildGraph());
+    const screens::RunGraph& graph = run_.Graph;
+    binder().onRefresh([graphDock, &graph] {
+        if (graphDock->windowTitle() != toQ(graph.title))
+            graphDock->setWindowTitle(toQ(graph.title));
+    });
+    addDockWidget(Qt::BottomDockWidgetArea, graphDock);
+
+    // The wizard points from its pane to the window's fields: it stays in the window.
+    auto* wizardDock = new QDockWidget(tr("Wizard"), this);
+    wizardDock->setObjectName(QStringLiteral("WizardPane"));
+    wizardDock->setFeatures(QDockWidget::DockWidgetMovable);
+    wizardDock->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::RightDockWidgetArea);
+    wizardDock->setWidget(buildWizard());
+    addDockWidget(Qt::BottomDockWidgetArea, wizardDock);
+    splitDockWidget(graphDock, wizardDock, Qt::Horizontal);
+}
+
+QWidget* RunWindow::buildGraph() {
     screens::RunScreen& r = run_;
     screens::RunGraph& graph = r.Graph;
-    QGroupBox* box = groupBox(QString());
-    binder().onRefresh([box, &graph] {
-        if (box->title() != toQ(graph.title))
-            box->setTitle(toQ(graph.title));
-    });
-    QGridLayout* g = gridOf(box);
+    auto* box = new QWidget;
+    auto* g = new QGridLayout(box);
     graph_ = new RunGraphWidget(graph);
-    QLabel* top = textLabel(binder(), graph.TopValue);
-    QLabel* bottomValue = textLabel(binder(), graph.BottomValue);
-    QLabel* leftTime = textLabel(binder(), graph.LeftTime);
-    QLabel* rightTime = textLabel(binder(), graph.RightTime);
+    g->addWidget(graph_, 0, 0);
+    // The message of a new scale takes its room whether shown or not, so that nothing moves.
     QLabel* axis = textLabel(binder(), r.AxisMessage);
-    top->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    bottomValue->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    rightTime->setAlignment(Qt::AlignRight);
-    g->addWidget(top, 0, 0);
-    g->addWidget(bottomValue, 0, 0, Qt::AlignBottom | Qt::AlignRight);
-    g->addWidget(graph_, 0, 1, 1, 2);
-    g->addWidget(leftTime, 1, 1);
-    g->addWidget(rightTime, 1, 2);
-    g->addWidget(axis, 2, 1, 1, 2);
-    auto* squares = new QHBoxLayout;
-    squares->addWidget(new QLabel(tr("Trace colour:")));
+    keepPlaceWhenHidden(axis);
+    g->addWidget(axis, 1, 0);
+
+    // The trace colour, one of five.
+    auto* colours = new QHBoxLayout;
+    colours->addWidget(new QLabel(tr("Trace colour:")));
+    const char* names[] = {"Black", "Blue", "Green", "Yellow", "Red"};
     for (std::size_t i = 0; i < r.ColourSquares.size(); ++i) {
-        auto* square = new ClickLabel;
-        square->setFixedSize(16, 16);
-        square->setFrameShape(QFrame::Box);
-        square->onClick = [this, i] {
+        auto* choice = new QRadioButton;
+        choice->setAutoExclusive(false);
+        choice->setObjectName(QStringLiteral("TraceColour%1").arg(i));
+        choice->setToolTip(tr(names[i]));
+        choice->setAccessibleName(tr(names[i]));
+        choice->setIcon(colourSwatch(RunGraphWidget::traceColour(static_cast<int>(i))));
+        connect(choice, &QRadioButton::clicked, this, [this, i] {
             host().dispatch([this, i] { run_.chooseColour(static_cast<int>(i)); });
-        };
-        squares->addWidget(square);
-        binder().label(square, r.ColourSquares[i]);
+        });
+        binder().onRefresh(
+            [choice, &graph, i] { choice->setChecked(graph.colour() == static_cast<int>(i)); });
+        colours->addWidget(choice);
     }
-    squares->addStretch();
-    g->addLayout(squares, 3, 1, 1, 2);
+    colours->addStretch();
+    g->addLayout(colours, 2, 0);
     binder().onRefresh([this] { graph_->update(); });
     return box;
 }
 
-QGroupBox* RunWindow::buildWizard() {
+QWidget* RunWindow::buildWizard() {
     screens::RunWizard& w = run_.Wizard;
-    wizardPanel_ = groupBox(tr("Wizard"));
-    QGridLayout* g = gridOf(wizardPanel_);
+    wizardPanel_ = new QWidget;
+    auto* g = new QGridLayout(wizardPanel_);
     QLabel* title = bold(new QLabel);
     QLabel* text = paragraph(280);
     text->setMinimumHeight(120);

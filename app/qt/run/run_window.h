@@ -10,7 +10,9 @@
 #include "app/screens/run/run_wizard.h"
 
 class QDragEnterEvent;
+class QDockWidget;
 class QDropEvent;
+class QShowEvent;
 class QLabel;
 class QMimeData;
 class QGridLayout;
@@ -30,9 +32,9 @@ class RunLoop;
 class WizardOverlay;
 
 // The run-time window, the program's main window for a session: the run inputs, the
-// termination choice, the model status, the live display in its groups, the graph with its
-// colour squares, the interactive speed buttons, the wizard, and the menus. A "Pace" menu sets
-// how fast the run loop steps the model; the "Graph tool" menu also saves the graph as a
+// termination choice, the model status, the live display in its groups, the interactive speed
+// buttons, and the menus; the graph with its trace colours and the wizard in panes below. A "Pace"
+// menu sets how fast the run loop steps the model; the "Graph tool" menu also saves the graph as a
 // picture; the "File" menu opens and saves set-up files anywhere.
 class RunWindow : public FormWindow {
 public:
@@ -50,6 +52,9 @@ protected:
     // A set-up file dropped on the window opens.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The first showing gives the display the height it needs, where the screen is short, at
+    // the graph's expense down to the graph's least.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildMenus();
@@ -65,8 +70,9 @@ private:
     QGroupBox* buildProductData();
     QGroupBox* buildSystemPerformance();
     QGroupBox* buildInteractiveControls();
-    QGroupBox* buildGraph();
-    QGroupBox* buildWizard();
+    void buildDocks();
+    QWidget* buildGraph();
+    QWidget* buildWizard();
     QRect wizardTargetRect() const;
 
     // A value of the live display: its caption and the label of the run's display that shows it.
@@ -85,7 +91,9 @@ private:
     screens::RunScreen& run_;
     std::unique_ptr<RunLoop> loop_;
     RunGraphWidget* graph_ = nullptr;
-    QGroupBox* wizardPanel_ = nullptr;
+    QDockWidget* graphPane_ = nullptr;
+    bool shown_ = false;
+    QWidget* wizardPanel_ = nullptr;
     WizardOverlay* overlay_ = nullptr;
     QLabel* paceShown_ = nullptr;  // the pace in the status bar
     SetupFiles* setupFiles_ = nullptr;

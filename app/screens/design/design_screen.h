@@ -356,6 +356,7 @@ private:
 
     // "Set data": the checks in their order. A check that stops shows its message and gives
     // false; the others reset what is out of range and go on.
+    bool refuseWhatIsNotANumber();
     bool stopWith(const char* message);
     void resetWith(TextBox& field, const char* text, const char* message);
     void prepareDesignChecks();

@@ -6,10 +6,16 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/screens/design/component_fields.h"
 #include "app/screens/design/design_fields.h"
 #include "app/screens/design/design_screen.h"
+#include "app/screens/number_fields.h"
 
 namespace tarrow::screens {
 
@@ -72,6 +78,8 @@ bool catalogueResult(const TextBox& field) {
 }  // namespace
 
 bool DesignScreen::ValidateDesignInputs() {
+    if (!refuseWhatIsNotANumber())
+        return false;
     prepareDesignChecks();
     if (!checkLinesGiven() || !checkDefrost() || !checkCompressorControl() ||
         !checkComponentsGiven())
@@ -88,6 +96,66 @@ bool DesignScreen::ValidateDesignInputs() {
     if (!checkLines())
         return false;
     return calculateDesignPoint();
+}
+
+// A field holding text that is not a number is refused by its name before any check reads it
+// (a check would take "x" as 0). The ranges stay the checks' own, which reset or refuse.
+bool DesignScreen::refuseWhatIsNotANumber() {
+    constexpr double kAny = std::numeric_limits<double>::infinity();
+    std::vector<NumberField> fields;
+    const auto add = [&fields](const TextBox& box, std::string name) {
+        fields.push_back({&box, std::move(name), -kAny, kAny});
+    };
+    const auto addComponent = [&add](std::string_view component, auto& boxes, const auto& rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            add(boxes[i], std::string(component) + ": " + rows[i].caption);
+    };
+    addComponent("Evaporator", EvapDatTxt, kEvaporatorFields);
+    addComponent("Compressor", CompDatTxt, kCompressorFields);
+    addComponent("Condenser", CondDatTxt, kCondenserFields);
+    for (std::size_t line = 0; line < kRefLineCount; ++line)
+        for (std::size_t column = 0; column < kLineColumns.size(); ++column)
+            add(LineDatTxt[lineField(line, column)],
+                std::string(kRefLines[line].heading) + ": " + kLineColumns[column].caption);
+    const std::pair<const TextBox*, const char*> controlFields[] = {
+        {&SlhxEffTxt, "Suction line heat exchanger effectiveness"},
+        {&CondHiCutOutTxt, "Condenser high-pressure cut-out (degC)"},
+        {&EvapLoCutOutTxt, "Evaporator low-pressure cut-out (degC)"},
+        {&ThermoUpperTxt, "Thermostat upper set-point (degC)"},
+        {&ThermoLowerTxt, "Thermostat lower set-point (degC)"},
+        {&CondFanDelayTxt, "Condenser fan delay (s)"},
+        {&CompDelayTxt, "Compressor delay (min)"},
+        {&EvapFanDelayTxt, "Evaporator fan start delay (s)"},
+        {&EFSpeed1Txt, "Evaporator fan speed 1 (%)"},
+        {&EFSpeed2Txt, "Evaporator fan speed 2 (%)"},
+        {&EFSpeed3Txt, "Evaporator fan speed 3 (%)"},
+        {&EFTemp1Txt, "Evaporator fan temperature 1 (degC)"},
+        {&EFTemp2Txt, "Evaporator fan temperature 2 (degC)"},
+        {&EFTemp3Txt, "Evaporator fan temperature 3 (degC)"},
+        {&EFTempLowerTxt, "Evaporator fan lower temperature (degC)"},
+        {&CompVSUpperTxt, "Compressor speed control upper set-point (degC)"},
+        {&CompVSLowerTxt, "Compressor speed control lower set-point (degC)"},
+        {&StageRestartTxt, "Compressor staging restart delay (min)"},
+        {&StageT2Txt, "Compressor stage 2 temperature (degC)"},
+        {&StageT3Txt, "Compressor stage 3 temperature (degC)"},
+        {&StageT4Txt, "Compressor stage 4 temperature (degC)"},
+        {&StageT5Txt, "Compressor stage 5 temperature (degC)"},
+        {&StageT6Txt, "Compressor stage 6 temperature (degC)"},
+        {&DefrostHeaterTxt, "Defrost heater power (kW)"},
+        {&DefrostFanTxt, "Defrost fan set-back (%)"},
+        {&DefrostIntervalTxt, "Defrost interval (min)"},
+        {&DefrostDurationTxt, "Defrost duration (min)"},
+        {&DefrostATDTxt, "Defrost air temperature difference (K)"},
+        {&DefrostTimerOnTxt, "Defrost timer on (min)"},
+        {&DefrostRestartTxt, "Defrost restart (min)"},
+    };
+    for (const auto& [box, name] : controlFields)
+        add(*box, name);
+    if (const auto refusal = refusalOfFields(fields)) {
+        context_.messages.show(*refusal);
+        return false;
+    }
+    return true;
 }
 
 bool DesignScreen::stopWith(const char* message) {

@@ -71,6 +71,11 @@ public:
     double bottom() const { return GraphYBot; }
     // The time since the trace last started at the left edge, s.
     double sweepSeconds() const { return GraphXS; }
+    // The run time at the left edge of the plot and the time its width spans, min.
+    double sweepStartMinutes() const { return sweepStartMin_; }
+    double widthMinutes() const { return GraphWidthS / 60; }
+    // The colour square of the trace from here on.
+    int colour() const { return GraphColour; }
     // Per quantity, K added above its reference for the top edge and subtracted below its
     // lower reference for the bottom edge; each grows by 10 K when the trace leaves the plot on
     // its side.
