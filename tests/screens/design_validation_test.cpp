@@ -454,7 +454,7 @@ TEST_F(DesignScreenTest, SetDataRefusesTextThatIsNotANumberByName) {
         {nullptr, 0, "x", "Evaporator: Dry-air cooling duty (kW) must be a number: Check data"},
         {nullptr, 0, "10 kW", "Evaporator: Dry-air cooling duty (kW) must be a number: Check data"},
         {&DesignScreen::ThermoUpperTxt, 0, "two",
-         "Thermostat upper set-point (degC) must be a number: Check data"},
+         "Thermostat upper set-point temperature (degC) must be a number: Check data"},
         {&DesignScreen::DefrostHeaterTxt, 0, "1,5",
          "Defrost heater power (kW) must be a number: Check data"},
     };

@@ -148,6 +148,31 @@ TEST_F(SetupScreenTest, AProductNameWithACommaIsRefusedNamingItsField) {
               "product:\" (line 152): Check data");
 }
 
+// Text typed into a line that holds a number is refused by the line's name, by "SAVE" and by
+// closing, and reaches neither the record nor a file; the screen stays open to mend it.
+TEST_F(SetupScreenTest, AnEditedLineThatIsNotANumberIsRefusedByName) {
+    for (const bool saving : {true, false}) {
+        SCOPED_TRACE(saving ? "save" : "close");
+        Session s;
+        buildDefaultSetup(s);
+        SetupScreen screen(s.context());
+        screen.open();
+        const Value before = s.state.Design.EvapFanAeroEffMax;
+        screen.Line[10].text = "fifty";
+        screen.FileTitle.text = "refused";
+        if (saving)
+            EXPECT_FALSE(screen.saveData());
+        else
+            screen.close();
+        EXPECT_NE(s.messages.last().find("(line 10) must be a number: Check data"),
+                  std::string::npos)
+            << s.messages.last();
+        EXPECT_TRUE(s.state.Design.EvapFanAeroEffMax.sameAs(before));
+        EXPECT_FALSE(std::filesystem::exists("refused.txt"));
+        EXPECT_TRUE(s.navigator.isOpen(ScreenId::Setup));
+    }
+}
+
 TEST_F(SetupScreenTest, SavingTwiceOverwritesAndListsTheTitleTwice) {
     Session s;
     buildDefaultSetup(s);

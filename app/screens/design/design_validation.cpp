@@ -119,12 +119,12 @@ bool DesignScreen::refuseWhatIsNotANumber() {
                 std::string(kRefLines[line].heading) + ": " + kLineColumns[column].caption);
     const std::pair<const TextBox*, const char*> controlFields[] = {
         {&SlhxEffTxt, "Suction line heat exchanger effectiveness"},
-        {&CondHiCutOutTxt, "Condenser high-pressure cut-out (degC)"},
-        {&EvapLoCutOutTxt, "Evaporator low-pressure cut-out (degC)"},
-        {&ThermoUpperTxt, "Thermostat upper set-point (degC)"},
-        {&ThermoLowerTxt, "Thermostat lower set-point (degC)"},
-        {&CondFanDelayTxt, "Condenser fan delay (s)"},
-        {&CompDelayTxt, "Compressor delay (min)"},
+        {&CondHiCutOutTxt, "Condenser high temperature cut-out (degC)"},
+        {&EvapLoCutOutTxt, "Evaporator low temperature cut-out (degC)"},
+        {&ThermoUpperTxt, "Thermostat upper set-point temperature (degC)"},
+        {&ThermoLowerTxt, "Thermostat lower set-point temperature (degC)"},
+        {&CondFanDelayTxt, "Condenser fan shut-down/start-up delay (s)"},
+        {&CompDelayTxt, "Compressor shut-down/start-up delay (min)"},
         {&EvapFanDelayTxt, "Evaporator fan start delay (s)"},
         {&EFSpeed1Txt, "Evaporator fan speed 1 (%)"},
         {&EFSpeed2Txt, "Evaporator fan speed 2 (%)"},

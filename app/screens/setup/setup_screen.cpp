@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "app/screens/help/help_screen.h"
+#include "app/screens/number_fields.h"
 #include "app/screens/output/working_file_name.h"
 #include "app/screens/setup/setup_loader.h"
 #include "model/properties/refrigerant_id.h"
@@ -544,8 +547,29 @@ bool SetupScreen::saveData() {
         return false;
     }
 
+    if (!refuseEditedTextThatIsNotANumber())
+        return false;
     writeBackEditedFields();
     return writeSetup(setupFileName(title), title, CommentTxt.text);
+}
+
+// An edited line whose record holds a number refuses text that is not one, naming the line,
+// before anything is written back or saved (it would be read as 0).
+bool SetupScreen::refuseEditedTextThatIsNotANumber() {
+    constexpr double kAny = std::numeric_limits<double>::infinity();
+    const SetupSlots slots = setupSlots(context_.model);
+    std::vector<NumberField> fields;
+    for (std::size_t line = 1; line <= kSetupLineCount; ++line) {
+        const SetupEncoding encoding = slots[line].encoding;
+        if (isEditableLine(line) && Line[line].text != filled_[line] &&
+            encoding != SetupEncoding::Text && encoding != SetupEncoding::Constant)
+            fields.push_back({&Line[line], fieldName(line), -kAny, kAny});
+    }
+    if (const auto refusal = refusalOfFields(fields)) {
+        context_.messages.show(*refusal);
+        return false;
+    }
+    return true;
 }
 
 bool SetupScreen::saveAs(const std::string& path) {
@@ -632,6 +656,9 @@ bool SetupScreen::loadData() {
 }
 
 void SetupScreen::close() {
+    // A line holding text that is not a number keeps the screen open for the user to mend it.
+    if (!refuseEditedTextThatIsNotANumber())
+        return;
     writeBackEditedFields();
     SaveFrame.visible = false;
     LoadFrame.visible = false;

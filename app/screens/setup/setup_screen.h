@@ -61,6 +61,7 @@ public:
     void refreshFields();
     // Writes the fields the user edited back into the records, with their conversions.
     void writeBackEditedFields();
+    bool refuseEditedTextThatIsNotANumber();
 
     // Whether the field of a line can be edited (the others are shown only).
     static bool isEditableLine(std::size_t line);
