@@ -22,7 +22,10 @@ using namespace tarrow;
 
 namespace {
 
-constexpr double kMaxCallInterval = 60;
+constexpr double kMaxCallInterval = 20;
+// Calls an input makes at most: enough for every entry point to be started, stepped and ended
+// in several orders, few enough that each input stays quick.
+constexpr int kMaxCalls = 24;
 
 constexpr std::array<QuillonEntryPoint*, QUILLON_ENTRY_POINT_COUNT> kEntryPoints = {
     quillon1, quillon2, quillon3, quillon4, quillon5,
@@ -131,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     QuillonArguments a = test::defaultSlab();
 
-    for (int calls = 0; calls < 48 && in.remaining_bytes() > 0;) {
+    for (int calls = 0; calls < kMaxCalls && in.remaining_bytes() > 0;) {
         switch (in.ConsumeIntegralInRange<int>(0, 5)) {
             case 0:
             case 1: {
