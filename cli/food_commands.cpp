@@ -124,7 +124,9 @@ void describeProduct(ModelState& state, const ProductOptions& product,
     if (airVelocity)
         screen.AirVelTxt.text = *airVelocity;
     const bool accepted = screen.setData();
-    screen.close();
+    // A refused product stays on the screen, which goes with this command.
+    if (accepted)
+        screen.close();
     if (!accepted) {
         std::string text = "the food data were refused:";
         for (const std::string& message : messages.shown)

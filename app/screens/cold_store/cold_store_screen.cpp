@@ -96,6 +96,19 @@ void ColdStoreScreen::open(ScreenId opener, bool visible) {
     if (isTrue(store.ColdStoreSet))
         AcceptColdStore();
     showMinFields();
+    shown_.remember(typedFields());
+}
+
+TypedFields::Fields ColdStoreScreen::typedFields() const {
+    return {&StoreWidthTxt,     &StoreLengthTxt,    &StoreHeightTxt,    &DoorWidthTxt,
+            &DoorHeightTxt,     &WallTypeTxt,       &CeilingTypeTxt,    &RackingTypeTxt,
+            &RackingAreaTxt,    &UCeilingTxt,       &UWallTxt,          &UFloorTxt,
+            &FloorThicknessTxt, &OverPressureTxt,   &PeopleInStoreTxt,  &LightingLoadTxt,
+            &FanLoadTxt,        &UnderfloorLoadTxt, &OtherLoadTxt,      &AddLightingLoadTxt,
+            &AddOtherLoadTxt,   &AddPeopleTxt,      &DoorFlowFactorTxt, &DoorEffectivenessTxt,
+            &TstoreDesignTxt,   &TgroundTxt,        &WallAMaxTxt,       &WallBMaxTxt,
+            &WallCMaxTxt,       &WallDMaxTxt,       &CeilingMaxTxt,     &WallAMinTxt,
+            &WallBMinTxt,       &WallCMinTxt,       &WallDMinTxt,       &CeilingMinTxt};
 }
 
 void ColdStoreScreen::fillFromRecord() {
@@ -190,8 +203,10 @@ bool ColdStoreScreen::validate() {
 }
 
 void ColdStoreScreen::setData() {
-    if (validate())
-        AcceptColdStore();
+    if (!validate())
+        return;
+    AcceptColdStore();
+    shown_.remember(typedFields());
 }
 
 void ColdStoreScreen::normaliseFields() {
@@ -317,8 +332,11 @@ void ColdStoreScreen::redo() {
 }
 
 bool ColdStoreScreen::close() {
-    if (!isTrue(ctx_.model.Store.ColdStoreSet) &&
-        ctx_.messages.ask(kCloseUnset, Buttons::YesNo) != Answer::Yes)
+    // Data not set are lost whatever was typed; set data lose only what was typed since.
+    const std::string_view question = !isTrue(ctx_.model.Store.ColdStoreSet) ? kCloseUnset
+                                      : shown_.changedSince(typedFields())   ? kCloseOverTyping
+                                                                             : std::string_view();
+    if (!question.empty() && ctx_.messages.ask(question, Buttons::YesNo) != Answer::Yes)
         return false;
     RefreshTimer.enabled = false;
     ctx_.navigator.close(ScreenId::ColdStore);

@@ -8,6 +8,7 @@
 #include "app/screens/controls.h"
 #include "app/screens/navigator.h"
 #include "app/screens/screen_context.h"
+#include "app/screens/typed_fields.h"
 #include "model/store/store_loads.h"
 
 namespace tarrow::screens {
@@ -200,6 +201,7 @@ public:
     Button& modeButton(StoreSurfaceIndex surface);
 
 private:
+    TypedFields::Fields typedFields() const;
     bool validate();
     void normaliseFields();
     void fillFromRecord();
@@ -212,6 +214,7 @@ private:
     ScreenContext ctx_;
     StoreLoadTable loads_;
     int tickCount_ = 0;
+    TypedFields shown_;
 };
 
 }  // namespace tarrow::screens

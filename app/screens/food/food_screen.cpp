@@ -59,6 +59,13 @@ void FoodScreen::open(ScreenId opener, bool visible) {
         fillFromRecord();
         setData();
     }
+    shown_.remember(typedFields());
+}
+
+TypedFields::Fields FoodScreen::typedFields() const {
+    return {&ThicknessTxt, &MTCtopTxt,    &MTCbottomTxt, &WACtopTxt,  &WACbottomTxt,   &WaterTxt,
+            &ProteinTxt,   &FatTxt,       &CarbTxt,      &MineralTxt, &BulkDensityTxt, &FreezeTxt,
+            &TpropLowTxt,  &TpropHighTxt, &TpropStepTxt, &ProductTxt, &LoadTempTxt,    &AirVelTxt};
 }
 
 void FoodScreen::fillFromRecord() {
@@ -173,6 +180,7 @@ bool FoodScreen::setData() {
     food.FoodDataSet = 1;
     food.FoodModelOn = 1;
     StatusLab.caption = kStatusSet;
+    shown_.remember(typedFields());
     return true;
 }
 
@@ -196,9 +204,13 @@ bool FoodScreen::checkModelLimits() {
     return true;
 }
 
-void FoodScreen::close() {
+bool FoodScreen::close() {
+    if (shown_.changedSince(typedFields()) &&
+        ctx_.messages.ask(kCloseOverTyping, Buttons::YesNo) != Answer::Yes)
+        return false;
     TooltipTimer.enabled = false;
     ctx_.navigator.close(ScreenId::Food);
+    return true;
 }
 
 void FoodScreen::help(HelpScreen& helpScreen) {

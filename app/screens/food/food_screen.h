@@ -7,6 +7,7 @@
 #include "app/screens/controls.h"
 #include "app/screens/navigator.h"
 #include "app/screens/screen_context.h"
+#include "app/screens/typed_fields.h"
 
 namespace tarrow::screens {
 
@@ -130,8 +131,10 @@ public:
     // "Set data". Returns whether the data were accepted.
     bool setData();
 
-    // "Close": re-enables the screen that opened this one and closes it.
-    void close();
+    // "Close": asks first when changes typed since the data were last set (or since the
+    // screen opened) would be lost; re-enables the screen that opened this one and closes it.
+    // Returns whether the screen closed.
+    bool close();
 
     // "Help": the food product page of the help screen; this screen waits disabled.
     void help(HelpScreen& helpScreen);
@@ -144,12 +147,14 @@ public:
     void tick();
 
 private:
+    TypedFields::Fields typedFields() const;
     void fillFromRecord();
     void showShape(double shape);
     bool refuse(std::string_view message);
     bool checkModelLimits();
 
     ScreenContext ctx_;
+    TypedFields shown_;
 };
 
 }  // namespace tarrow::screens

@@ -41,6 +41,7 @@ void FixedWeatherScreen::open(ScreenId opener, bool visible) {
     w.WeatherLoaded = 0;
     if (w.WeatherMode == 1)
         SetFixedWeather();
+    shown_.remember({&DryBulbTxt, &HumidityTxt});
 }
 
 void FixedWeatherScreen::fillFromRecord() {
@@ -74,6 +75,7 @@ void FixedWeatherScreen::SetFixedWeather() {
     PwTxt.text = floorText(air.Pw, 6);
     showCaptions(true);
     weather().WeatherMode = 1;
+    shown_.remember({&DryBulbTxt, &HumidityTxt});
 }
 
 void FixedWeatherScreen::showCaptions(bool enabled) {
@@ -83,9 +85,12 @@ void FixedWeatherScreen::showCaptions(bool enabled) {
 }
 
 bool FixedWeatherScreen::close() {
-    if (weather().WeatherMode == 0 &&
-        context_.messages.ask("Data not selected: Do you wish to Close", Buttons::YesNo) !=
-            Answer::Yes)
+    // Data not set are lost whatever was typed; set data lose only what was typed since.
+    const std::string_view question =
+        weather().WeatherMode == 0 ? "Data not selected: Do you wish to Close"
+        : shown_.changedSince({&DryBulbTxt, &HumidityTxt}) ? kCloseOverTyping
+                                                           : std::string_view();
+    if (!question.empty() && context_.messages.ask(question, Buttons::YesNo) != Answer::Yes)
         return false;
     context_.navigator.close(ScreenId::FixedWeather);
     return true;

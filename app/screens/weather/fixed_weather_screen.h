@@ -6,6 +6,7 @@
 #include "app/screens/controls.h"
 #include "app/screens/navigator.h"
 #include "app/screens/screen_context.h"
+#include "app/screens/typed_fields.h"
 #include "model/state/weather_data.h"
 
 namespace tarrow::screens {
@@ -72,6 +73,7 @@ private:
     void showCaptions(bool enabled);
 
     ScreenContext context_;
+    TypedFields shown_;
 };
 
 }  // namespace tarrow::screens
