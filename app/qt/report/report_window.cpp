@@ -10,6 +10,7 @@
 
 #include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
+#include "app/qt/report/report_export.h"
 #include "app/screens/report/report_screen.h"
 
 namespace tarrow::qt {
@@ -19,6 +20,7 @@ ReportWindow::ReportWindow(Host& host) : FormWindow(host, host.screens().report(
     addItem(nullptr, s.CloseMenu, [&s] { s.close(); });
     addItem(nullptr, s.SaveToFileMenu, [&s] { s.showFileControls(); });
     addItem(nullptr, s.CancelMenu, [&s] { s.cancel(); });
+    addItem(nullptr, s.ExportPdfMenu, [this, &s] { exportReportPdf(this, s); });
     setCloseCommand([&s] { s.close(); });
 
     // Client and project, typed by the user.
