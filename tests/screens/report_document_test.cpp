@@ -131,6 +131,28 @@ TEST(ReportDocument, ARunStoppedByAFaultIsReportedAsOne) {
     }
 }
 
+// A run whose cold store model fails at its first step: the report window shows the failure in
+// red, and the report's account of the run starts with it, marked.
+TEST(ReportDocument, AFailedRunIsShownAndReportedAsAFailure) {
+    test::RunningScreen running(true);
+    running.model.Store.StoreHeatCap = 0.0;
+    running.model.Run.Qevap = 0.0;
+    while (running.screen.LoopTimer.enabled)
+        running.screen.loopTick();
+    ASSERT_TRUE(running.screen.runFailure().has_value());
+
+    ReportScreen report{running.context};
+    running.screen.saveProjectReport(report);
+    EXPECT_EQ(
+        report.RunStateValue.caption.rfind("Failed at day 0 08:00: Cold store model failed", 0), 0u)
+        << report.RunStateValue.caption;
+    EXPECT_EQ(report.RunStateValue.fore, Colour::Red);
+    const ReportDocument doc = report.document();
+    const ReportSection& run = *sectionOf(doc, "The run");
+    EXPECT_EQ(run.paragraphs[0].text, report.RunStateValue.caption);
+    EXPECT_TRUE(run.paragraphs[0].alert);
+}
+
 TEST(ReportDocument, ExportSaysWhereTheReportWentOrThatItFailed) {
     ModelState model = freshSession();
     RecordingMessages messages;

@@ -72,6 +72,12 @@ ReportWindow::ReportWindow(Host& host) : FormWindow(host, host.screens().report(
         o->addWidget(textLabel(binder(), *caption), row, 0);
         o->addWidget(shown, row, 1);
     }
+    // How the run ended, a failure in red: a line that may be long, so it wraps.
+    QLabel* runState = textLabel(binder(), s.RunStateValue);
+    runState->setObjectName(QStringLiteral("RunStateValue"));
+    runState->setWordWrap(true);
+    o->addWidget(textLabel(binder(), s.RunStateLab), o->rowCount(), 0, 1, 2);
+    o->addWidget(runState, o->rowCount(), 0, 1, 2);
     o->setRowStretch(o->rowCount(), 1);
 
     auto* notes = new QPlainTextEdit;

@@ -5,6 +5,7 @@
 
 #include "app/screens/output/working_file_name.h"
 #include "app/screens/report/report_file.h"
+#include "app/screens/run/run_state_text.h"
 #include "model/files/written_file.h"
 #include "model/state/number_text.h"
 
@@ -59,6 +60,9 @@ void ReportScreen::fillOutputs() {
     const bool millions = carbon > kMillion;
     CarbonLab.caption = millions ? kCarbonMillionKg : kCarbonKg;
     CarbonValue.caption = millions ? carbonKg(carbon / kMillion) : carbonKg(carbon);
+
+    RunStateValue.caption = run_.stateLine.empty() ? "No run yet" : run_.stateLine;
+    RunStateValue.fore = stoppedByFault(run_.status) ? Colour::Red : Colour::Default;
 }
 
 void ReportScreen::showFileControls() {

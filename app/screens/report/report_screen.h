@@ -45,10 +45,12 @@ struct ReportControls {
                         .tooltip = {},
                         .placeholder = "Type your comments and notes here...."};  // several lines
 
-    // --- The report file: shown by "Save data to file"
-    Label FileNameLab{
-        .caption = "Type the name of the MS.WORD file in which you wish to store your report data",
-        .visible = false};
+    // --- The plain-text report file: shown by "Save data to file"
+    Label FileNameLab{.caption =
+                          "Type the name of the plain-text report (saved as NAME.doc in the "
+                          "working folder); \"Export report as PDF...\" writes the full "
+                          "report",
+                      .visible = false};
     TextBox FileNameTxt{
         .text = {}, .visible = false, .tooltip = {}, .placeholder = "Enter file name here"};
     Button SaveCmd{.caption = "SAVE", .visible = false};
@@ -69,6 +71,9 @@ struct ReportControls {
     Label EnergyValue;
     Label CarbonLab{.caption = "Carbon generated (kg)"};
     Label CarbonValue;
+    // How the last run stands or why it stopped, in red when a fault stopped it.
+    Label RunStateLab{.caption = "The run"};
+    Label RunStateValue;
 
     MenuItem CloseMenu{.caption = "Close"};
     MenuItem SaveToFileMenu{.caption = "Save data to file"};
