@@ -29,6 +29,10 @@ struct RunOptions {
     std::function<WriteResult(const HeadlessSession&, const screens::ReportRun&)> writeReport;
 };
 
+// An output data file name (--out of run): a plain name of the working folder that no file of
+// the program or of the food model has, without control characters.
+CLI::Validator outputName();
+
 // The options that change the run's inputs, as `run` takes them: --rec, --start, --end, --until.
 void addRunInputOptions(CLI::App& command, RunOptions& options);
 

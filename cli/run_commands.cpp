@@ -83,24 +83,6 @@ json toJson(const Value& value) {
     return value.isEmpty() ? json() : json(value.number());
 }
 
-// An output data file name: a plain name of the working folder that no file of the program or
-// of the food model has, without control characters.
-CLI::Validator outputName() {
-    return CLI::Validator(
-        [](std::string& name) {
-            if (name.empty())
-                return std::string("must be a file name (the run writes NAME.xls)");
-            const screens::FileNameFault fault = screens::checkWorkingFileName(name);
-            if (fault == screens::FileNameFault::Folder)
-                return "must be a file name without a folder or \"..\" (the file is written into "
-                       "the working directory), not '" +
-                       screens::escapedForMessage(name) + "'";
-            return fault == screens::FileNameFault::None ? std::string()
-                                                         : screens::fileNameRefusal(name, fault);
-        },
-        "NAME");
-}
-
 // The output data file must not be the set-up file the run reads.
 void checkNotTheSetupFile(const std::string& outputFile, const std::string& setupPath) {
     std::error_code error;
@@ -222,6 +204,22 @@ void endWithStatus(const RunSession& run, const RunInterrupt& interrupt, bool in
 }
 
 }  // namespace
+
+CLI::Validator outputName() {
+    return CLI::Validator(
+        [](std::string& name) {
+            if (name.empty())
+                return std::string("must be a file name (the run writes NAME.xls)");
+            const screens::FileNameFault fault = screens::checkWorkingFileName(name);
+            if (fault == screens::FileNameFault::Folder)
+                return "must be a file name without a folder or \"..\" (the file is written into "
+                       "the working directory), not '" +
+                       screens::escapedForMessage(name) + "'";
+            return fault == screens::FileNameFault::None ? std::string()
+                                                         : screens::fileNameRefusal(name, fault);
+        },
+        "NAME");
+}
 
 void runSetup(const RunOptions& options) {
     // Before anything is written: another run in this folder would share every file.

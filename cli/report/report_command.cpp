@@ -69,6 +69,11 @@ void addReportCommands(CLI::App& app) {
     report->add_option("SETUP", options->run.setupPath, "Model set-up file")->required();
     report->add_option("--out", options->pdf, "The report to write: FILE.pdf")->required();
     addRunInputOptions(*report, options->run);
+    report
+        ->add_option("--data", options->run.out,
+                     "Record the run into the output data file NAME.xls (working directory), "
+                     "as run --out does")
+        ->check(outputName());
     report->add_option("--client", options->client.client, "Client name, for the report");
     report->add_option("--project", options->client.project, "Project name, for the report");
     report->add_option("--notes", options->client.notes, "Notes on the project, for the report");

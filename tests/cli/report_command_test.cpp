@@ -50,12 +50,14 @@ TEST_F(CliReport, WritesThePdfAfterTheRunWithTheRunsStatus) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.out);
-        const CliOutcome outcome = runCliProcess(
-            {"report", c.setup, "--out", c.out, "--end", "0:8:10", "--project", "Store 3 refit"});
+        const CliOutcome outcome =
+            runCliProcess({"report", c.setup, "--out", c.out, "--end", "0:8:10", "--project",
+                           "Store 3 refit", "--data", "recorded"});
         EXPECT_EQ(outcome.status, c.status) << outcome.error;
         const auto summary = nlohmann::json::parse(outcome.output);
         EXPECT_EQ(summary["report"], c.written ? nlohmann::json(c.out) : nlohmann::json());
         EXPECT_EQ(fs::exists(c.out), c.written);
+        EXPECT_EQ(summary["outputFile"], "recorded.xls") << "the run is recorded as run --out does";
         if (c.written)
             EXPECT_EQ(readFile(c.out).rfind("%PDF", 0), 0u);
         else
