@@ -1,6 +1,7 @@
 // tarrow-cli report: a set-up run to its end as `run` runs it, then its project report written
 // as a PDF document.
 #include <QGuiApplication>
+#include <clocale>
 #include <memory>
 #include <string>
 
@@ -30,13 +31,16 @@ bool endsWithPdf(const std::string& path) {
 
 WriteResult writeReport(const screens::ReportClient& client, const std::string& pdf,
                         const HeadlessSession& session, const screens::ReportRun& run) {
-    // Text needs a Qt application; the command line typesets without a screen.
+    const screens::ReportDocument document = screens::buildReport(session.state, client, run);
+    // Text needs a Qt application; the command line typesets without a screen. The application
+    // takes the locale of the environment: numbers keep their decimal point.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
     char name[] = "tarrow-cli";
     char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
-    return report::writeReportPdf(screens::buildReport(session.state, client, run), pdf);
+    std::setlocale(LC_NUMERIC, "C");
+    return report::writeReportPdf(document, pdf);
 }
 
 void makeReport(ReportOptions& options) {

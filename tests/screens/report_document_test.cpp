@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,16 @@ TEST(ReportDocument, ClockTimesHaveTwoDigitMinutesAndCarbonItsDecimals) {
                               {999.5, "999.50"}, {12345.6, "12346"}, {2.5e6, "2500000"}};
     for (const Carbon& c : carbons)
         EXPECT_EQ(carbonKg(c.kg), c.shown) << c.kg;
+}
+
+// The report's numbers keep their decimal point in a process under a comma-decimal locale, as the
+// command line is once Qt has taken the locale of its environment.
+TEST(ReportDocument, NumbersKeepTheirDecimalPointUnderACommaLocale) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "this machine has no de_DE.UTF-8 locale";
+    EXPECT_EQ(carbonKg(5.0617), "5.06");
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 // A short run of the default example: the report holds every part in reading order, the run's

@@ -1,5 +1,6 @@
 #include "app/screens/report/report_document.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -13,13 +14,17 @@
 namespace tarrow::screens {
 namespace {
 
-// A number with a fixed count of decimals, "-0" shown as "0".
+// A number with a fixed count of decimals, "-0" shown as "0", with a decimal point whatever the
+// locale of the process (a desktop under a comma-decimal locale).
 std::string fixed(double x, int decimals) {
     if (!std::isfinite(x))
         return {};
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, x);
-    std::string out = text;
+    char text[400];
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return {};
+    std::string out(text, end);
     if (out.find_first_not_of("-0.") == std::string::npos && out.front() == '-')
         out.erase(0, 1);
     return out;
