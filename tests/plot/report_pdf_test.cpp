@@ -16,11 +16,14 @@ namespace {
 class ReportPdf : public test::InWorkingFolder {
 protected:
     static void SetUpTestSuite() {
+        // Typesetting needs a Qt application; it lives as long as the test program, and is never
+        // destroyed after Qt's own data at exit.
         if (QGuiApplication::instance() == nullptr) {
             static int argc = 1;
             static char name[] = "report_pdf_test";
             static char* argv[] = {name, nullptr};
-            static QGuiApplication application(argc, argv);
+            static QGuiApplication* application = new QGuiApplication(argc, argv);
+            (void)application;
         }
     }
 
