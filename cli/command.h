@@ -77,6 +77,7 @@ void addFoodCommands(CLI::App& app);
 void addDesignCommands(CLI::App& app);
 void addRunCommands(CLI::App& app);
 void addStudyCommands(CLI::App& app);
-void addPlotCommands(CLI::App& app);  // when built with Qt
+void addPlotCommands(CLI::App& app);    // when built with Qt
+void addReportCommands(CLI::App& app);  // when built with Qt
 
 }  // namespace tarrow::cli

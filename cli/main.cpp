@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     tarrow::cli::addStudyCommands(app);
 #ifdef TARROW_HAS_PLOT
     tarrow::cli::addPlotCommands(app);
+    tarrow::cli::addReportCommands(app);
 #endif
     try {
         app.parse(argc, argv);

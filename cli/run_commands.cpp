@@ -11,10 +11,12 @@
 #include "app/screens/output/output_file_list.h"
 #include "app/screens/output/working_file_name.h"
 #include "app/screens/recording_messages.h"
+#include "app/screens/run/run_state_text.h"
 #include "app/screens/setup/setup_loader.h"
 #include "cli/command.h"
 #include "cli/headless_session.h"
 #include "cli/option_checks.h"
+#include "cli/run_command.h"
 #include "cli/run_interrupt.h"
 #include "cli/run_trace.h"
 #include "cli/working_folder.h"
@@ -33,17 +35,6 @@ using nlohmann::json;
 constexpr const char* kInterrupted = "interrupted";
 // The summary's termination of a food-temperature run that reached its end time first.
 constexpr const char* kEndTimeTermination = "Run-time terminated on 'End-time'";
-
-struct RunOptions {
-    std::string setupPath;
-    std::optional<std::string> out;
-    std::optional<std::string> rec;
-    std::optional<std::string> start;  // HH:MM
-    std::optional<std::string> end;    // D:HH:MM
-    std::optional<std::string> until;  // surface=T, core=T or mean=T
-    std::optional<std::string> trace;  // file of the run state, one JSON object a line
-    long long traceEvery = 1;
-};
 
 // The coefficient of performance averaged over the steps with the compressor running.
 class RunPerformance {
@@ -90,24 +81,6 @@ FoodTermination foodTermination(const std::string& text) {
 
 json toJson(const Value& value) {
     return value.isEmpty() ? json() : json(value.number());
-}
-
-// An output data file name: a plain name of the working folder that no file of the program or
-// of the food model has, without control characters.
-CLI::Validator outputName() {
-    return CLI::Validator(
-        [](std::string& name) {
-            if (name.empty())
-                return std::string("must be a file name (the run writes NAME.xls)");
-            const screens::FileNameFault fault = screens::checkWorkingFileName(name);
-            if (fault == screens::FileNameFault::Folder)
-                return "must be a file name without a folder or \"..\" (the file is written into "
-                       "the working directory), not '" +
-                       screens::escapedForMessage(name) + "'";
-            return fault == screens::FileNameFault::None ? std::string()
-                                                         : screens::fileNameRefusal(name, fault);
-        },
-        "NAME");
 }
 
 // The output data file must not be the set-up file the run reads.
@@ -230,6 +203,24 @@ void endWithStatus(const RunSession& run, const RunInterrupt& interrupt, bool in
     }
 }
 
+}  // namespace
+
+CLI::Validator outputName() {
+    return CLI::Validator(
+        [](std::string& name) {
+            if (name.empty())
+                return std::string("must be a file name (the run writes NAME.xls)");
+            const screens::FileNameFault fault = screens::checkWorkingFileName(name);
+            if (fault == screens::FileNameFault::Folder)
+                return "must be a file name without a folder or \"..\" (the file is written into "
+                       "the working directory), not '" +
+                       screens::escapedForMessage(name) + "'";
+            return fault == screens::FileNameFault::None ? std::string()
+                                                         : screens::fileNameRefusal(name, fault);
+        },
+        "NAME");
+}
+
 void runSetup(const RunOptions& options) {
     // Before anything is written: another run in this folder would share every file.
     FolderLock lock;
@@ -337,9 +328,23 @@ void runSetup(const RunOptions& options) {
         for (const std::string& message : endMessages(ending))
             messages.show(message);
 
+    // The report, once the run has ended: a run that failed is reported too, and says so.
+    std::optional<std::string> reportFailure;
+    if (options.writeReport && !folderTaken) {
+        const screens::ReportRun account{
+            .status = runSession.status(),
+            .stateLine = screens::runStateText(runSession.status(), runSession.statusMessage(),
+                                               termination, state.Run),
+            .history = &runSession.history(),
+            .graph = {},
+            .cutOuts = runSession.cutOuts()};
+        if (const WriteResult written = options.writeReport(session, account); !written)
+            reportFailure = written.failure;
+    }
+
     const RunState& run = state.Run;
     const double modelSeconds = run.ElapsedSec.number();
-    const json summary = {
+    json summary = {
         {"steps", steps},
         {"termination", termination},
         {"ElapsedSec", toJson(run.ElapsedSec)},
@@ -360,6 +365,9 @@ void runSetup(const RunOptions& options) {
         {"wallSeconds", wall.count()},
         {"modelSecondsPerWallSecond", wall.count() > 0 ? modelSeconds / wall.count() : 0.0},
     };
+    if (options.report)
+        summary["report"] =
+            options.writeReport && !folderTaken && !reportFailure ? json(*options.report) : json();
     // A summary that did not reach standard output fails the command (status 3) whatever the
     // run's own outcome, whose message still goes to standard error; a run stopped by a signal
     // still ends by it, so that a script's loop stops.
@@ -375,10 +383,28 @@ void runSetup(const RunOptions& options) {
         }
         throw;
     }
+    if (reportFailure && !stopped && !interrupted)
+        throw CommandFailure(exit_status::kWriteFailed, "report: " + *reportFailure);
     endWithStatus(runSession, interrupt, interrupted, stopped);
 }
 
-}  // namespace
+void addRunInputOptions(CLI::App& command, RunOptions& options) {
+    command.add_option("--rec", options.rec, "Data recording interval (whole seconds); default 60")
+        ->check(wholeNumberFrom(1, 86400 * kMaxEndDay, "a recording interval in whole seconds"));
+    command
+        .add_option("--start", options.start,
+                    "Start time HH:MM, 00:00 to 24:00 (overrides the set-up)")
+        ->check(startTime());
+    command
+        .add_option("--end", options.end,
+                    "End time D:HH:MM, day 0 (the start day) to " + std::to_string(kMaxEndDay) +
+                        " (overrides the set-up)")
+        ->check(endTime());
+    command.add_option("--until", options.until,
+                       "End the run when the product's surface, core or mean temperature falls "
+                       "to T degC: surface=T, core=T or mean=T (the end time still ends a run "
+                       "whose product does not get there)");
+}
 
 void addRunCommands(CLI::App& app) {
     auto options = std::make_shared<RunOptions>();
@@ -394,19 +420,7 @@ void addRunCommands(CLI::App& app) {
     run->add_option("--out", options->out,
                     "Record the run into the output data file NAME.xls (working directory)")
         ->check(outputName());
-    run->add_option("--rec", options->rec, "Data recording interval (whole seconds); default 60")
-        ->check(wholeNumberFrom(1, 86400 * kMaxEndDay, "a recording interval in whole seconds"));
-    run->add_option("--start", options->start,
-                    "Start time HH:MM, 00:00 to 24:00 (overrides the set-up)")
-        ->check(startTime());
-    run->add_option("--end", options->end,
-                    "End time D:HH:MM, day 0 (the start day) to " + std::to_string(kMaxEndDay) +
-                        " (overrides the set-up)")
-        ->check(endTime());
-    run->add_option("--until", options->until,
-                    "End the run when the product's surface, core or mean temperature falls to T "
-                    "degC: surface=T, core=T or mean=T (the end time still ends a run whose "
-                    "product does not get there)");
+    addRunInputOptions(*run, *options);
     run->add_option("--trace", options->trace,
                     "Write the run state after every step (or every --trace-every steps) to FILE, "
                     "one JSON object a line");

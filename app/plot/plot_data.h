@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/plot/plot_series.h"
+
 namespace tarrow::plot {
 
 // A comma-separated table with one header line, as the output data file and a study's
@@ -23,20 +25,6 @@ inline constexpr std::size_t kPlotFileMaxBytes = 256 * 1024 * 1024;
 // Reads a table; throws std::runtime_error with a message naming the file when it cannot (a
 // folder, a device, a pipe, a file larger than kPlotFileMaxBytes, an empty file).
 Table readTable(const std::filesystem::path& path);
-
-// One trace: its legend text and its points in the order of the rows.
-struct Series {
-    std::string label;
-    std::vector<double> x;
-    std::vector<double> y;
-};
-
-struct PlotData {
-    std::string title;
-    std::string xLabel;
-    std::string yLabel;
-    std::vector<Series> series;
-};
 
 // The traces of some columns of some tables against one column: one series per file and
 // column, labelled with the column (and the file's name when there are several files). Throws

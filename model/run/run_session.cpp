@@ -84,6 +84,7 @@ RunStart RunSession::start(const RunInputs& inputs) {
         statusMessage_.clear();
         failure_.reset();
         cutOuts_ = 0;
+        history_.start(state_.Run);
     }
     return start;
 }
@@ -166,6 +167,7 @@ StepReport RunSession::step() {
     terminatedInStep_ = false;
     endedInStep_.reset();
     RunStep(state_, food_, output_, *this);
+    history_.afterStep(state_.Run);
     return {terminatedInStep_, std::move(endedInStep_)};
 }
 

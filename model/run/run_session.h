@@ -9,6 +9,7 @@
 #include "model/run/output_data_file.h"
 #include "model/run/run_end.h"
 #include "model/run/run_events.h"
+#include "model/run/run_history.h"
 #include "model/run/run_inputs.h"
 #include "model/state/model_state.h"
 
@@ -108,6 +109,9 @@ public:
     const std::optional<RunFailure>& failure() const { return failure_; }
     // The safety cut-outs that ended runs, counted since the last run started.
     int cutOuts() const { return cutOuts_; }
+    // The store's and the plant's temperatures and power over the last run, sampled for the
+    // report; emptied when a run starts.
+    const RunHistory& history() const { return history_; }
 
     OutputDataFile& outputFile() { return output_; }
     ModelState& state() { return state_; }
@@ -132,6 +136,7 @@ private:
     std::string statusMessage_;
     std::optional<RunFailure> failure_;
     int cutOuts_ = 0;
+    RunHistory history_;
     // Set by the step's events, taken by step().
     bool terminatedInStep_ = false;
     std::optional<RunEnding> endedInStep_;

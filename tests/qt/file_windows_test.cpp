@@ -20,6 +20,7 @@
 #include "app/screens/recording_messages.h"
 #include "app/screens/setup/setup_loader.h"
 #include "tests/example_setups.h"
+#include "tests/qt/file_dialog_answer.h"
 #include "tests/qt/window_lookup.h"
 #include "tests/screens/working_folder.h"
 
@@ -261,9 +262,9 @@ TEST_F(FileWindows, ReportWindowSavesTheReport) {
     };
     EXPECT_EQ(shown("City location of plant"), "London");
     EXPECT_EQ(shown("Food product"), "Pie Filling");
-    EXPECT_EQ(shown("Start time"), "8:0");
+    EXPECT_EQ(shown("Start time"), "8:00");
     EXPECT_EQ(shown("Kilowatt hours"), "0");
-    EXPECT_EQ(shown("UK Carbon(kg)       "), "0");
+    EXPECT_EQ(shown("UK Carbon(kg)       "), "0.00");
 
     auto* fileName = named<QLineEdit>(report, "FileNameTxt");
     EXPECT_TRUE(fileName->isHidden());
@@ -292,6 +293,22 @@ TEST_F(FileWindows, ReportWindowSavesTheReport) {
     const std::string text = readFile("client.doc");
     EXPECT_EQ(text.substr(0, 36), "Client:       Northern Cold Stores\r\n");
     EXPECT_NE(text.find("First line\r\nSecond line\r\n"), std::string::npos) << text;
+    closeWith(report, "Close", ScreenId::Report);
+}
+
+// "Export report as PDF..." offers the project's name, adds the ending to a name typed without
+// one, writes the PDF there and says where.
+TEST_F(FileWindows, ReportWindowExportsThePdf) {
+    FormWindow* report = openFromFileMenu("Save project report", ScreenId::Report);
+    ASSERT_NE(report, nullptr);
+    type(named<QLineEdit>(report, "ProjectTxt"), "Store 3");
+    EXPECT_EQ(host.screens().report().suggestedPdfName(), "Store 3.pdf");
+    test::answerFileDialog(QStringLiteral("store"), QStringLiteral("PDF document (*.pdf)"));
+    menuItem(report, "Export report as PDF...")->trigger();
+    const std::string path = (std::filesystem::current_path() / "store.pdf").string();
+    EXPECT_EQ(messages.last(), "Report saved as " + path) << messages.joined();
+    EXPECT_EQ(readFile("store.pdf").rfind("%PDF", 0), 0u);
+    EXPECT_TRUE(messages.failures.empty());
     closeWith(report, "Close", ScreenId::Report);
 }
 

@@ -26,6 +26,7 @@
 #include "app/screens/recording_messages.h"
 #include "app/screens/setup/setup_loader.h"
 #include "tests/example_setups.h"
+#include "tests/qt/file_dialog_answer.h"
 #include "tests/qt/window_lookup.h"
 #include "tests/scratch_folder.h"
 
@@ -33,6 +34,7 @@ namespace tarrow::qt {
 namespace {
 
 using test::action;
+using test::answerFileDialog;
 
 using screens::ScreenId;
 
@@ -153,28 +155,6 @@ TEST_F(HelpWindows, TheSchematicOpensAndReturnsToTheHelp) {
         EXPECT_EQ(window(ScreenId::Schematic), nullptr);
         EXPECT_TRUE(help->isEnabled());
     }
-}
-
-// Answers the next file dialog with a name and a kind of picture.
-void answerFileDialog(const QString& name, const QString& filter) {
-    QTimer::singleShot(10, [name, filter] {
-        QFileDialog* dialog = nullptr;
-        for (QWidget* shown : QApplication::topLevelWidgets())
-            if (auto* candidate = qobject_cast<QFileDialog*>(shown);
-                candidate && candidate->isVisible())
-                dialog = candidate;
-        if (!dialog)
-            return answerFileDialog(name, filter);  // not shown yet
-        // The kind of picture chosen as a user chooses it, in the dialog's list of kinds.
-        auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-        const int kind = kinds->findText(filter);
-        kinds->setCurrentIndex(kind);
-        emit kinds->activated(kind);
-        // The name typed into the dialog's name field, as a user types it.
-        auto* typed = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        typed->setText(name);
-        static_cast<QDialog*>(dialog)->accept();
-    });
 }
 
 // After a short run the graph is saved as a PNG of the plot with its trace, and, named without

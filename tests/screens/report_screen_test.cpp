@@ -34,9 +34,9 @@ TEST_F(ReportScreenTest, OpensWithTheFileControlsHiddenAndNothingRunYet) {
     EXPECT_EQ(screen.FileNameTxt.text, "");
     EXPECT_EQ(screen.FileNameTxt.placeholder, "Enter file name here");
     EXPECT_EQ(screen.EnergyValue.caption, "0");
-    EXPECT_EQ(screen.CarbonValue.caption, "0");
+    EXPECT_EQ(screen.CarbonValue.caption, "0.00");
     EXPECT_EQ(screen.CarbonLab.caption, "UK Carbon(kg)       ");
-    EXPECT_EQ(screen.StartTimeValue.caption, ":");
+    EXPECT_EQ(screen.StartTimeValue.caption, "");
 
     screen.showFileControls();
     EXPECT_TRUE(screen.FileNameTxt.visible);
@@ -58,10 +58,10 @@ TEST_F(ReportScreenTest, ShowsTheSimulationSoFar) {
     EXPECT_EQ(screen.CityValue.caption, "London");
     EXPECT_EQ(screen.MonthValue.caption, "July");
     EXPECT_EQ(screen.FoodValue.caption, "Pie Filling");
-    EXPECT_EQ(screen.StartTimeValue.caption, "9:0");
+    EXPECT_EQ(screen.StartTimeValue.caption, "9:00");
     EXPECT_EQ(screen.EndTimeValue.caption, "17:30");
     EXPECT_EQ(screen.EnergyValue.caption, "12.34");
-    EXPECT_EQ(screen.CarbonValue.caption, "5");
+    EXPECT_EQ(screen.CarbonValue.caption, "5.06");
 }
 
 TEST_F(ReportScreenTest, CarbonAboveAMillionKilogramsIsShownInMillions) {
@@ -72,7 +72,7 @@ TEST_F(ReportScreenTest, CarbonAboveAMillionKilogramsIsShownInMillions) {
     };
     const Case cases[] = {
         {1000000, "UK Carbon(kg)       ", "1000000"},
-        {2500000, "UK Carbon (kg x10^6)", "2"},
+        {2500000, "UK Carbon (kg x10^6)", "2.50"},
     };
     for (const Case& c : cases) {
         model.Run.Carbon = c.carbon;

@@ -10,6 +10,7 @@
 
 #include "app/qt/core/form_parts.h"
 #include "app/qt/core/host.h"
+#include "app/qt/report/report_export.h"
 #include "app/screens/report/report_screen.h"
 
 namespace tarrow::qt {
@@ -19,6 +20,7 @@ ReportWindow::ReportWindow(Host& host) : FormWindow(host, host.screens().report(
     addItem(nullptr, s.CloseMenu, [&s] { s.close(); });
     addItem(nullptr, s.SaveToFileMenu, [&s] { s.showFileControls(); });
     addItem(nullptr, s.CancelMenu, [&s] { s.cancel(); });
+    addItem(nullptr, s.ExportPdfMenu, [this, &s] { exportReportPdf(this, s); });
     setCloseCommand([&s] { s.close(); });
 
     // Client and project, typed by the user.
@@ -70,6 +72,12 @@ ReportWindow::ReportWindow(Host& host) : FormWindow(host, host.screens().report(
         o->addWidget(textLabel(binder(), *caption), row, 0);
         o->addWidget(shown, row, 1);
     }
+    // How the run ended, a failure in red: a line that may be long, so it wraps.
+    QLabel* runState = textLabel(binder(), s.RunStateValue);
+    runState->setObjectName(QStringLiteral("RunStateValue"));
+    runState->setWordWrap(true);
+    o->addWidget(textLabel(binder(), s.RunStateLab), o->rowCount(), 0, 1, 2);
+    o->addWidget(runState, o->rowCount(), 0, 1, 2);
     o->setRowStretch(o->rowCount(), 1);
 
     auto* notes = new QPlainTextEdit;

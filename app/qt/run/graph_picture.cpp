@@ -17,18 +17,6 @@ const QString kSvgFilter = QStringLiteral("SVG picture (*.svg)");
 
 }  // namespace
 
-plot::PlotData graphPlot(const screens::RunGraph& graph) {
-    plot::Series trace{.label = graph.title, .x = {}, .y = {}};
-    for (const screens::RunGraph::TracePoint& point : graph.trace()) {
-        trace.x.push_back(point.minutes);
-        trace.y.push_back(point.value);
-    }
-    return {.title = graph.title,
-            .xLabel = "Run time (min)",
-            .yLabel = graph.title + " (degC)",
-            .series = {std::move(trace)}};
-}
-
 QString saveGraphPicture(QWidget* parent, Host& host, const screens::RunGraph& graph) {
     QFileDialog dialog(parent, QObject::tr("Save graph as picture"), QDir::currentPath(),
                        kPngFilter + QStringLiteral(";;") + kSvgFilter);
@@ -52,7 +40,7 @@ QString saveGraphPicture(QWidget* parent, Host& host, const screens::RunGraph& g
                                                 screens::Buttons::YesNo) != screens::Answer::Yes)
         return {};
     try {
-        plot::savePlotPicture(graphPlot(graph), file.toStdString());
+        plot::savePlotPicture(screens::graphPlot(graph), file.toStdString());
     } catch (const std::runtime_error& error) {
         messages.warn(std::string("The picture was not saved: ") + error.what(),
                       screens::Severity::Failure);

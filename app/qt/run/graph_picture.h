@@ -2,7 +2,6 @@
 
 #include <QString>
 
-#include "app/plot/plot_data.h"
 #include "model/state/model_state.h"
 
 class QWidget;
@@ -14,10 +13,6 @@ class RunGraph;
 namespace tarrow::qt {
 
 class Host;
-
-// The trace of the run-time graph's current sweep as a plot: run time in minutes across, the
-// plotted temperature up, titled with the quantity plotted.
-plot::PlotData graphPlot(const screens::RunGraph& graph);
 
 // "Save graph as picture...": asks for a PNG or SVG file and writes the picture of the graph
 // to it. Returns the full path of the file written, empty when nothing was; a file that cannot

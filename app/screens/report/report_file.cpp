@@ -36,7 +36,8 @@ std::string withFileLineEnds(std::string_view typed) {
 
 }  // namespace
 
-std::string reportText(const ReportContent& c) {
+std::string reportText(const ReportContent& report) {
+    const ReportClient& c = report.typed;
     std::string text;
     line(text, "Client:       ", c.client);
     line(text, "");
@@ -52,17 +53,17 @@ std::string reportText(const ReportContent& c) {
     line(text, "");
     line(text, "Project name: ", c.project);
     line(text, "");
-    line(text, "City location of plant:    ", c.city);
-    line(text, "Simulated month:           ", c.month);
-    line(text, "Food product               ", c.foodProduct);
-    line(text, "Start time                 ", c.startTime);
-    line(text, "End time                   ", c.endTime);
-    line(text, "Kilowatt hours             ", c.energy);
-    line(text, c.carbonCaption + std::string(kCarbonGap), c.carbon);
+    line(text, "City location of plant:    ", report.city);
+    line(text, "Simulated month:           ", report.month);
+    line(text, "Food product               ", report.foodProduct);
+    line(text, "Start time                 ", report.startTime);
+    line(text, "End time                   ", report.endTime);
+    line(text, "Kilowatt hours             ", report.energy);
+    line(text, report.carbonCaption + std::string(kCarbonGap), report.carbon);
     line(text, "");
     line(text, "Comments and notes");
     line(text, "");
-    line(text, withFileLineEnds(c.comments));
+    line(text, withFileLineEnds(c.notes));
     return text;
 }
 

@@ -2,18 +2,14 @@
 
 #include <string>
 
+#include "app/screens/report/report_client.h"
+
 namespace tarrow::screens {
 
 // What a project report holds: the client and project details as typed and the simulation
 // facts as the report screen displays them.
 struct ReportContent {
-    std::string client;
-    std::string address[4];
-    std::string postCode;
-    std::string contact;
-    std::string phone;
-    std::string email;
-    std::string project;
+    ReportClient typed;  // its notes are the report's comments
     std::string city;
     std::string month;
     std::string foodProduct;
@@ -22,7 +18,6 @@ struct ReportContent {
     std::string energy;
     std::string carbonCaption;
     std::string carbon;
-    std::string comments;  // may span several lines
 };
 
 // The report file's text: lines ended by CR LF, each label immediately followed by its value,

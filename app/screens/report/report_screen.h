@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "app/screens/controls.h"
 #include "app/screens/navigator.h"
+#include "app/screens/report/report_document.h"
 #include "app/screens/screen_context.h"
+#include "model/files/written_file.h"
 
 namespace tarrow::screens {
 
@@ -42,10 +45,12 @@ struct ReportControls {
                         .tooltip = {},
                         .placeholder = "Type your comments and notes here...."};  // several lines
 
-    // --- The report file: shown by "Save data to file"
-    Label FileNameLab{
-        .caption = "Type the name of the MS.WORD file in which you wish to store your report data",
-        .visible = false};
+    // --- The plain-text report file: shown by "Save data to file"
+    Label FileNameLab{.caption =
+                          "Type the name of the plain-text report (saved as NAME.doc in the "
+                          "working folder); \"Export report as PDF...\" writes the full "
+                          "report",
+                      .visible = false};
     TextBox FileNameTxt{
         .text = {}, .visible = false, .tooltip = {}, .placeholder = "Enter file name here"};
     Button SaveCmd{.caption = "SAVE", .visible = false};
@@ -66,11 +71,18 @@ struct ReportControls {
     Label EnergyValue;
     Label CarbonLab{.caption = "Carbon generated (kg)"};
     Label CarbonValue;
+    // How the last run stands or why it stopped, in red when a fault stopped it.
+    Label RunStateLab{.caption = "The run"};
+    Label RunStateValue;
 
     MenuItem CloseMenu{.caption = "Close"};
     MenuItem SaveToFileMenu{.caption = "Save data to file"};
     MenuItem CancelMenu{.caption = "Cancel"};
+    MenuItem ExportPdfMenu{.caption = "Export report as PDF..."};
 };
+
+// Writes a report document to a file; the reason it could not, in words, or nothing.
+using ReportWriter = std::function<WriteResult(const ReportDocument&, const std::string& path)>;
 
 // The report screen: client and project details typed by the user and the main facts of the
 // simulation so far, saved as a short plain-text report "<name>.doc" in a fixed layout.
@@ -79,8 +91,8 @@ public:
     explicit ReportScreen(ScreenContext context);
 
     // Opens the screen from the run-time screen, which waits disabled: the file controls
-    // hidden, the simulation facts filled.
-    void open(ScreenId opener = ScreenId::Run);
+    // hidden, the simulation facts filled. `run` is the run the report is about.
+    void open(ScreenId opener = ScreenId::Run, ReportRun run = {});
 
     // "Save data to file": shows the file-name caption, field and "SAVE".
     void showFileControls();
@@ -88,6 +100,16 @@ public:
     // "SAVE": writes the report (an existing file of the name is overwritten) and renames the
     // button "REPORT SAVED". Returns whether the report was written.
     bool save();
+
+    // The client and project details as typed.
+    ReportClient typedClient() const;
+    // The whole report as it would be exported now.
+    ReportDocument document() const;
+    // The file name "Export report as PDF..." offers: the project's name, or "report".
+    std::string suggestedPdfName() const;
+    // "Export report as PDF...": the report written to `path` by `write`; a message says where
+    // it was saved, or why it was not (as a failure). Returns whether it was written.
+    bool exportPdf(const std::string& path, const ReportWriter& write);
 
     // "Close" and "Cancel": back to the run-time screen without saving.
     void close();
@@ -97,6 +119,7 @@ private:
     void fillOutputs();
 
     ScreenContext ctx_;
+    ReportRun run_;
 };
 
 }  // namespace tarrow::screens

@@ -1,6 +1,7 @@
 #include "app/screens/run/run_graph.h"
 
 #include <cmath>
+#include <utility>
 
 #include "model/state/number_text.h"
 
@@ -158,6 +159,18 @@ void RunGraph::chooseTimeScale(const ModelState& state, double widthS, bool step
         GraphXS = 0;
         last_ = {0, upOf(plottedValue(state))};
     }
+}
+
+plot::PlotData graphPlot(const RunGraph& graph) {
+    plot::Series trace{.label = graph.title, .x = {}, .y = {}};
+    for (const RunGraph::TracePoint& point : graph.trace()) {
+        trace.x.push_back(point.minutes);
+        trace.y.push_back(point.value);
+    }
+    return {.title = graph.title,
+            .xLabel = "Run time (min)",
+            .yLabel = graph.title + " (degC)",
+            .series = {std::move(trace)}};
 }
 
 }  // namespace tarrow::screens

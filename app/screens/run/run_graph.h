@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/plot/plot_series.h"
 #include "app/screens/controls.h"
 #include "model/state/model_state.h"
 
@@ -114,5 +115,9 @@ private:
     PlotPoint last_;
     double sweepStartMin_ = 0;  // the run time at the left edge of the sweep
 };
+
+// The trace of the run-time graph's current sweep as a plot: run time in minutes across, the
+// plotted temperature up, titled with the quantity plotted.
+plot::PlotData graphPlot(const RunGraph& graph);
 
 }  // namespace tarrow::screens

@@ -1,7 +1,6 @@
 #include "app/screens/run/run_screen.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "app/screens/output/output_data_screen.h"
 #include "app/screens/output/output_file_list.h"
 #include "app/screens/report/report_screen.h"
+#include "app/screens/run/run_state_text.h"
 #include "app/screens/setup/setup_loader.h"
 #include "app/screens/setup/setup_screen.h"
 #include "model/files/written_file.h"
@@ -551,7 +551,18 @@ void RunScreen::saveProjectOutputData(OutputDataScreen& screen) {
 
 void RunScreen::saveProjectReport(ReportScreen& screen) {
     if (FileMenu.enabled && SaveReportMenu.enabled)
-        screen.open(ScreenId::Run);
+        screen.open(ScreenId::Run, reportRun());
+}
+
+ReportRun RunScreen::reportRun() const {
+    ReportRun run{.status = session_.status(),
+                  .stateLine = RunStateLine.caption,
+                  .history = &session_.history(),
+                  .graph = {},
+                  .cutOuts = session_.cutOuts()};
+    if (session_.status() != RunStatus::NotStarted && !Graph.trace().empty())
+        run.graph.push_back(graphPlot(Graph));
+    return run;
 }
 
 bool RunScreen::setupUnsaved() const {
@@ -601,46 +612,9 @@ void RunScreen::EndSession() {
 
 namespace tarrow::screens {
 
-namespace {
-
-// The model's clock as the run's display gives it: "day 1 10:00".
-std::string modelTime(const RunState& run) {
-    char text[48];
-    std::snprintf(text, sizeof text, "day %d %02d:%02d", static_cast<int>(run.ClockDay.number()),
-                  static_cast<int>(run.ClockHour.number()),
-                  static_cast<int>(run.ClockMin.number()));
-    return text;
-}
-
-}  // namespace
-
 void RunScreen::describeRunState() {
-    const std::string at = modelTime(ctx_.model.Run);
-    const std::string& message = session_.statusMessage();
-    switch (session_.status()) {
-        case RunStatus::NotStarted:
-            RunStateLine.caption = "No run yet";
-            break;
-        case RunStatus::Running:
-            RunStateLine.caption = "Running";
-            break;
-        case RunStatus::Paused:
-        case RunStatus::Terminated:
-            RunStateLine.caption = "Paused at " + at + ": Continue runs on, End ends the run";
-            break;
-        case RunStatus::Ended:
-            RunStateLine.caption = "Ended at " + at + ": " +
-                                   (terminatedBy_.empty() ? "ended by the user" : terminatedBy_);
-            break;
-        case RunStatus::CutOut:
-        case RunStatus::Overload:
-            RunStateLine.caption = "Ended at " + at + ": " + message;
-            break;
-        case RunStatus::ModelFailed:
-        case RunStatus::FileFailed:
-            RunStateLine.caption = "Failed at " + at + ": " + message;
-            break;
-    }
+    RunStateLine.caption =
+        runStateText(session_.status(), session_.statusMessage(), terminatedBy_, ctx_.model.Run);
 }
 
 }  // namespace tarrow::screens

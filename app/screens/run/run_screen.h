@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/screens/controls.h"
+#include "app/screens/report/report_document.h"
 #include "app/screens/run/run_display.h"
 #include "app/screens/run/run_graph.h"
 #include "app/screens/run/run_wizard.h"
@@ -92,6 +93,8 @@ public:
     // waits disabled until it closes. The output-data screen works on outputFile().
     void saveProjectOutputData(OutputDataScreen& screen);
     void saveProjectReport(ReportScreen& screen);
+    // The run a report is about: its state line, status, history and the graph as it stands.
+    ReportRun reportRun() const;
 
     // "Graph tool": "Chart options" (GraphVar 1 evaporator, 2 condenser, 3 product core,
     // 4 store air temperature), "Time scale options" (6000 or 600 s), and the colour squares
