@@ -2,6 +2,7 @@
 
 #include "app/screens/help/help_screen.h"
 #include "app/screens/recording_messages.h"
+#include "app/screens/typed_fields.h"
 #include "app/screens/weather/variable_weather_screen.h"
 #include "model/state/number_text.h"
 #include "model/weather/variable_weather.h"
@@ -397,7 +398,7 @@ TEST_F(VariableWeatherScreenTest, ReopeningRecomputesTheWeatherInForceUnchanged)
         EXPECT_EQ(weather().OATwProfile[n], before.OATwProfile[n]) << n;
 }
 
-TEST_F(VariableWeatherScreenTest, ClosingWithoutSetDataKeepsTheWeatherInForce) {
+TEST_F(VariableWeatherScreenTest, ClosingWithoutSetDataAsksThenKeepsTheWeatherInForce) {
     // Fixed weather is in force; a look at a city's day must not replace it.
     weather().WeatherMode = 1;
     weather().OATmax = 20;
@@ -407,8 +408,13 @@ TEST_F(VariableWeatherScreenTest, ClosingWithoutSetDataKeepsTheWeatherInForce) {
 
     calculate("Bristol", "August");
     EXPECT_EQ(weather().OATmax, 20.7);  // the calculation writes the record at once
+    // Closing asks first, as the calculation would be lost: "No" keeps it on the screen.
+    messages.answers = {Answer::No, Answer::Yes};
+    EXPECT_FALSE(screen.close());
+    EXPECT_EQ(messages.last(), kCloseOverTyping);
+    EXPECT_EQ(weather().OATmax, 20.7);
     EXPECT_TRUE(screen.close());
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(weather().WeatherMode, 1);
     EXPECT_EQ(weather().OATmax, fixed.OATmax);
     EXPECT_EQ(weather().OATmin, fixed.OATmin);

@@ -74,6 +74,11 @@ void VariableWeatherScreen::open(ScreenId opener, bool visible) {
 
     accepted_ = w;
     changedSinceAccepted_ = false;
+    typed_.remember(typedFields());
+}
+
+TypedFields::Fields VariableWeatherScreen::typedFields() const {
+    return {&OATmaxDevTxt, &OATminDevTxt, &RHTxt};
 }
 
 void VariableWeatherScreen::clickLocation() {
@@ -237,6 +242,7 @@ void VariableWeatherScreen::setData() {
     w.WeatherMode = 2;
     accepted_ = w;
     changedSinceAccepted_ = false;
+    typed_.remember(typedFields());
 }
 
 void VariableWeatherScreen::redo() {
@@ -278,7 +284,9 @@ bool VariableWeatherScreen::close() {
         if (context_.messages.ask("Data not selected: Do you wish to Close", Buttons::YesNo) !=
             Answer::Yes)
             return false;
-    } else if (changedSinceAccepted_) {
+    } else if (changedSinceAccepted_ || typed_.changedSince(typedFields())) {
+        if (context_.messages.ask(kCloseOverTyping, Buttons::YesNo) != Answer::Yes)
+            return false;
         // A choice or a calculation that was not set must not change the weather in force.
         w = accepted_;
     }

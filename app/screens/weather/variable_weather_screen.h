@@ -6,6 +6,7 @@
 #include "app/screens/controls.h"
 #include "app/screens/navigator.h"
 #include "app/screens/screen_context.h"
+#include "app/screens/typed_fields.h"
 #include "app/screens/weather/weather_graph.h"
 #include "model/state/weather_data.h"
 #include "model/weather/climate_table.h"
@@ -51,7 +52,8 @@ public:
     // "ReDo": clears the choice and the summary; nothing is in force any more.
     void redo();
 
-    // "Close": asks first when no weather is in force. Returns whether the screen closed.
+    // "Close": asks first when no weather is in force, or when a choice, a calculation or
+    // typing since the weather was last set would be lost. Returns whether the screen closed.
     bool close();
 
     // "Help": the outdoor weather page of the help screen.
@@ -118,6 +120,7 @@ public:
     MenuItem MenuHelp{.caption = "Help"};
 
 private:
+    TypedFields::Fields typedFields() const;
     WeatherData& weather() { return context_.model.Weather; }
     void takeCity();
     void takeMonth();
@@ -131,9 +134,11 @@ private:
     int city_ = 0;
     int month_ = 0;
     // The record as last accepted (at opening or by "Set data"), and whether the user has
-    // changed it since: closing puts it back rather than leave half-made weather in force.
+    // changed it since: closing asks, then puts it back rather than leave half-made weather in
+    // force.
     WeatherData accepted_;
     bool changedSinceAccepted_ = false;
+    TypedFields typed_;  // the deviations and humidity as last set or shown on opening
     // A new city or month waits for its calculation.
     bool needsCalculation_ = false;
 };
