@@ -8,7 +8,7 @@
 namespace tarrow {
 
 // Correlation rows fitted to published equations of state by tools/refprops (the rows live in
-// generated/fitted_refrigerants.cpp). Their transport rows are not fitted yet and are zero.
+// generated/fitted_refrigerants.cpp), in the reference state of the program's other rows.
 
 // The fitted row of a refrigerant by its name as written ("R290", "R1234ze(E)", ...); nullptr
 // for a name that has none.

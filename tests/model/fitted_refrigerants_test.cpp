@@ -62,6 +62,10 @@ TEST(FittedRefrigerants, StayWithinTheirStatedDeviationsFromTheEquationOfState) 
             EXPECT_LE(std::abs(percent(s.RhoVap, p.RhoVap)), tol.RhoVap);
             EXPECT_LE(std::abs(percent(s.CpLiq, p.CpLiq)), tol.CpLiq);
             EXPECT_LE(std::abs(percent(s.CpVap, p.CpVap)), tol.CpVap);
+            EXPECT_LE(std::abs(percent(s.MuLiq, p.MuLiq)), tol.MuLiq);
+            EXPECT_LE(std::abs(percent(s.MuVap, p.MuVap)), tol.MuVap);
+            EXPECT_LE(std::abs(percent(s.kLiq, p.kLiq)), tol.kLiq);
+            EXPECT_LE(std::abs(percent(s.kVap, p.kVap)), tol.kVap);
         }
     }
 }

@@ -20,7 +20,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
-from refprops import eos, fit, program  # noqa: E402
+from refprops import eos, fit, program, transport  # noqa: E402
 
 # (name in the program, file of the reference data)
 FITTED = [
@@ -59,12 +59,11 @@ def num(x):
 
 def cpp_row(name, F, c):
     lines = [f"constexpr RefrigerantCoeffs {ident(name)}{{"]
-    for k in CPP_FIELDS_4 + CPP_FIELDS_5:
+    for k in CPP_FIELDS_4 + CPP_FIELDS_5 + CPP_TRANSPORT:
         lines.append(f"    .{k} = {{{', '.join(num(v) for v in c[k])}}},")
-    for k in CPP_TRANSPORT:
-        # Transport is not fitted yet: zero rows, which no calculation may use.
-        lines.append(f"    .{k} = {{}},")
-    lines.append(f"    .Rgas = {num(c['Rgas'])},  // {F.Ru} / {F.M * 1000:.6g} kg/kmol")
+    lines.append(
+        f"    .Rgas = {num(c['Rgas'])},  // {F.Ru * 1000:.7g} J/(kmol K) / {F.M * 1000:.6g} kg/kmol"
+    )
     for k in ("Tcrit", "RhoCrit", "hfgRef", "WatsonN", "TRef"):
         lines.append(f"    .{k} = {num(c[k])},")
     lines.append("};")
@@ -119,17 +118,21 @@ def write_points(rows_dev):
     out = [
         header("//").replace("by the program's", "as points of the equations, and the fits' stated\n// deviations from them, for"),
         "#pragma once\n",
+        "// clang-format off",
         "#include <array>",
         "#include <string_view>\n",
         "namespace tarrow::test {\n",
         "// One saturation temperature's values from the equation of state, in the program's units:",
         "// kPa, kJ/kg, kJ/(kg K), kg/m3. Tolerances: % for pressure, latent heat, density and cp;",
         "// kJ/kg for enthalpy; J/(kg K) for entropy.",
+        "// Viscosity in 1e-6 Pa s and conductivity in W/(m K), their tolerances in %.",
         "struct FittedPoint {",
-        "    double t, PsatBubble, PsatDew, hLiq, hfg, hVap, sLiq, sVap, RhoLiq, RhoVap, CpLiq, CpVap;",
+        "    double t, PsatBubble, PsatDew, hLiq, hfg, hVap, sLiq, sVap, RhoLiq, RhoVap, CpLiq, CpVap,",
+        "        MuLiq, MuVap, kLiq, kVap;",
         "};\n",
         "struct FittedTolerance {",
-        "    double PsatBubble, PsatDew, hLiq, hfg, hVap, sLiq, sVap, RhoLiq, RhoVap, CpLiq, CpVap;",
+        "    double PsatBubble, PsatDew, hLiq, hfg, hVap, sLiq, sVap, RhoLiq, RhoVap, CpLiq, CpVap,",
+        "        MuLiq, MuVap, kLiq, kVap;",
         "};\n",
     ]
     keys = [q for q, _, _ in fit.QUANTITIES]
@@ -145,6 +148,7 @@ def write_points(rows_dev):
         out.extend(pts)
         out.append("}};\n")
     out.append("}  // namespace tarrow::test")
+    out.append("// clang-format on")
     path = os.path.join(ROOT, "tests", "model", "fitted_refrigerant_points.h")
     with open(path, "w") as f:
         f.write("\n".join(out) + "\n")
@@ -221,6 +225,51 @@ def spot_table(compared):
     return "\n".join(lines)
 
 
+def method_table(methods):
+    words = {
+        "own": "own model",
+        "ECS": "ECS with the fluid's own parameters",
+        "ECS, predictive": "ECS, predictive",
+    }
+    lines = ["| Refrigerant | viscosity | conductivity | ECS reference fluid |", "|---|---|---|---|"]
+    for name, tr in methods:
+        v, c = tr.method()
+        ref = tr.ref.data["INFO"]["NAME"] if tr.ref is not None else "-"
+        lines.append(f"| {name} | {words[v]} | {words[c]} | {ref} |")
+    return "\n".join(lines)
+
+
+MEASURED = ["n-Propane.json", "IsoButane.json", "R134a.json", "Ammonia.json", "R404A.json",
+            "R407C.json", "R1234yf.json", "R1234ze(E).json"]
+
+
+def measure_table(data):
+    lines = [
+        "| Refrigerant (reference fluid) | liquid viscosity | vapour viscosity | "
+        "liquid conductivity | vapour conductivity |",
+        "|---|---|---|---|---|",
+    ]
+    for file in MEASURED:
+        F = eos.load(file, data)
+        own = transport.Transport(F)
+        ref = "R134a.json" if file == "n-Propane.json" else "n-Propane.json"
+        pr = transport.Transport(F, predictive_reference=ref, force_ecs=True)
+        dev = {}
+        for t in fit.temperature_range(F, 10.0):
+            for phase, st in zip("LV", F.saturation(t + fit.ZERO_C)):
+                T, rho = st["T"], st["rho"]
+                if own.visc_own is not None:
+                    d = 100 * (pr.viscosity(T, rho) / own.viscosity(T, rho) - 1)
+                    dev["mu" + phase] = max(dev.get("mu" + phase, 0), abs(d))
+                if own.cond_own is not None:
+                    d = 100 * (pr.conductivity(T, rho, st) / own.conductivity(T, rho, st) - 1)
+                    dev["k" + phase] = max(dev.get("k" + phase, 0), abs(d))
+        cells = [f"{dev[k]:.1f}" if k in dev else "-" for k in ("muL", "muV", "kL", "kV")]
+        name = F.data["INFO"]["NAME"]
+        lines.append(f"| {name} ({ref[:-5]}) | " + " | ".join(cells) + " |")
+    return "\n".join(lines)
+
+
 def write_doc(text):
     path = os.path.join(ROOT, "docs", "refrigerants.md")
     begin, end = "<!-- generated tables: begin -->", "<!-- generated tables: end -->"
@@ -236,11 +285,13 @@ def main():
     ap.add_argument("--data", default=eos.DATA_DIR, help="the reference data folder")
     args = ap.parse_args()
 
-    fitted, points, full_f, evap_f, checks = [], [], [], [], []
+    fitted, points, full_f, evap_f, checks, methods = [], [], [], [], [], []
     for name, file in FITTED:
         F = eos.load(file, args.data)
         F.set_iir_reference()
-        tab = fit.saturation_table(F, fit.temperature_range(F))
+        tr = transport.Transport(F)
+        methods.append((name, tr))
+        tab = fit.saturation_table(F, fit.temperature_range(F), tr)
         c = fit.fit_fluid(F, tab)
         dev = fit.deviations(c, tab)
         fitted.append((name, F, c))
@@ -259,8 +310,9 @@ def main():
         F = eos.load(file, args.data)
         F.set_iir_reference()
         c = prog[name]
-        # The program's own fits run to its own critical temperature's cut-out.
-        tab = fit.saturation_table(F, fit.temperature_range(F))
+        tr = transport.Transport(F)
+        methods.append((name, tr))
+        tab = fit.saturation_table(F, fit.temperature_range(F), tr)
         full_c.append((name, fit.deviations(c, tab), min(tab["hfg"])))
         ev = restrict(tab, EVAP_TOP)
         evap_c.append((name, fit.deviations(c, ev), min(ev["hfg"])))
@@ -289,6 +341,13 @@ def main():
             note,
             dev_table("Evaporating range, -50 to +10 degC", evap_f, True),
             dev_table("Whole range, -50 degC to the cut-out (Tcrit - 5)", full_f, True),
+            "### Transport properties: the method for each refrigerant",
+            method_table(methods),
+            "The corresponding-states method measured on refrigerants whose own models are "
+            "evaluated here: the largest deviation (%) of the predictive method (no density "
+            "correction, f_int = 1.32e-3, dilute gas by Chung et al.) from the own model over "
+            "the saturated liquid and vapour from -50 degC to the cut-out, every 10 K:",
+            measure_table(args.data),
             "### The equations of state against their sources",
             "The pressure the equation gives at the source's critical temperature and density; "
             "the normal boiling point it gives (bubble point at 101.325 kPa); and the largest "

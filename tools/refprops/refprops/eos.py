@@ -142,6 +142,7 @@ class Fluid:
         with open(path) as f:
             self.data = json.load(f)
         self.file = os.path.basename(path)
+        self.data_dir = os.path.dirname(os.path.dirname(path))
         eos = self.data["EOS"][0]
         self.eos = eos
         self.M = eos["molar_mass"]  # kg/mol
@@ -152,6 +153,7 @@ class Fluid:
         crit = self.data["STATES"]["critical"]
         self.Tc, self.pc, self.rhoc_molar = crit["T"], crit["p"], crit["rhomolar"]
         self.rhoc = self.rhoc_molar * self.M
+        self.acentric = eos["acentric"]
         self.pseudo_pure = bool(eos.get("pseudo_pure", False))
         self.Ttriple = eos.get("Ttriple", self.data["STATES"]["triple_liquid"]["T"])
         self.alpha0_terms = [_Term(t, self.Tr) for t in eos["alpha0"]]
@@ -199,6 +201,11 @@ class Fluid:
             "dpdrho": R * T * den,
             "sr": R * (tau * ar_t - ar),  # residual entropy, J/(kg K)
         }
+
+    def cp0(self, T):
+        """Ideal-gas specific heat, J/(kg K)."""
+        tau = self.Tr / T
+        return self.R * (1 - tau**2 * _d2(self.alpha0, tau, 1.0, "t", "t"))
 
     def pressure(self, T, rho):
         tau, delta = self.Tr / T, rho / self.M / self.rhor

@@ -23,7 +23,7 @@ def temperature_range(F, step=1.0):
     return np.asarray(ts)
 
 
-def saturation_table(F, ts):
+def saturation_table(F, ts, tr=None):
     """The equation of state's saturated properties at each t (degC), in the program's units.
 
     The liquid is at its bubble point and the vapour at its dew point, both at t: for a blend
@@ -33,8 +33,17 @@ def saturation_table(F, ts):
     for t in ts:
         T = t + ZERO_C
         L, V = F.saturation(T)
+        extra = {}
+        if tr is not None:
+            extra = {
+                "MuLiq": 1e6 * tr.viscosity(T, L["rho"]),
+                "MuVap": 1e6 * tr.viscosity(T, V["rho"]),
+                "kLiq": tr.conductivity(T, L["rho"], L),
+                "kVap": tr.conductivity(T, V["rho"], V),
+            }
         rows.append(
-            {
+            extra
+            | {
                 "t": t,
                 "PsatBubble": L["p"] / 1e3,
                 "PsatDew": V["p"] / 1e3,
@@ -98,7 +107,8 @@ def fit_poly(x, y, relative=True, weight=None):
 
 
 def cp_weight(ts, tc):
-    """Weights of the specific heat fits. The saturated cp rises without bound towards the
+    """Weights of the specific heat and conductivity fits. The saturated cp (and with it the
+    conductivity, by its critical enhancement) rises without bound towards the
     critical point, which a quartic in t cannot follow: the fit holds the range up to 30 K
     below the critical temperature (every evaporator, and condensers to the usual 40-60 degC)
     and lets the last 25 K before the cut-out go, their weight falling to 0.1."""
@@ -131,6 +141,10 @@ def fit_fluid(F, tab):
         "CpLiq": fit_poly(ts, tab["CpLiq"], weight=cp_weight(ts, tc)),
         "CpVap": fit_poly(ts, tab["CpVap"], weight=cp_weight(ts, tc)),
         "sLiq": fit_poly(ts, tab["sLiq"], relative=False),
+        "MuLiq": fit_poly(ts, tab["MuLiq"]),
+        "MuVap": fit_poly(ts, tab["MuVap"]),
+        "kLiq": fit_poly(ts, tab["kLiq"], weight=cp_weight(ts, tc)),
+        "kVap": fit_poly(ts, tab["kVap"], weight=cp_weight(ts, tc)),
         "Rgas": F.R,
         "Tcrit": F.Tc,
         "RhoCrit": F.rhoc,
@@ -158,6 +172,10 @@ QUANTITIES = [
     ("RhoVap", "%", "vapour density"),
     ("CpLiq", "%", "liquid cp"),
     ("CpVap", "%", "vapour cp"),
+    ("MuLiq", "%", "liquid viscosity"),
+    ("MuVap", "%", "vapour viscosity"),
+    ("kLiq", "%", "liquid conductivity"),
+    ("kVap", "%", "vapour conductivity"),
 ]
 
 

@@ -15,7 +15,8 @@ _NUM = r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?"
 
 def read_coefficients(path):
     """{name: {field: value}} for every `constexpr RefrigerantCoeffs kNAME{...};` in the file."""
-    text = open(path).read()
+    with open(path) as f:
+        text = f.read()
     out = {}
     for m in re.finditer(r"RefrigerantCoeffs\s+k(\w+)\s*\{(.*?)\n\};", text, re.S):
         name, body = m.group(1), re.sub(r"//[^\n]*", "", m.group(2))
