@@ -498,7 +498,7 @@ TEST(DesignPoint, RefrigerantStatesThatCannotBeComputedStop) {
     expectUnchanged(before, hot);
 
     ModelState reserved = defaultDesignState();
-    reserved.Design.RefrigerantId = static_cast<int>(RefrigerantId::R600a);
+    reserved.Design.RefrigerantId = kRefrigerantCount + 1;  // a code of no refrigerant
     selectRefrigerant(reserved);
     before = reserved;
     EXPECT_EQ(CalcDesignPoint(reserved).message,

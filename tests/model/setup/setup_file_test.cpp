@@ -390,7 +390,8 @@ TEST_F(SetupFileTest, EveryValueReadsBackAsSaved) {
 // run on no coefficients. The message names the line and what it holds; nothing changes.
 TEST_F(SetupFileTest, ARefrigerantCodeWithoutPropertyDataRefusesTheFile) {
     const std::string list =
-        "(the refrigerants are 1 R404A, 2 R407C, 4 R717, 5 R134a, 7 R22): Check data";
+        "(the refrigerants are 1 R404A, 2 R407C, 3 R600a, 4 R717, 5 R134a, 6 R744, 7 R22, 8 R290, "
+        "9 R1270, 10 R32, 11 R1234yf, 12 R1234ze(E)): Check data";
     const struct {
         const char* code;
         std::string message;  // empty when the file loads
@@ -399,15 +400,20 @@ TEST_F(SetupFileTest, ARefrigerantCodeWithoutPropertyDataRefusesTheFile) {
         {" 0 ", "\"0\" is no refrigerant code " + list},
         {"-1 ", "\"-1\" is no refrigerant code " + list},
         {"-5", "\"-5\" is no refrigerant code " + list},
-        {"8", "\"8\" is no refrigerant code " + list},
+        {"13", "\"13\" is no refrigerant code " + list},
         {"1e308", "\"1e308\" is no refrigerant code " + list},
-        {" 3 ", "\"3\" is the refrigerant code of R600a, which has no property data " + list},
-        {" 6 ", "\"6\" is the refrigerant code of R744, which has no property data " + list},
         {" 1 ", ""},
         {" 2 ", ""},
+        {" 3 ", ""},
         {" 4 ", ""},
         {" 5 ", ""},
+        {" 6 ", ""},
         {" 7 ", ""},
+        {" 8 ", ""},
+        {" 9 ", ""},
+        {" 10 ", ""},
+        {" 11 ", ""},
+        {" 12 ", ""},
         {"", ""},  // no refrigerant chosen: R404A
     };
     for (const auto& c : cases) {
