@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/properties/refrigerant_state.h"
 #include "model/state/number_text.h"
 
 namespace tarrow {
@@ -433,6 +434,25 @@ TEST_F(SetupFileTest, ARefrigerantCodeWithoutPropertyDataRefusesTheFile) {
         EXPECT_EQ(applied.message, "Set-up file \"r.txt\", line 94: " + c.message) << c.code;
         EXPECT_EQ(state.Design.RefrigerantId.number(), 7) << c.code;
         EXPECT_EQ(state.Design.RecalcOnLoad.number(), 0) << c.code;
+    }
+}
+
+// Isobutane, CO2 and the refrigerants after R22 save under their codes and load back as the
+// design's refrigerant, each with its own property data.
+TEST_F(SetupFileTest, EveryRefrigerantSavesAndLoadsUnderItsCode) {
+    for (int code = 1; code <= kRefrigerantCount; ++code) {
+        const auto id = static_cast<RefrigerantId>(code);
+        ModelState saved = freshSession();
+        saved.Design.RefrigerantId = code;
+        ASSERT_TRUE(writeSetupFile(path("r.txt"), collectSetupValues(saved), "refrigerant"));
+        const SetupReadResult read = readSetupFile(path("r.txt"), "r.txt");
+        ASSERT_TRUE(read.ok) << read.message;
+        ModelState loaded = freshSession();
+        ASSERT_TRUE(applySetupValues(loaded, read.values, "r.txt").ok) << code;
+        EXPECT_EQ(loaded.Design.RefrigerantId.number(), code);
+        selectRefrigerant(loaded);
+        EXPECT_EQ(loaded.ActiveRefrigerant, &LoadRefrigerantData(id)) << refrigerantName(id);
+        EXPECT_GT(loaded.ActiveRefrigerant->Tcrit, 0) << refrigerantName(id);
     }
 }
 
