@@ -20,6 +20,21 @@ void BM_CalcRefrigerantState(benchmark::State& bench) {
 }
 BENCHMARK(BM_CalcRefrigerantState);
 
+// Every refrigerant by its code (the argument), over -30 to +20 degC, where all of them (CO2
+// too) are below their critical point: the fitted ones cost what the program's own rows cost,
+// being the same correlation forms.
+void BM_CalcRefrigerantStateByCode(benchmark::State& bench) {
+    const RefrigerantCoeffs& r = LoadRefrigerantData(static_cast<RefrigerantId>(bench.range(0)));
+    RefrigerantState state;
+    double Tsat = -30;
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(CalcRefrigerantState(r, Tsat, Tsat + 8, state));
+        benchmark::DoNotOptimize(state);
+        Tsat = Tsat < 20 ? Tsat + 0.37 : -30;
+    }
+}
+BENCHMARK(BM_CalcRefrigerantStateByCode)->DenseRange(1, kRefrigerantCount);
+
 void BM_MoistAirProps(benchmark::State& bench) {
     double Tdb = -5;
     for (auto _ : bench) {

@@ -250,12 +250,8 @@ json resultsJson(const std::array<double, DesignResultCount>& shown) {
 RefrigerantId parseRefrigerant(const std::string& name) {
     const auto id = refrigerantFromName(name);
     if (!id)
-        throw UsageError("unknown refrigerant '" + name +
-                         "': choose R404A, R407C, R717, R134a or R22");
-    if (!isUsableRefrigerant(*id))
-        throw UsageError(std::string(refrigerantName(*id)) +
-                         " is reserved and has no property data: choose R404A, R407C, R717, "
-                         "R134a or R22");
+        throw UsageError("unknown refrigerant '" + name + "': choose one of " +
+                         refrigerantNameList());
     return *id;
 }
 
@@ -347,7 +343,9 @@ void addDesignCommands(CLI::App& app) {
         design->add_option("--duty", options->duty, "Dry-air cooling duty, kW (default 10)")
             ->check(finiteNumber());
     options->refrigerantOption = design->add_option(
-        "--refrigerant", options->refrigerant, "R404A, R407C, R717, R134a or R22 (default R404A)");
+        "--refrigerant", options->refrigerant,
+        "R404A, R407C, R600a, R717, R134a, R744, R22, R290, R1270, R32, R1234yf or "
+        "R1234ze(E) (default R404A)");
     design->callback([options] {
         if (!options->setup.empty())
             runDesignSetup(*options);

@@ -23,10 +23,8 @@ constexpr double kRefrigerantTempMax = 200;
 RefrigerantId refrigerantNamed(const std::string& name) {
     const auto id = refrigerantFromName(name);
     if (!id)
-        throw UsageError("unknown refrigerant '" + name +
-                         "': choose one of R404A, R407C, R717, R134a, R22");
-    if (!isUsableRefrigerant(*id))
-        throw UsageError("refrigerant " + name + " has no property data in this program");
+        throw UsageError("unknown refrigerant '" + name + "': choose one of " +
+                         refrigerantNameList());
     return *id;
 }
 
@@ -92,7 +90,10 @@ void addPropertyCommands(CLI::App& app) {
     auto props = std::make_shared<PropsOptions>();
     CLI::App* propsCmd = app.add_subcommand(
         "props", "Refrigerant state at a saturation temperature (and a vapour temperature)");
-    propsCmd->add_option("--refrigerant", props->refrigerant, "R404A, R407C, R717, R134a or R22")
+    propsCmd
+        ->add_option(
+            "--refrigerant", props->refrigerant,
+            "R404A, R407C, R600a, R717, R134a, R744, R22, R290, R1270, R32, R1234yf or R1234ze(E)")
         ->required();
     const CLI::Validator refrigerantTemperature =
         numberFrom(kRefrigerantTempMin, kRefrigerantTempMax, "a temperature in degC");

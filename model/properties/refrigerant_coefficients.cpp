@@ -1,5 +1,7 @@
 #include "model/properties/refrigerant_coefficients.h"
 
+#include "model/properties/fitted_refrigerants.h"
+
 namespace tarrow {
 namespace {
 
@@ -176,7 +178,12 @@ const RefrigerantCoeffs* refrigerantCoeffs(RefrigerantId id) {
             return &kR22;
         case RefrigerantId::R600a:
         case RefrigerantId::R744:
-            return nullptr;
+        case RefrigerantId::R290:
+        case RefrigerantId::R1270:
+        case RefrigerantId::R32:
+        case RefrigerantId::R1234yf:
+        case RefrigerantId::R1234zeE:
+            return fittedRefrigerantCoeffs(refrigerantName(id));
     }
     return nullptr;
 }

@@ -30,7 +30,8 @@ struct RefrigerantCoeffs {
     double TRef;                       // reference temperature of hfgRef, degC
 };
 
-// The coefficients of a refrigerant; nullptr for the reserved R600a and R744, which have none.
+// The coefficients of a refrigerant: the program's own rows for R404A, R407C, R717, R134a and R22,
+// the rows fitted to equations of state (fitted_refrigerants.h) for the others.
 const RefrigerantCoeffs* refrigerantCoeffs(RefrigerantId id);
 
 }  // namespace tarrow

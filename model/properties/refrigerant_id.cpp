@@ -15,7 +15,7 @@ struct RefrigerantNames {
     std::string_view choiceCaption;
 };
 
-constexpr std::array<RefrigerantNames, 7> kNames{{
+constexpr std::array<RefrigerantNames, kRefrigerantCount> kNames{{
     {RefrigerantId::R404A, "R404A", "R404A", "Refrigerant = R404A"},
     {RefrigerantId::R407C, "R407C", "R407C", "Refrigerant = R407C"},
     {RefrigerantId::R600a, "R600a", "R600a", "Refrigerant = Isobutane"},
@@ -23,6 +23,11 @@ constexpr std::array<RefrigerantNames, 7> kNames{{
     {RefrigerantId::R134a, "R134a", "R134a", "Refrigerant = R134a"},
     {RefrigerantId::R744, "R744", "R744", "Refrigerant = CO2"},
     {RefrigerantId::R22, "R22", "R22", "Refrigerant = R22"},
+    {RefrigerantId::R290, "R290", "R290", "Refrigerant = Propane"},
+    {RefrigerantId::R1270, "R1270", "R1270", "Refrigerant = Propylene"},
+    {RefrigerantId::R32, "R32", "R32", "Refrigerant = R32"},
+    {RefrigerantId::R1234yf, "R1234yf", "R1234yf", "Refrigerant = R1234yf"},
+    {RefrigerantId::R1234zeE, "R1234ze(E)", "R1234ze(E)", "Refrigerant = R1234ze(E)"},
 }};
 
 const RefrigerantNames& namesOf(RefrigerantId id) {
@@ -39,11 +44,12 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 bool isUsableRefrigerant(RefrigerantId id) {
-    return id != RefrigerantId::R600a && id != RefrigerantId::R744;
+    const int n = static_cast<int>(id);
+    return n >= 1 && n <= kRefrigerantCount;
 }
 
 std::optional<RefrigerantId> refrigerantFromNumber(double number) {
-    if (!(number >= 1 && number <= 7) || number != std::floor(number))
+    if (!(number >= 1 && number <= kRefrigerantCount) || number != std::floor(number))
         return std::nullopt;
     return static_cast<RefrigerantId>(static_cast<int>(number));
 }
@@ -65,6 +71,13 @@ std::string_view refrigerantMenuCaption(RefrigerantId id) {
 
 std::string_view refrigerantChoiceCaption(RefrigerantId id) {
     return namesOf(id).choiceCaption;
+}
+
+std::string refrigerantNameList() {
+    std::string list;
+    for (const auto& entry : kNames)
+        list += (list.empty() ? "" : ", ") + std::string(entry.name);
+    return list;
 }
 
 }  // namespace tarrow

@@ -1,35 +1,47 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tarrow {
 
 // The refrigerant selection. The numbers are stored in set-up files, so they never change.
-// R600a and R744 are reserved: they have menu entries that stay hidden and no coefficients.
 enum class RefrigerantId : int {
     R404A = 1,
     R407C = 2,
-    R600a = 3,
+    R600a = 3,  // isobutane
     R717 = 4,
     R134a = 5,
-    R744 = 6,
+    R744 = 6,  // CO2, subcritical cycles only
     R22 = 7,
+    R290 = 8,   // propane
+    R1270 = 9,  // propylene
+    R32 = 10,
+    R1234yf = 11,
+    R1234zeE = 12,  // R1234ze(E)
 };
 
-// True for the refrigerants that have coefficients and that the screens offer.
+// The highest refrigerant code; every code from 1 up to it names a refrigerant.
+inline constexpr int kRefrigerantCount = 12;
+
+// True for the refrigerants that have coefficients and that the screens offer: every one.
 bool isUsableRefrigerant(RefrigerantId id);
 
-// The refrigerant for a stored number 1..7; nothing for any other number.
+// The refrigerant for a stored number 1..kRefrigerantCount; nothing for any other number.
 std::optional<RefrigerantId> refrigerantFromNumber(double number);
 
-// The refrigerant for a name such as "R22", "r404a" or "R134A" (case does not matter).
+// The refrigerant for a name such as "R22", "r404a", "R134A" or "R1234ze(E)" (case does not
+// matter).
 std::optional<RefrigerantId> refrigerantFromName(std::string_view name);
 
-// The usual name, "R404A", "R717", ...
+// The usual name, "R404A", "R717", "R1234ze(E)", ...
 std::string_view refrigerantName(RefrigerantId id);
 
 // The caption of the refrigerant's menu entry: "R404A", "R407C", "R600a", ...
+
+// The names of every refrigerant in code order, joined by ", " (for messages).
+std::string refrigerantNameList();
 std::string_view refrigerantMenuCaption(RefrigerantId id);
 
 // The design screen's caption of the current choice: "Refrigerant = R404A", ...

@@ -71,10 +71,14 @@ std::string_view describeRefrigerantFailure(RefrigerantFailure failure) {
     return "the refrigerant state could not be computed";
 }
 
-const RefrigerantCoeffs& LoadRefrigerantData(RefrigerantId id) {
+const RefrigerantCoeffs& NoRefrigerantData() {
     static constexpr RefrigerantCoeffs kEmptyRow{};
+    return kEmptyRow;
+}
+
+const RefrigerantCoeffs& LoadRefrigerantData(RefrigerantId id) {
     const RefrigerantCoeffs* row = refrigerantCoeffs(id);
-    return row != nullptr ? *row : kEmptyRow;
+    return row != nullptr ? *row : NoRefrigerantData();
 }
 
 namespace {

@@ -49,9 +49,12 @@ enum class RefrigerantFailure {
 // A sentence for a message box: "... is at or above the critical temperature ...".
 std::string_view describeRefrigerantFailure(RefrigerantFailure failure);
 
-// The coefficient row that becomes active when a refrigerant is selected. A reserved refrigerant
-// gives an empty row (all zero), for which every state calculation fails.
+// The coefficient row that becomes active when a refrigerant is selected.
 const RefrigerantCoeffs& LoadRefrigerantData(RefrigerantId id);
+
+// The empty row (all zero) of a code that names no refrigerant: every state calculation with it
+// fails with NoCoefficients.
+const RefrigerantCoeffs& NoRefrigerantData();
 
 // Evaluates every property in closed form (no iteration, no allocation). On failure the state
 // holds no usable values and the caller must not go on with it.

@@ -150,27 +150,16 @@ std::optional<std::size_t> firstOverlongValueLine(std::string_view text) {
     return std::nullopt;
 }
 
-// Why a loaded refrigerant code cannot be used; nothing for a usable one or an empty one (which
-// stands for R404A).
+// Why a loaded refrigerant code cannot be used; nothing for a refrigerant's code or an empty one
+// (which stands for R404A).
 std::optional<std::string> unsupportedRefrigerant(const Value& code) {
-    if (code.isEmpty())
-        return std::nullopt;
-    const std::optional<RefrigerantId> id = refrigerantFromNumber(code.number());
-    if (id && isUsableRefrigerant(*id))
+    if (code.isEmpty() || refrigerantFromNumber(code.number()))
         return std::nullopt;
     std::string supported;
-    for (int n = 1; n <= 7; ++n) {
-        const auto usable = static_cast<RefrigerantId>(n);
-        if (!isUsableRefrigerant(usable))
-            continue;
+    for (int n = 1; n <= kRefrigerantCount; ++n)
         supported += (supported.empty() ? "" : ", ") + std::to_string(n) + " " +
-                     std::string(refrigerantName(usable));
-    }
-    const std::string what = id ? "is the refrigerant code of " +
-                                      std::string(refrigerantName(*id)) +
-                                      ", which has no property data"
-                                : "is no refrigerant code";
-    return what + " (the refrigerants are " + supported + ")";
+                     std::string(refrigerantName(static_cast<RefrigerantId>(n)));
+    return "is no refrigerant code (the refrigerants are " + supported + ")";
 }
 
 std::string inQuotes(std::string_view name) {

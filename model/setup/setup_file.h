@@ -111,8 +111,8 @@ struct SetupApplyResult {
 // A value that must be a number (a percentage, a volume, a code, a cut-out, the swept volume)
 // and does not start with one refuses the whole file: the message names the file and the line,
 // and the model state is left as it was. An empty value loads as an empty value. So does a
-// refrigerant code (line 94) other than those of the refrigerants with property data (R404A,
-// R407C, R717, R134a, R22); an empty one stands for R404A.
+// refrigerant code (line 94) other than the refrigerants' codes 1 to 12; an empty one stands for
+// R404A.
 SetupApplyResult applySetupValues(ModelState& state, const std::vector<SetupValue>& values,
                                   std::string_view name);
 

@@ -91,7 +91,7 @@ struct DesignData {
     Value TevRate;       // 1/s, response rate derived from the response time
 
     // Refrigerant
-    Value RefrigerantId;  // selected refrigerant, a RefrigerantId code 1..7; empty is taken as
+    Value RefrigerantId;  // selected refrigerant, a RefrigerantId code 1..12; empty is taken as
                           // R404A (1), the refrigerant of a fresh design
 
     // Data source and state of the design

@@ -37,8 +37,8 @@ void selectRefrigerant(ModelState& state) {
     const Value& selection = state.Design.RefrigerantId;
     const auto id = selection.isEmpty() ? std::optional(RefrigerantId::R404A)
                                         : refrigerantFromNumber(selection.number());
-    // A code that names no refrigerant has no coefficients, like a reserved one.
-    state.ActiveRefrigerant = &LoadRefrigerantData(id.value_or(RefrigerantId::R600a));
+    // A code that names no refrigerant has no coefficients.
+    state.ActiveRefrigerant = id ? &LoadRefrigerantData(*id) : &NoRefrigerantData();
 }
 
 }  // namespace tarrow

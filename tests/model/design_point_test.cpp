@@ -179,6 +179,57 @@ INSTANTIATE_TEST_SUITE_P(FiveRefrigerants, DefaultDesign,
                                            RefrigerantId::R22),
                          [](const auto& info) { return std::string(refrigerantName(info.param)); });
 
+INSTANTIATE_TEST_SUITE_P(FittedRefrigerants, DefaultDesign,
+                         ::testing::Values(RefrigerantId::R600a, RefrigerantId::R290,
+                                           RefrigerantId::R1270, RefrigerantId::R32,
+                                           RefrigerantId::R1234yf, RefrigerantId::R1234zeE),
+                         [](const auto& info) {
+                             std::string name(refrigerantName(info.param));
+                             return name == "R1234ze(E)" ? std::string("R1234zeE") : name;
+                         });
+
+// The default 10 kW plant sized for each refrigerant: the swept volume follows the volumetric
+// capacity (the low-pressure refrigerants need the larger compressor: R600a about three times
+// R404A's, R32 two thirds of it), and every cycle's COP lies within 10 % of R404A's, the
+// hydrocarbons' and the HFOs' above it.
+TEST(DesignPoint, SweptVolumeFollowsTheRefrigerantsVolumetricCapacity) {
+    const RefrigerantId byRisingSweptVolume[] = {
+        RefrigerantId::R32,     RefrigerantId::R1270,    RefrigerantId::R404A, RefrigerantId::R290,
+        RefrigerantId::R1234yf, RefrigerantId::R1234zeE, RefrigerantId::R600a};
+    double previous = 0;
+    ModelState r404a = defaultDesignState();
+    ASSERT_TRUE(CalcDesignPoint(r404a).ok);
+    for (const RefrigerantId id : byRisingSweptVolume) {
+        ModelState state = defaultDesignState(id);
+        ASSERT_TRUE(CalcDesignPoint(state).ok) << refrigerantName(id);
+        const double swept = state.Design.CompSweptVol.number();
+        EXPECT_GT(swept, previous) << refrigerantName(id);
+        previous = swept;
+        EXPECT_NEAR(state.Design.Point.COP.number() / r404a.Design.Point.COP.number(), 1.05, 0.06)
+            << refrigerantName(id);
+    }
+    ModelState r600a = defaultDesignState(RefrigerantId::R600a);
+    ASSERT_TRUE(CalcDesignPoint(r600a).ok);
+    EXPECT_NEAR(r600a.Design.CompSweptVol.number() / r404a.Design.CompSweptVol.number(), 3.4, 0.3);
+}
+
+// CO2 condenses only below its cut-out, Tcrit - 5 = 25.98 degC: the Default condensing
+// temperature of 40 degC stops the design with the reason, a cool condenser solves it.
+TEST(DesignPoint, CarbonDioxideSolvesOnlyWithASubcriticalCondenser) {
+    ModelState warm = defaultDesignState(RefrigerantId::R744);
+    EXPECT_EQ(CalcDesignPoint(warm).message,
+              "Refrigerant properties cannot be calculated at the condenser saturation "
+              "temperature (40 degC): the saturation temperature is at or above the critical "
+              "temperature of the refrigerant: Check data");
+    ModelState cool = defaultDesignState(RefrigerantId::R744);
+    cool.Design.CondAirOnT = 10;
+    cool.Design.TcSatDesign = 20;
+    const DesignCalcOutcome outcome = CalcDesignPoint(cool);
+    ASSERT_TRUE(outcome.ok) << outcome.message;
+    EXPECT_EQ(cool.Design.CondHiCutOut.number(), 25);
+    EXPECT_GT(cool.Design.Point.COP.number(), 4);  // a lift of 25 K only
+}
+
 // The results the design screen shows for the Default data set with R404A, as accepted from
 // this calculation; a change here means the design point itself has changed.
 TEST(DesignPoint, DefaultR404AResultsAsShown) {
@@ -498,7 +549,7 @@ TEST(DesignPoint, RefrigerantStatesThatCannotBeComputedStop) {
     expectUnchanged(before, hot);
 
     ModelState reserved = defaultDesignState();
-    reserved.Design.RefrigerantId = static_cast<int>(RefrigerantId::R600a);
+    reserved.Design.RefrigerantId = kRefrigerantCount + 1;  // a code of no refrigerant
     selectRefrigerant(reserved);
     before = reserved;
     EXPECT_EQ(CalcDesignPoint(reserved).message,

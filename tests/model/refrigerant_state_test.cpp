@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace tarrow {
 namespace {
@@ -123,8 +124,8 @@ TEST(RefrigerantState, FailsWhereNoStateExists) {
         {RefrigerantId::R22, 120, 130, RefrigerantFailure::AtOrAboveCritical},
         {RefrigerantId::R404A, NAN, 0, RefrigerantFailure::NotANumber},
         {RefrigerantId::R404A, 0, INFINITY, RefrigerantFailure::NotANumber},
-        {RefrigerantId::R600a, 0, 0, RefrigerantFailure::NoCoefficients},
-        {RefrigerantId::R744, 0, 0, RefrigerantFailure::NoCoefficients},
+        // CO2's critical point is 30.98 degC: a warm condenser has no liquid.
+        {RefrigerantId::R744, 31, 31, RefrigerantFailure::AtOrAboveCritical},
         // The liquid specific heat fit grows without bound far below any evaporator.
         {RefrigerantId::R22, -200, -200, RefrigerantFailure::Implausible},
     };
@@ -135,6 +136,10 @@ TEST(RefrigerantState, FailsWhereNoStateExists) {
             << refrigerantName(c.id) << " at " << c.Tsat;
         EXPECT_FALSE(describeRefrigerantFailure(c.expected).empty());
     }
+    // A code that names no refrigerant has no row to evaluate.
+    RefrigerantState state{};
+    EXPECT_EQ(CalcRefrigerantState(NoRefrigerantData(), 0, 0, state),
+              RefrigerantFailure::NoCoefficients);
 }
 
 TEST(RefrigerantState, JustBelowCriticalEveryOutputIsFinite) {
@@ -157,8 +162,9 @@ TEST(RefrigerantState, SaturatedAndPressureOnlyAgreeBitForBitWithTheFullState) {
         &S::hfg,     &S::hVap,       &S::ZVap,    &S::RhoLiq, &S::RhoVap, &S::sLiq,
         &S::sfg,     &S::sVap,       &S::MuLiq,   &S::MuVap,  &S::kLiq,   &S::kVap,
         &S::dUVapdT, &S::dULiqdT,    &S::UVap,    &S::ULiq,   &S::Rgas};
-    const RefrigerantId ids[] = {RefrigerantId::R404A, RefrigerantId::R407C, RefrigerantId::R600a,
-                                 RefrigerantId::R717,  RefrigerantId::R134a, RefrigerantId::R22};
+    std::vector<RefrigerantId> ids;
+    for (int n = 1; n <= kRefrigerantCount; ++n)
+        ids.push_back(static_cast<RefrigerantId>(n));
     const double temperatures[] = {-200, -40.123456789, -10,   -0.1, 0,   0.1,     25.5, 45,
                                    70,   95.5,          96.15, 150,  NAN, INFINITY};
     for (const RefrigerantId id : ids) {

@@ -23,7 +23,7 @@ TEST_F(DesignScreenTest, RefrigerantMenuSetsTheChoiceAndTheCondenserCutOut) {
     };
     const Choice choices[] = {
         {2, "Refrigerant = R407C", "81"}, {4, "Refrigerant = Ammonia", "128"},
-        {5, "Refrigerant = R134a", "96"},  {7, "Refrigerant = R22", "91"},
+        {5, "Refrigerant = R134a", "96"}, {7, "Refrigerant = R22", "91"},
         {1, "Refrigerant = R404A", "67"},
     };
     for (const Choice& choice : choices) {
@@ -39,7 +39,7 @@ TEST_F(DesignScreenTest, RefrigerantMenuSetsTheChoiceAndTheCondenserCutOut) {
     }
 }
 
-TEST_F(DesignScreenTest, ReservedRefrigerantsAreHiddenAndDisabled) {
+TEST_F(DesignScreenTest, EveryRefrigerantHasAnEntryThatChoosesIt) {
     EXPECT_EQ(screen.RefrigerantMenu.caption, "Refrigerant = R404A");
     const screens::MenuItem* items[] = {&screen.R404AMenu, &screen.R407CMenu, &screen.R600aMenu,
                                         &screen.R717Menu,  &screen.R134aMenu, &screen.R744Menu,
@@ -47,14 +47,24 @@ TEST_F(DesignScreenTest, ReservedRefrigerantsAreHiddenAndDisabled) {
     const char* captions[] = {"R404A", "R407C", "R600a", "R717", "R134a", "R744", "R22"};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(items[i]->caption, captions[i]);
-        const bool reserved = i == 2 || i == 5;
-        EXPECT_EQ(items[i]->visible, !reserved) << captions[i];
-        EXPECT_EQ(items[i]->enabled, !reserved) << captions[i];
+        EXPECT_TRUE(items[i]->visible) << captions[i];
+        EXPECT_TRUE(items[i]->enabled) << captions[i];
     }
+    const auto all = screen.refrigerantItems();
+    EXPECT_EQ(all[7]->caption, "R290");
+    EXPECT_EQ(all[11]->caption, "R1234ze(E)");
     openWithUserData();
+    // Isobutane and CO2 now have data: each becomes the design's, with its own cut-out.
     screen.clickRefrigerantItem(3);
+    EXPECT_EQ(state.Design.RefrigerantId.number(), 3);
+    EXPECT_EQ(screen.RefrigerantMenu.caption, "Refrigerant = Isobutane");
     screen.clickRefrigerantItem(6);
-    EXPECT_EQ(state.Design.RefrigerantId.number(), 1);
+    EXPECT_EQ(state.Design.RefrigerantId.number(), 6);
+    EXPECT_NEAR(state.Design.CondHiCutOut.number(), 25.98, 0.005);  // Tcrit 30.98 degC less 5
+    screen.clickRefrigerantItem(12);
+    EXPECT_EQ(screen.RefrigerantMenu.caption, "Refrigerant = R1234ze(E)");
+    screen.clickRefrigerantItem(13);  // no such entry: nothing changes
+    EXPECT_EQ(state.Design.RefrigerantId.number(), 12);
 }
 
 // Opening

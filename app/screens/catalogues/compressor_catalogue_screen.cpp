@@ -55,6 +55,16 @@ std::string_view catalogueRefrigerantName(RefrigerantId refrigerant) {
             return "CO2";
         case RefrigerantId::R22:
             return "R22";
+        case RefrigerantId::R290:
+            return "Propane";
+        case RefrigerantId::R1270:
+            return "Propylene";
+        case RefrigerantId::R32:
+            return "R32";
+        case RefrigerantId::R1234yf:
+            return "R1234yf";
+        case RefrigerantId::R1234zeE:
+            return "R1234ze(E)";
     }
     return "";
 }

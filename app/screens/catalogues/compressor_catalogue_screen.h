@@ -33,11 +33,16 @@ public:
     MenuItem RefrigerantMenu{"Refrigerant"};
     MenuItem R404AMenu{"R404A"};
     MenuItem R407CMenu{"R407C"};
-    MenuItem R600aMenu{"R600a", false, false};
+    MenuItem R600aMenu{"R600a"};
     MenuItem R717Menu{"R717"};
     MenuItem R134aMenu{"R134a"};
-    MenuItem R744Menu{"R744", false, false};
+    MenuItem R744Menu{"R744"};
     MenuItem R22Menu{"R22"};
+    MenuItem R290Menu{"R290"};
+    MenuItem R1270Menu{"R1270"};
+    MenuItem R32Menu{"R32"};
+    MenuItem R1234yfMenu{"R1234yf"};
+    MenuItem R1234zeEMenu{"R1234ze(E)"};
     MenuItem DataMenu{"Data"};
 
     // Held by the open screen only: the maximum motor power of the last "Set data" (kW) and

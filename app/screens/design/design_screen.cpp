@@ -187,9 +187,8 @@ void DesignScreen::captionMenus() {
     EvaporatorMenu.caption = caption::Evaporator;
     SetDataMenu.caption = "Set data";
     RefrigerantMenu.caption = "Refrigerant = R404A";
-    MenuItem* items[7] = {&R404AMenu, &R407CMenu, &R600aMenu, &R717Menu,
-                          &R134aMenu, &R744Menu,  &R22Menu};
-    for (int n = 1; n <= 7; ++n) {
+    const auto items = refrigerantItems();
+    for (int n = 1; n <= kRefrigerantCount; ++n) {
         const auto id = static_cast<RefrigerantId>(n);
         items[n - 1]->caption = std::string(refrigerantMenuCaption(id));
         items[n - 1]->visible = isUsableRefrigerant(id);
@@ -465,10 +464,14 @@ void DesignScreen::help(HelpScreen& helpScreen) {
     helpScreen.open(8, ScreenId::Design);
 }
 
+std::array<MenuItem*, kRefrigerantCount> DesignScreen::refrigerantItems() {
+    return {&R404AMenu, &R407CMenu, &R600aMenu, &R717Menu, &R134aMenu,   &R744Menu,
+            &R22Menu,   &R290Menu,  &R1270Menu, &R32Menu,  &R1234yfMenu, &R1234zeEMenu};
+}
+
 void DesignScreen::clickRefrigerantItem(int n) {
-    MenuItem* items[7] = {&R404AMenu, &R407CMenu, &R600aMenu, &R717Menu,
-                          &R134aMenu, &R744Menu,  &R22Menu};
-    if (n < 1 || n > 7 || !items[n - 1]->enabled || !items[n - 1]->visible)
+    const auto items = refrigerantItems();
+    if (n < 1 || n > kRefrigerantCount || !items[n - 1]->enabled || !items[n - 1]->visible)
         return;
     DesignData& d = design();
     const auto id = static_cast<RefrigerantId>(n);

@@ -209,6 +209,7 @@ public:
     MenuItem SetDataMenu;
     MenuItem RefrigerantMenu;
     MenuItem R404AMenu, R407CMenu, R600aMenu, R717Menu, R134aMenu, R744Menu, R22Menu;
+    MenuItem R290Menu, R1270Menu, R32Menu, R1234yfMenu, R1234zeEMenu;
     MenuItem ReDoData;
     MenuItem HelpMenu;
 
@@ -254,9 +255,11 @@ public:
     bool setData();
     void redo();  // "ReDo data"
     void help(HelpScreen& helpScreen);
-    // A refrigerant menu item, R404AMenu .. R22Menu (n = 1 .. 7); hidden or disabled items do
-    // nothing.
+    // A refrigerant menu item, R404AMenu .. R1234zeEMenu (n = 1 .. kRefrigerantCount, the
+    // refrigerant's code); hidden or disabled items do nothing.
     void clickRefrigerantItem(int n);
+    // The refrigerant menu items in code order (n - 1 for code n).
+    std::array<MenuItem*, kRefrigerantCount> refrigerantItems();
 
     // Fills the screen and DesignData with the Default data set at the duty in the duty field.
     void ApplyDefaultDesign();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -217,16 +218,6 @@ constexpr std::array<const char*, kSetupLineCount + 1> kLineLabels = {
     "",                                            // 184 shown as text (below)
 };
 
-constexpr std::array<const char*, 8> kRefrigerantTexts = {
-    "",
-    "Refrigerant = R404A",
-    "Refrigerant = R407C",
-    "Refrigerant = Isobutane",
-    "Refrigerant = Ammonia",
-    "Refrigerant = R134a",
-    "Refrigerant = CO2",
-    "Refrigerant = R22",
-};
 constexpr std::array<const char*, 4> kSensorTexts = {
     "",
     "and set to evap sat temp",
@@ -344,9 +335,10 @@ void SetupScreen::showCodedValues() {
     const DesignData& d = context_.model.Design;
     const ControlSettings& c = d.Controls;
 
-    const int refrigerant = d.RefrigerantId.isEmpty() ? 1 : codeOf(d.RefrigerantId);
-    RefrigerantLab.caption =
-        refrigerant >= 1 && refrigerant <= 7 ? kRefrigerantTexts[refrigerant] : "";
+    const auto refrigerant = d.RefrigerantId.isEmpty()
+                                 ? std::optional(RefrigerantId::R404A)
+                                 : refrigerantFromNumber(codeOf(d.RefrigerantId));
+    RefrigerantLab.caption = refrigerant ? std::string(refrigerantChoiceCaption(*refrigerant)) : "";
     ValveEqLab.caption = c.TevExternalEq.isEmpty() || c.TevExternalEq.number() == 1
                              ? "External equalization assumed"
                              : "Internal equalization assumed";

@@ -68,10 +68,11 @@ inline void setRunSettings(ModelState& state) {
     s.TermMode = 1;
 }
 
-// The default 10 kW plant on its design point, the default store in fixed weather of 25 degC
-// and 50 %, the run inputs above; no food product unless setDefaultFood is called.
-inline ModelState defaultRunState() {
-    ModelState state = defaultDesignState();
+// The default 10 kW plant (of the given refrigerant) on its design point, the default store in
+// fixed weather of 25 degC and 50 %, the run inputs above; no food product unless setDefaultFood
+// is called.
+inline ModelState defaultRunState(RefrigerantId refrigerant = RefrigerantId::R404A) {
+    ModelState state = defaultDesignState(refrigerant);
     state.Design.DesignDone = CalcDesignPoint(state).ok ? 1 : 0;
     SetFixedWeather(state.Weather, 25, 0.5);
     setDefaultStore(state);

@@ -132,7 +132,7 @@ TEST(SystemStep, RefrigerantStateThatCannotBeComputedEndsTheRunNamingTheCause) {
     }
 
     ModelState reserved = handSetPlant();
-    reserved.ActiveRefrigerant = &LoadRefrigerantData(RefrigerantId::R744);
+    reserved.ActiveRefrigerant = &NoRefrigerantData();
     EXPECT_EQ(SystemStep(reserved).message,
               "Refrigerant properties cannot be computed at the evaporator saturation "
               "temperature: the selected refrigerant has no property data: Run-time terminated");

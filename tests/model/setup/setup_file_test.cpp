@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/properties/refrigerant_state.h"
 #include "model/state/number_text.h"
 
 namespace tarrow {
@@ -390,7 +391,8 @@ TEST_F(SetupFileTest, EveryValueReadsBackAsSaved) {
 // run on no coefficients. The message names the line and what it holds; nothing changes.
 TEST_F(SetupFileTest, ARefrigerantCodeWithoutPropertyDataRefusesTheFile) {
     const std::string list =
-        "(the refrigerants are 1 R404A, 2 R407C, 4 R717, 5 R134a, 7 R22): Check data";
+        "(the refrigerants are 1 R404A, 2 R407C, 3 R600a, 4 R717, 5 R134a, 6 R744, 7 R22, 8 R290, "
+        "9 R1270, 10 R32, 11 R1234yf, 12 R1234ze(E)): Check data";
     const struct {
         const char* code;
         std::string message;  // empty when the file loads
@@ -399,15 +401,20 @@ TEST_F(SetupFileTest, ARefrigerantCodeWithoutPropertyDataRefusesTheFile) {
         {" 0 ", "\"0\" is no refrigerant code " + list},
         {"-1 ", "\"-1\" is no refrigerant code " + list},
         {"-5", "\"-5\" is no refrigerant code " + list},
-        {"8", "\"8\" is no refrigerant code " + list},
+        {"13", "\"13\" is no refrigerant code " + list},
         {"1e308", "\"1e308\" is no refrigerant code " + list},
-        {" 3 ", "\"3\" is the refrigerant code of R600a, which has no property data " + list},
-        {" 6 ", "\"6\" is the refrigerant code of R744, which has no property data " + list},
         {" 1 ", ""},
         {" 2 ", ""},
+        {" 3 ", ""},
         {" 4 ", ""},
         {" 5 ", ""},
+        {" 6 ", ""},
         {" 7 ", ""},
+        {" 8 ", ""},
+        {" 9 ", ""},
+        {" 10 ", ""},
+        {" 11 ", ""},
+        {" 12 ", ""},
         {"", ""},  // no refrigerant chosen: R404A
     };
     for (const auto& c : cases) {
@@ -427,6 +434,25 @@ TEST_F(SetupFileTest, ARefrigerantCodeWithoutPropertyDataRefusesTheFile) {
         EXPECT_EQ(applied.message, "Set-up file \"r.txt\", line 94: " + c.message) << c.code;
         EXPECT_EQ(state.Design.RefrigerantId.number(), 7) << c.code;
         EXPECT_EQ(state.Design.RecalcOnLoad.number(), 0) << c.code;
+    }
+}
+
+// Isobutane, CO2 and the refrigerants after R22 save under their codes and load back as the
+// design's refrigerant, each with its own property data.
+TEST_F(SetupFileTest, EveryRefrigerantSavesAndLoadsUnderItsCode) {
+    for (int code = 1; code <= kRefrigerantCount; ++code) {
+        const auto id = static_cast<RefrigerantId>(code);
+        ModelState saved = freshSession();
+        saved.Design.RefrigerantId = code;
+        ASSERT_TRUE(writeSetupFile(path("r.txt"), collectSetupValues(saved), "refrigerant"));
+        const SetupReadResult read = readSetupFile(path("r.txt"), "r.txt");
+        ASSERT_TRUE(read.ok) << read.message;
+        ModelState loaded = freshSession();
+        ASSERT_TRUE(applySetupValues(loaded, read.values, "r.txt").ok) << code;
+        EXPECT_EQ(loaded.Design.RefrigerantId.number(), code);
+        selectRefrigerant(loaded);
+        EXPECT_EQ(loaded.ActiveRefrigerant, &LoadRefrigerantData(id)) << refrigerantName(id);
+        EXPECT_GT(loaded.ActiveRefrigerant->Tcrit, 0) << refrigerantName(id);
     }
 }
 
