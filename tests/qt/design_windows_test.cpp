@@ -21,6 +21,7 @@
 #include "app/qt/run/run_window.h"
 #include "app/qt/windows.h"
 #include "app/screens/recording_messages.h"
+#include "model/properties/refrigerant_id.h"
 #include "tests/qt/window_lookup.h"
 #include "tests/scratch_folder.h"
 
@@ -164,6 +165,24 @@ TEST_F(DesignWindows, TheDesignWindowOpensFromTheRunWindowAndShowsItsScreen) {
 // A closed design window waits hidden for its deletion; its timers stop as it closes, since a
 // tick would reach the screen made afresh for the next opening (the housekeeping tick would put
 // the compressor count of a blank screen into the plant).
+// The refrigerant menu offers every refrigerant the program has data for, each by its name, and
+// a choice shows in the menu title and reaches the design.
+TEST_F(DesignWindows, TheRefrigerantMenuOffersEveryRefrigerant) {
+    FormWindow* d = openUserDefined();
+    ASSERT_NE(d, nullptr);
+    for (int n = 1; n <= kRefrigerantCount; ++n) {
+        const auto id = static_cast<RefrigerantId>(n);
+        const std::string_view caption = refrigerantMenuCaption(id);
+        QAction* item =
+            action(d, QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isVisible() && item->isEnabled()) << refrigerantName(id);
+    }
+    action(d, "R290")->trigger();
+    EXPECT_EQ(host.model().Design.RefrigerantId.number(), static_cast<int>(RefrigerantId::R290));
+    EXPECT_NE(test::menuItem(d, "Refrigerant = Propane"), nullptr);
+}
+
 TEST_F(DesignWindows, AClosedWindowsTimersLeaveTheFreshScreenAlone) {
     FormWindow* d = openUserDefined();
     ASSERT_NE(d, nullptr);

@@ -66,8 +66,7 @@ CompressorCatalogueWindow::CompressorCatalogueWindow(Host& host)
     screens::CompressorCatalogueScreen& s = *host.screens().design().compressorCatalogue();
     addItem(nullptr, s.CloseMenu, [&s] { s.close(); });
     QMenu* refrigerant = addMenu(s.RefrigerantMenu);
-    const std::array items{&s.R404AMenu, &s.R407CMenu, &s.R600aMenu, &s.R717Menu,
-                           &s.R134aMenu, &s.R744Menu,  &s.R22Menu};
+    const auto items = s.refrigerantItems();
     for (int n = 1; n <= static_cast<int>(items.size()); ++n)
         addItem(refrigerant, *items[n - 1],
                 [&s, n] { s.chooseRefrigerant(static_cast<RefrigerantId>(n)); });

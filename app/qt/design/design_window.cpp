@@ -99,8 +99,7 @@ void DesignWindow::buildMenus() {
     addItem(nullptr, d.SetDataMenu, [&d] { d.setData(); });
 
     QMenu* refrigerant = addMenu(d.RefrigerantMenu);
-    const std::array items{&d.R404AMenu, &d.R407CMenu, &d.R600aMenu, &d.R717Menu,
-                           &d.R134aMenu, &d.R744Menu,  &d.R22Menu};
+    const auto items = d.refrigerantItems();
     for (int n = 1; n <= static_cast<int>(items.size()); ++n)
         addItem(refrigerant, *items[n - 1], [&d, n] { d.clickRefrigerantItem(n); });
 

@@ -45,6 +45,12 @@ public:
     MenuItem R1234zeEMenu{"R1234ze(E)"};
     MenuItem DataMenu{"Data"};
 
+    // The refrigerant menu's items in the order of their codes (1 first).
+    std::array<MenuItem*, kRefrigerantCount> refrigerantItems() {
+        return {&R404AMenu, &R407CMenu, &R600aMenu, &R717Menu, &R134aMenu,   &R744Menu,
+                &R22Menu,   &R290Menu,  &R1270Menu, &R32Menu,  &R1234yfMenu, &R1234zeEMenu};
+    }
+
     // Held by the open screen only: the maximum motor power of the last "Set data" (kW) and
     // the motor-heat temperature rise of the last calculation (K), each iteration's start.
     Value CatCompPmax;
