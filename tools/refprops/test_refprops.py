@@ -188,6 +188,18 @@ class Mixture(unittest.TestCase):
             pd, xd, _, _ = mix.dew(T, x)
             self.assertAlmostEqual(pd / pb, 1, delta=1.5e-3)
             np.testing.assert_allclose(y, x, atol=0.02)
+        # R513A (R1234yf/R134a) is an azeotrope near +40 degC: there bubble and dew points
+        # coincide, and the first vapour is richer in R1234yf below it. (Its nearly equal
+        # phases once stalled the solver at -40 degC.)
+        mix, x = mixture.predefined("R513A")
+        pb, _, y, _ = mix.bubble(233.15, x)
+        pd, _, _, _ = mix.dew(233.15, x)
+        self.assertAlmostEqual(pd / pb, 1, delta=0.015)
+        self.assertGreater(y[0], x[0] + 0.02)
+        pb, _, y, _ = mix.bubble(313.15, x)
+        pd, _, _, _ = mix.dew(313.15, x)
+        self.assertAlmostEqual(pd / pb, 1, delta=1e-4)
+        np.testing.assert_allclose(y, x, atol=0.005)
 
     def test_blends_agree_with_their_pseudo_pure_equations(self):
         # Stated deviations (the generator's check measures at most 0.02 % for pressures and

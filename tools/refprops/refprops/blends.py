@@ -43,15 +43,13 @@ def compare(name, program_rows, data_dir=None, step=5):
     out = []
     for t in range(T_FROM, T_TO + 1, step):
         T = t + ZERO_C
-        pb, _, y, (rl, _) = mix.bubble(T, x)
-        pd, xd, _, (_, rv) = mix.dew(T, x)
+        L, V = B.saturation(T)
         PL, PV = P.saturation(T)
         r = {
             "t": t,
-            "model": (pb / 1e3, pd / 1e3, B.state(T, rl * B.M)["h"] / 1e3, rv * B.M),
+            "model": (L["p"] / 1e3, V["p"] / 1e3, L["h"] / 1e3, V["rho"]),
             "pseudo": (PL["p"] / 1e3, PV["p"] / 1e3, PL["h"] / 1e3, PV["rho"]),
             "program": None,
-            "glide_y": y,
         }
         if row is not None:
             e = program.evaluate(row, t)

@@ -235,7 +235,8 @@ class Mixture:
         u = np.append(lnK, math.log(p))
         for _ in range(20):
             f, guess = residual(u[:-1], u[-1])
-            if np.max(np.abs(f)) < 1e-12:
+            # Rounding in the density solutions leaves some 1e-12 in ln f: 1e-10 is converged.
+            if np.max(np.abs(f)) < 1e-10:
                 break
             J = np.empty((len(u), len(u)))
             for m in range(len(u)):
@@ -323,11 +324,18 @@ class Blend:
     def state_tp(self, T, p, phase, guess=None):
         return self.state(T, self.density_molar(T, p, phase, guess) * self.M)
 
+    def saturation(self, T):
+        """The saturated states the program's correlations take at T (K), as eos.Fluid's:
+        (bubble liquid, dew vapour), both of this composition, each at its own pressure."""
+        _, _, _, (rl, _) = self.mix.bubble(T, self.x)
+        _, _, _, (_, rv) = self.mix.dew(T, self.x)
+        return self.state(T, rl * self.M), self.state(T, rv * self.M)
+
     def set_iir_reference(self):
         """h = 200 kJ/kg and s = 1 kJ/(kg K) for the bubble liquid of this composition at
         0 degC (the program's reference state)."""
         self.h_offset = self.s_offset = 0.0
-        p, x, _, (rl, _) = self.mix.bubble(ZERO_C, self.x)
+        _, _, _, (rl, _) = self.mix.bubble(ZERO_C, self.x)
         L = self.state(ZERO_C, rl * self.M)
         self.h_offset = 200e3 - L["h"]
         self.s_offset = 1e3 - L["s"]
