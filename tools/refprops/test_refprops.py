@@ -189,8 +189,7 @@ class Mixture(unittest.TestCase):
             self.assertAlmostEqual(pd / pb, 1, delta=1.5e-3)
             np.testing.assert_allclose(y, x, atol=0.02)
         # R513A (R1234yf/R134a) is an azeotrope near +40 degC: there bubble and dew points
-        # coincide, and the first vapour is richer in R1234yf below it. (Its nearly equal
-        # phases once stalled the solver at -40 degC.)
+        # coincide, and the first vapour is richer in R1234yf below it.
         mix, x = mixture.predefined("R513A")
         pb, _, y, _ = mix.bubble(233.15, x)
         pd, _, _, _ = mix.dew(233.15, x)
