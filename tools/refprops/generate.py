@@ -305,6 +305,11 @@ def blend_check(data):
         "Both enthalpies are 200 kJ/kg at 0 degC by the reference state, so the liquid "
         "enthalpy's deviation measures its change with temperature.",
         blends.summary_table(results),
+        "The other saturated properties the program's correlations take, the pseudo-pure "
+        "equation's less the model's (vapour enthalpy of the dew vapour, liquid entropy, "
+        "density and cp of the bubble liquid, vapour cp of the dew vapour), largest over the "
+        "same range:",
+        blends.more_table(results),
         "The values every 10 K:",
     ] + [blends.detail_table(name, rows) for name, rows in results]
     write_doc("\n\n".join(parts), "blend check")

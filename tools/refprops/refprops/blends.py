@@ -50,12 +50,28 @@ def compare(name, program_rows, data_dir=None, step=5):
             "model": (L["p"] / 1e3, V["p"] / 1e3, L["h"] / 1e3, V["rho"]),
             "pseudo": (PL["p"] / 1e3, PV["p"] / 1e3, PL["h"] / 1e3, PV["rho"]),
             "program": None,
+            # The other saturated properties the program's correlations take.
+            "model_more": tuple(_more(L, V)),
+            "pseudo_more": tuple(_more(PL, PV)),
         }
         if row is not None:
             e = program.evaluate(row, t)
             r["program"] = (e["PsatBubble"], e["PsatDew"], e["hLiq"], e["RhoVap"])
         out.append(r)
     return out
+
+
+MORE = (  # (heading, relative: % of the model's value, else the difference in the unit)
+    ("vapour h (kJ/kg)", False),
+    ("liquid s (J/(kg K))", False),
+    ("liquid density (%)", True),
+    ("liquid cp (%)", True),
+    ("vapour cp (%)", True),
+)
+
+
+def _more(L, V):
+    return V["h"] / 1e3, L["s"], L["rho"], L["cp"], V["cp"]
 
 
 def deviations(rows, against):
@@ -123,4 +139,21 @@ def detail_table(name, rows, every=10):
             cells.append(fmt[k].format(r["pseudo"][k]))
             cells.append(fmt[k].format(r["program"][k]) if has_prog else "-")
         lines.append("| " + " | ".join(cells) + " |")
+    return "\n".join(lines)
+
+
+def more_table(results):
+    """The pseudo-pure equation's other saturated properties against the model's: largest
+    deviation over the rows, signed, with the temperature."""
+    lines = ["| Blend | " + " | ".join(h for h, _ in MORE) + " |", "|---" * (len(MORE) + 1) + "|"]
+    for name, rows in results:
+        cells = []
+        for k, (_, rel) in enumerate(MORE):
+            devs = []
+            for r in rows:
+                m, o = r["model_more"][k], r["pseudo_more"][k]
+                devs.append((100 * (o / m - 1) if rel else o - m, r["t"]))
+            v, t = max(devs, key=lambda d: abs(d[0]))
+            cells.append(f"{v:+.3f} at {t}" if rel or k == 0 else f"{v:+.2f} at {t}")
+        lines.append(f"| {name} | " + " | ".join(cells) + " |")
     return "\n".join(lines)
