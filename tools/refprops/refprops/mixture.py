@@ -79,7 +79,7 @@ class _Pair:
             self.gammaT = (Fi.Tr + Fj.Tr + data["xi"]) / (2 * math.sqrt(Fi.Tr * Fj.Tr))
             self.gammaV = 4 * (vi + vj + data["zeta"]) / (vi ** (1 / 3) + vj ** (1 / 3)) ** 3
         self.F = data.get("F", 0.0)
-        self.departure = departures[data["function"]] if self.F != 0 else None
+        self.departure = _Departure(departures[data["function"]]) if self.F != 0 else None
 
 
 def _combine(beta, gamma, xi, xj, Yij):
@@ -129,12 +129,10 @@ class Mixture:
         Fi, Fj = self.comps[i], self.comps[j]
         for p in pairs:
             if (p["CAS1"], p["CAS2"]) == (cas[i], cas[j]):
-                return _Pair(p, Fi, Fj, {k: _Departure(v) for k, v in departures.items()
-                                         if k == p.get("function")})
+                return _Pair(p, Fi, Fj, departures)
             if (p["CAS1"], p["CAS2"]) == (cas[j], cas[i]):
                 # The pair is given the other way round: Y_ji = Y_ij with beta -> 1 / beta.
-                q = _Pair(p, Fj, Fi, {k: _Departure(v) for k, v in departures.items()
-                                      if k == p.get("function")})
+                q = _Pair(p, Fj, Fi, departures)
                 q.betaT, q.betaV = 1 / q.betaT, 1 / q.betaV
                 return q
         raise KeyError(f"no binary parameters for {Fi.file} and {Fj.file}")
