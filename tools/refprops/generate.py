@@ -310,6 +310,14 @@ def blend_check(data):
         "density and cp of the bubble liquid, vapour cp of the dew vapour), largest over the "
         "same range:",
         blends.more_table(results),
+        "Transport properties of the saturated liquid and vapour by the mixing rules of "
+        "`tools/refprops/refprops/blend_transport.py` (each component as its own saturated "
+        "liquid or vapour at the blend's temperature; liquid viscosity ln mu = sum x_i ln mu_i; "
+        "liquid conductivity by Vredeveld's k^-2 = sum w_i k_i^-2; vapour viscosity by Wilke's "
+        "rule; vapour conductivity by Wassiljewa's form with Mason and Saxena's factors) against "
+        "the pseudo-pure blends' own transport models: largest deviation (%) over "
+        f"{blends.T_FROM} to +{blends.T_TO} degC every 10 K, with its temperature:",
+        blends.transport_table(data),
         "The values every 10 K:",
     ] + [blends.detail_table(name, rows) for name, rows in results]
     write_doc("\n\n".join(parts), "blend check")

@@ -6,7 +6,7 @@ import unittest
 
 import numpy as np
 
-from refprops import blends, eos, fit, mixture, program, transport
+from refprops import blend_transport, blends, eos, fit, mixture, program, transport
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -212,6 +212,22 @@ class Mixture(unittest.TestCase):
                     self.assertAlmostEqual(o[1] / m[1], 1, delta=3e-4)
                     self.assertAlmostEqual(o[2], m[2], delta=0.1)
                     self.assertAlmostEqual(o[3] / m[3], 1, delta=6e-4)
+
+    def test_transport_mixing_rules(self):
+        # R407C's saturated liquid and vapour by the mixing rules, within the deviations the
+        # generator's check measures from its own transport models (4, 4, 9 and 7 % over -50
+        # to +40 degC).
+        mix, x, _ = blends.blend("R407C")
+        bt = blend_transport.BlendTransport(mix, x)
+        P = eos.load("R407C.json")
+        tp = transport.Transport(P)
+        for T in (223.15, 313.15):
+            L, V = P.saturation(T)
+            got = bt.saturated(T)
+            self.assertAlmostEqual(got["MuLiq"] / tp.viscosity(T, L["rho"]), 1, delta=0.05)
+            self.assertAlmostEqual(got["MuVap"] / tp.viscosity(T, V["rho"]), 1, delta=0.05)
+            self.assertAlmostEqual(got["kLiq"] / tp.conductivity(T, L["rho"], L), 1, delta=0.10)
+            self.assertAlmostEqual(got["kVap"] / tp.conductivity(T, V["rho"], V), 1, delta=0.08)
 
 
 if __name__ == "__main__":

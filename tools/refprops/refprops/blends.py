@@ -6,7 +6,7 @@ fractions, x_i = (w_i / M_i) / sum_j (w_j / M_j) with the components' molar mass
 
 import numpy as np
 
-from refprops import eos, mixture, program
+from refprops import blend_transport, eos, mixture, program, transport
 
 ZERO_C = 273.15
 # Nominal compositions, mass fractions, by ASHRAE designation.
@@ -156,4 +156,49 @@ def more_table(results):
             v, t = max(devs, key=lambda d: abs(d[0]))
             cells.append(f"{v:+.3f} at {t}" if rel or k == 0 else f"{v:+.2f} at {t}")
         lines.append(f"| {name} | " + " | ".join(cells) + " |")
+    return "\n".join(lines)
+
+
+TRANSPORT = ("MuLiq", "MuVap", "kLiq", "kVap")
+
+
+def transport_deviations(name, data_dir=None, step=10):
+    """Largest deviation (%, signed, with its temperature) of the mixing rules
+    (`blend_transport`) from the pseudo-pure blend's own transport models, over the saturated
+    liquid and vapour from T_FROM to T_TO."""
+
+
+    mix, x, _ = blend(name, data_dir)
+    bt = blend_transport.BlendTransport(mix, x)
+    P = eos.load(name + ".json", data_dir)
+    tp = transport.Transport(P)
+    devs = {q: [] for q in TRANSPORT}
+    for t in range(T_FROM, T_TO + 1, step):
+        T = t + ZERO_C
+        L, V = P.saturation(T)
+        ref = {
+            "MuLiq": tp.viscosity(T, L["rho"]),
+            "MuVap": tp.viscosity(T, V["rho"]),
+            "kLiq": tp.conductivity(T, L["rho"], L),
+            "kVap": tp.conductivity(T, V["rho"], V),
+        }
+        got = bt.saturated(T)
+        for q in TRANSPORT:
+            devs[q].append((100 * (got[q] / ref[q] - 1), t))
+    methods = [(c.data["INFO"]["NAME"], tr.method()) for c, tr in zip(mix.comps, bt.trs)]
+    return {q: max(d, key=lambda v: abs(v[0])) for q, d in devs.items()}, methods
+
+
+def transport_table(data_dir=None):
+    words = {"own": "own", "ECS": "ECS", "ECS, predictive": "predictive ECS"}
+    lines = [
+        "| Blend | liquid viscosity | vapour viscosity | liquid conductivity | "
+        "vapour conductivity | components' methods (viscosity / conductivity) |",
+        "|---|---|---|---|---|---|",
+    ]
+    for name in NOMINAL:
+        dev, methods = transport_deviations(name, data_dir)
+        cells = [f"{dev[q][0]:+.1f} at {dev[q][1]}" for q in TRANSPORT]
+        m = "; ".join(f"{n} {words[v]} / {words[c]}" for n, (v, c) in methods)
+        lines.append(f"| {name} | " + " | ".join(cells) + f" | {m} |")
     return "\n".join(lines)
