@@ -202,7 +202,8 @@ class Mixture(unittest.TestCase):
 
     def test_blends_agree_with_their_pseudo_pure_equations(self):
         # Stated deviations (the generator's check measures at most 0.02 % for pressures and
-        # 0.04 % for vapour density over -50 to +40 degC, 0.03 kJ/kg for liquid enthalpy).
+        # 0.04 % for vapour density over -50 to +40 degC, 0.03 kJ/kg for liquid enthalpy; the
+        # pressures stay within 0.03 % up to the cut-out).
         for name in ("R404A", "R407C"):
             with self.subTest(name):
                 rows = blends.compare(name, {}, step=45)  # -50, -5 and +40 degC
@@ -212,6 +213,14 @@ class Mixture(unittest.TestCase):
                     self.assertAlmostEqual(o[1] / m[1], 1, delta=3e-4)
                     self.assertAlmostEqual(o[2], m[2], delta=0.1)
                     self.assertAlmostEqual(o[3] / m[3], 1, delta=6e-4)
+        # Near the critical point, at R507A's condenser cut-out (Tcrit - 5 K), where Wilson's
+        # first pressure lies above the vapour's spinodal.
+        mix, x, _ = blends.blend("R507A")
+        P = eos.load("R507A.json")
+        T = P.Tc - 5
+        L, V = mix.at(x).saturation(T)
+        self.assertAlmostEqual(L["p"] / P.p_bubble_anc(T), 1, delta=3e-4)
+        self.assertAlmostEqual(V["p"] / P.p_dew_anc(T), 1, delta=3e-4)
 
     def test_transport_mixing_rules(self):
         # R407C's saturated liquid and vapour by the mixing rules, within the deviations the

@@ -10,6 +10,8 @@ from its own model or corresponding states (`transport.Transport`), and the valu
   vapour viscosity:     Wilke's rule, mu = sum_i x_i mu_i / sum_j x_j Phi_ij with
                         Phi_ij = (1 + (mu_i/mu_j)^(1/2) (M_j/M_i)^(1/4))^2 / (8 (1 + M_i/M_j))^(1/2);
   vapour conductivity:  Wassiljewa's form with Mason and Saxena's Phi_ij (the same as Wilke's).
+A component near or past its critical temperature is taken at the blend's molar density of
+the phase instead.
 """
 
 import math
@@ -17,6 +19,8 @@ import math
 import numpy as np
 
 from refprops import mixture, transport
+
+NEAR_CRITICAL = 1.0  # K
 
 
 def _wilke(x, values, mus, M):
@@ -39,12 +43,21 @@ class BlendTransport:
         self.w = mixture.mass_fractions(self.x, mix.M)
         self.trs = [transport.Transport(c) for c in mix.comps]
 
-    def saturated(self, T):
-        """(liquid viscosity, vapour viscosity) in Pa s and (liquid, vapour) conductivity in
-        W/(m K) at T (K): {'MuLiq', 'MuVap', 'kLiq', 'kVap'}."""
+    def saturated(self, T, densities=None):
+        """Viscosities in Pa s and conductivities in W/(m K) of the blend's saturated liquid
+        and vapour at T (K): {'MuLiq', 'MuVap', 'kLiq', 'kVap'}.
+
+        A component within NEAR_CRITICAL of its critical temperature, or above it, has no
+        saturated states to take: it is taken at the blend's own molar densities of the two
+        phases, `densities` = (bubble liquid, dew vapour) in mol/m3, which must then be given."""
         muL, muV, kL, kV = [], [], [], []
         for c, tr in zip(self.mix.comps, self.trs):
-            L, V = c.saturation(T)
+            if T < c.Tc - NEAR_CRITICAL:
+                L, V = c.saturation(T)
+            elif densities is None:
+                raise ValueError(f"{c.file} is past its critical point at T={T}: give densities")
+            else:
+                L, V = (c.state(T, r * c.M) for r in densities)
             muL.append(tr.viscosity(T, L["rho"]))
             muV.append(tr.viscosity(T, V["rho"]))
             kL.append(tr.conductivity(T, L["rho"], L))

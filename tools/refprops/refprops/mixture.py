@@ -51,6 +51,14 @@ def mass_fractions(mole_fractions_, molar_masses):
     return m / m.sum()
 
 
+class NoPhase(RuntimeError):
+    """No density of the wanted phase (liquid or vapour) at the given T and p."""
+
+    def __init__(self, phase, message):
+        super().__init__(message)
+        self.phase = phase
+
+
 class _Departure:
     """A binary departure function alphar_ij(tau, delta) of the `Exponential` form:
     sum n delta^d tau^t exp(-delta^l), the exponential absent where l = 0."""
@@ -216,12 +224,23 @@ class Mixture:
 
         # Successive substitution: K from the fugacity coefficients, p from the incipient
         # phase's mole fractions adding to one (K is nearly inversely proportional to p).
+        p_prev = None
         for _ in range(200):
             w, wn = split(lnK)
             x, y = (z, wn) if kind == "bubble" else (wn, z)
-            fl, fv, guess = self._phases(T, p, x, y, guess)
+            try:
+                fl, fv, guess = self._phases(T, p, x, y, guess)
+            except NoPhase as e:
+                # Near the critical point Wilson's pressure, or a step, can overshoot to where
+                # one phase has no density: step back halfway, or 3 % towards that phase.
+                if p_prev is not None:
+                    p = 0.5 * (p_prev + p)
+                else:
+                    p *= 0.97 if e.phase == "vapour" else 1.03
+                continue
             lnK_new = fl - fv
             w, _ = split(lnK_new)
+            p_prev = p
             p = p * w.sum() if kind == "bubble" else p / w.sum()
             step = np.max(np.abs(lnK_new - lnK))
             lnK = lnK_new
@@ -297,26 +316,38 @@ class Blend:
         return rho * RT * (1 + delta * ar_d), RT * (1 + 2 * delta * ar_d + delta**2 * ar_dd)
 
     def density_molar(self, T, p, phase, guess=None):
-        """Molar density (mol/m3) of the liquid or vapour at T and p, by Newton's method from the
-        ideal gas (vapour) or from three times the reducing density (liquid), or from guess."""
+        """Molar density (mol/m3) of the liquid or vapour at T and p: Newton's method from the
+        ideal gas (vapour) or three times the reducing density (liquid), or from guess, kept
+        inside a bracket of the wanted root. The vapour root is the lowest density where the
+        pressure rises to p, the liquid root the highest: a density past the vapour's
+        spinodal (dp/drho <= 0) or above p on the vapour branch bounds the vapour root from
+        above; one past the liquid's spinodal or below p bounds the liquid root from below."""
         rho = guess or (p / (self.Ru * T) if phase == "vapour" else 3.0 * self.rhor)
-        for _ in range(100):
+        lo, hi = 0.0, math.inf
+        for _ in range(200):
             pp, dp = self._p_dp(T, rho)
-            if dp <= 0:  # inside the spinodal: step away towards the wanted phase
-                new = rho * (0.9 if phase == "vapour" else 1.1)
+            stable = dp > 0
+            if phase == "vapour":
+                if stable and pp < p:
+                    lo = rho
+                else:
+                    hi = rho
+            elif stable and pp > p:
+                hi = rho
             else:
-                new = rho - (pp - p) / dp
-            if new <= 0:
-                new = rho / 2
-            if abs(new - rho) < 1e-12 * rho:
+                lo = rho
+            new = rho - (pp - p) / dp if stable else None
+            if new is not None and abs(new - rho) <= 1e-12 * rho:
                 rho = new
                 break
+            if new is None or not lo < new < hi:
+                new = 0.5 * (lo + hi) if hi < math.inf else 1.5 * rho
             rho = new
         else:
-            raise RuntimeError(f"{self.file}: no {phase} density at T={T} p={p}")
+            raise NoPhase(phase, f"{self.file}: no {phase} density at T={T} p={p}")
         delta = rho / self.rhor
         if (phase == "liquid") != (delta > 1):
-            raise RuntimeError(f"{self.file}: {phase} density at T={T} p={p} on the wrong side")
+            raise NoPhase(phase, f"{self.file}: {phase} density at T={T} p={p} on the wrong side")
         return rho
 
     def state_tp(self, T, p, phase, guess=None):
