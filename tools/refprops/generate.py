@@ -8,6 +8,7 @@ or $TARROW_REFRIGERANT_DATA) and writes, in the project:
   model/properties/generated/fitted_refrigerants.cpp  the fitted correlation rows
   tests/model/fitted_refrigerant_points.h             equation-of-state points and tolerances
   docs/refrigerants.md                                the tables between the generated markers
+With --blends-only it writes only the check of the mixture model on the blends (a few seconds).
 """
 
 import argparse
@@ -20,7 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 
-from refprops import eos, fit, program, transport  # noqa: E402
+from refprops import blends, eos, fit, program, transport  # noqa: E402
 
 # (name in the program, file of the reference data)
 FITTED = [
@@ -270,20 +271,66 @@ def measure_table(data):
     return "\n".join(lines)
 
 
-def write_doc(text):
+def write_doc(text, section="tables"):
     path = os.path.join(ROOT, "docs", "refrigerants.md")
-    begin, end = "<!-- generated tables: begin -->", "<!-- generated tables: end -->"
+    begin, end = f"<!-- generated {section}: begin -->", f"<!-- generated {section}: end -->"
     doc = open(path).read() if os.path.exists(path) else f"# Refrigerants\n\n{begin}\n{end}\n"
+    if begin not in doc:
+        doc += f"\n{begin}\n{end}\n"
     head, rest = doc.split(begin)
     _, tail = rest.split(end)
     with open(path, "w") as f:
         f.write(head + begin + "\n" + text + "\n" + end + tail)
 
 
+def blend_check(data):
+    """The mixture model against the pseudo-pure equations and the program's rows."""
+    prog = program.read_coefficients(
+        os.path.join(ROOT, "model", "properties", "refrigerant_coefficients.cpp")
+    )
+    results = []
+    for name in blends.NOMINAL:
+        results.append((name, blends.compare(name, prog, data)))
+        print(f"{name}: mixture model checked", file=sys.stderr)
+    parts = [
+        "Compositions: the blends' nominal mass fractions converted to mole fractions, "
+        "x_i = (w_i / M_i) / sum_j (w_j / M_j), beside the mole fractions the data lists:",
+        blends.composition_table(data),
+        f"Largest deviation over {blends.T_FROM} to +{blends.T_TO} degC, every 5 K, of the "
+        "pseudo-pure equation and of the program's row from the mixture model (signed: the "
+        "other's value less the model's; pressures and density in % of the model's value, "
+        "liquid enthalpy in kJ/kg; with the saturation temperature in degC where it occurs). "
+        "Bubble and dew pressures at the saturation temperature; liquid enthalpy of the bubble "
+        "liquid, vapour density of the dew vapour, both of the blend's own composition. "
+        "Both enthalpies are 200 kJ/kg at 0 degC by the reference state, so the liquid "
+        "enthalpy's deviation measures its change with temperature.",
+        blends.summary_table(results),
+        "The other saturated properties the program's correlations take, the pseudo-pure "
+        "equation's less the model's (vapour enthalpy of the dew vapour, liquid entropy, "
+        "density and cp of the bubble liquid, vapour cp of the dew vapour), largest over the "
+        "same range:",
+        blends.more_table(results),
+        "Transport properties of the saturated liquid and vapour by the mixing rules of "
+        "`tools/refprops/refprops/blend_transport.py` (each component as its own saturated "
+        "liquid or vapour at the blend's temperature; liquid viscosity ln mu = sum x_i ln mu_i; "
+        "liquid conductivity by Vredeveld's k^-2 = sum w_i k_i^-2; vapour viscosity by Wilke's "
+        "rule; vapour conductivity by Wassiljewa's form with Mason and Saxena's factors) against "
+        "the pseudo-pure blends' own transport models: largest deviation (%) over "
+        f"{blends.T_FROM} to +{blends.T_TO} degC every 10 K, with its temperature:",
+        blends.transport_table(data),
+        "The values every 10 K:",
+    ] + [blends.detail_table(name, rows) for name, rows in results]
+    write_doc("\n\n".join(parts), "blend check")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     ap.add_argument("--data", default=eos.DATA_DIR, help="the reference data folder")
+    ap.add_argument("--blends-only", action="store_true", help="only the blends' check")
     args = ap.parse_args()
+    blend_check(args.data)
+    if args.blends_only:
+        return
 
     fitted, points, full_f, evap_f, checks, methods = [], [], [], [], [], []
     for name, file in FITTED:

@@ -6,7 +6,7 @@ import unittest
 
 import numpy as np
 
-from refprops import eos, fit, program, transport
+from refprops import blend_transport, blends, eos, fit, mixture, program, transport
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -93,6 +93,150 @@ class Fitter(unittest.TestCase):
         back = fit.fit_psat(ts, p)
         fitted = np.exp(back[0] + back[1] / T + back[2] * np.log(T) + back[3] * T * T)
         np.testing.assert_allclose(fitted, p, rtol=1e-9)
+
+
+class Mixture(unittest.TestCase):
+    def test_one_component_reproduces_its_own_equation(self):
+        # A "blend" of R134a alone, and R32 with no R125 in it: the reducing state, residual
+        # Helmholtz energy, saturation pressure and (reference-state) enthalpy and entropy are
+        # the pure fluid's.
+        cases = [(["R134a"], [1.0], "R134a.json"), (["R32", "R125"], [1.0, 0.0], "R32.json")]
+        for names, x, file in cases:
+            with self.subTest(names=names):
+                F = eos.load(file)
+                F.set_iir_reference()
+                mix = mixture.Mixture(names)
+                Tr, rhor = mix.reducing(np.array(x))
+                self.assertAlmostEqual(Tr / F.Tr, 1, delta=1e-14)
+                self.assertAlmostEqual(rhor / F.rhor, 1, delta=1e-14)
+                self.assertAlmostEqual(mix.alphar(0.9, 1.7, x), F.alphar(0.9, 1.7), delta=1e-13)
+                B = mix.at(x)
+                B.set_iir_reference()
+                for T in (233.15, 313.15):
+                    L, V = F.saturation(T)
+                    pb, _, _, (rl, _) = mix.bubble(T, x)
+                    pd, _, _, (_, rv) = mix.dew(T, x)
+                    self.assertAlmostEqual(pb / L["p"], 1, delta=1e-8)
+                    self.assertAlmostEqual(pd / L["p"], 1, delta=1e-8)
+                    mL, mV = B.state(T, rl * B.M), B.state(T, rv * B.M)
+                    self.assertAlmostEqual(mL["h"], L["h"], delta=1e-3)
+                    self.assertAlmostEqual(mV["s"], V["s"], delta=1e-5)
+                    self.assertAlmostEqual(mV["rho"] / V["rho"], 1, delta=1e-8)
+
+    def test_pair_given_the_other_way_round_is_the_same_blend(self):
+        # R32/R1234yf has asymmetric reducing parameters (betaT, betaV not 1): naming the
+        # components in the other order than the data must give the same bubble point.
+        a = mixture.Mixture(["R32", "R1234yf"])
+        b = mixture.Mixture(["R1234yf", "R32"])
+        for T in (243.15, 303.15):
+            pa, _, ya, _ = a.bubble(T, [0.375, 0.625])
+            pb, _, yb, _ = b.bubble(T, [0.625, 0.375])
+            self.assertAlmostEqual(pa / pb, 1, delta=1e-9)
+            self.assertAlmostEqual(ya[0], yb[1], delta=1e-9)
+
+    def test_fugacity_coefficients_are_the_mole_number_derivative(self):
+        # Against the Gibbs energy identity sum x_i ln phi_i = alphar + Z - 1 - ln Z and a
+        # central difference of n alphar in each mole number, in a liquid and a vapour state.
+        mix, x, _ = blends.blend("R407C")
+        B = mix.at(x)
+        T = 263.15
+        for phase in ("liquid", "vapour"):
+            with self.subTest(phase):
+                p = 150e3 if phase == "vapour" else 2e6
+                rho = B.density_molar(T, p, phase)
+                tau, delta = B.Tr / T, rho / B.rhor
+                Z = p / (rho * B.Ru * T)
+                got = mix.ln_phi(T, rho, x)
+                self.assertAlmostEqual(
+                    x @ got, mix.alphar(tau, delta, x) + Z - 1 - math.log(Z), delta=1e-10
+                )
+
+                def n_alphar(n):
+                    xn = n / n.sum()
+                    Tr, rhor = mix.reducing(xn)
+                    return n.sum() * mix.alphar(Tr / T, n.sum() * rho / rhor, xn)
+
+                for i in range(len(x)):
+                    e = np.zeros(len(x))
+                    e[i] = 1e-5
+                    num = (n_alphar(x + e) - n_alphar(x - e)) / 2e-5 - math.log(Z)
+                    self.assertAlmostEqual(got[i], num, delta=1e-7)
+
+    def test_mass_composition_gives_the_data_mole_fractions(self):
+        for name in blends.NOMINAL:
+            with self.subTest(name):
+                _, x, ref = blends.blend(name)
+                np.testing.assert_allclose(x, ref, atol=1e-12)
+                np.testing.assert_allclose(
+                    mixture.mass_fractions(x, blends.blend(name)[0].M),
+                    list(blends.NOMINAL[name].values()), atol=1e-12)
+
+    def test_glide_and_incipient_phases_make_physical_sense(self):
+        # R407C glides (dew well below bubble) and the first bubble of vapour is rich in R32,
+        # the most volatile component, the first drop of liquid rich in R134a; R507A is
+        # near-azeotropic: bubble and dew within 0.15 %, phases of nearly one composition.
+        mix, x, _ = blends.blend("R407C")  # R32, R125, R134a
+        for T in (233.15, 313.15):
+            pb, _, y, _ = mix.bubble(T, x)
+            pd, xd, _, _ = mix.dew(T, x)
+            self.assertLess(pd, 0.93 * pb)
+            self.assertGreater(y[0], x[0] + 0.1)
+            self.assertGreater(xd[2], x[2] + 0.1)
+        mix, x, _ = blends.blend("R507A")
+        for T in (223.15, 313.15):
+            pb, _, y, _ = mix.bubble(T, x)
+            pd, xd, _, _ = mix.dew(T, x)
+            self.assertAlmostEqual(pd / pb, 1, delta=1.5e-3)
+            np.testing.assert_allclose(y, x, atol=0.02)
+        # R513A (R1234yf/R134a) is an azeotrope near +40 degC: there bubble and dew points
+        # coincide, and the first vapour is richer in R1234yf below it.
+        mix, x = mixture.predefined("R513A")
+        pb, _, y, _ = mix.bubble(233.15, x)
+        pd, _, _, _ = mix.dew(233.15, x)
+        self.assertAlmostEqual(pd / pb, 1, delta=0.015)
+        self.assertGreater(y[0], x[0] + 0.02)
+        pb, _, y, _ = mix.bubble(313.15, x)
+        pd, _, _, _ = mix.dew(313.15, x)
+        self.assertAlmostEqual(pd / pb, 1, delta=1e-4)
+        np.testing.assert_allclose(y, x, atol=0.005)
+
+    def test_blends_agree_with_their_pseudo_pure_equations(self):
+        # Stated deviations (the generator's check measures at most 0.02 % for pressures and
+        # 0.04 % for vapour density over -50 to +40 degC, 0.03 kJ/kg for liquid enthalpy; the
+        # pressures stay within 0.03 % up to the cut-out).
+        for name in ("R404A", "R407C"):
+            with self.subTest(name):
+                rows = blends.compare(name, {}, step=45)  # -50, -5 and +40 degC
+                for r in rows:
+                    m, o = r["model"], r["pseudo"]
+                    self.assertAlmostEqual(o[0] / m[0], 1, delta=3e-4)
+                    self.assertAlmostEqual(o[1] / m[1], 1, delta=3e-4)
+                    self.assertAlmostEqual(o[2], m[2], delta=0.1)
+                    self.assertAlmostEqual(o[3] / m[3], 1, delta=6e-4)
+        # Near the critical point, at R507A's condenser cut-out (Tcrit - 5 K), where Wilson's
+        # first pressure lies above the vapour's spinodal.
+        mix, x, _ = blends.blend("R507A")
+        P = eos.load("R507A.json")
+        T = P.Tc - 5
+        L, V = mix.at(x).saturation(T)
+        self.assertAlmostEqual(L["p"] / P.p_bubble_anc(T), 1, delta=3e-4)
+        self.assertAlmostEqual(V["p"] / P.p_dew_anc(T), 1, delta=3e-4)
+
+    def test_transport_mixing_rules(self):
+        # R407C's saturated liquid and vapour by the mixing rules, within the deviations the
+        # generator's check measures from its own transport models (4, 4, 9 and 7 % over -50
+        # to +40 degC).
+        mix, x, _ = blends.blend("R407C")
+        bt = blend_transport.BlendTransport(mix, x)
+        P = eos.load("R407C.json")
+        tp = transport.Transport(P)
+        for T in (223.15, 313.15):
+            L, V = P.saturation(T)
+            got = bt.saturated(T)
+            self.assertAlmostEqual(got["MuLiq"] / tp.viscosity(T, L["rho"]), 1, delta=0.05)
+            self.assertAlmostEqual(got["MuVap"] / tp.viscosity(T, V["rho"]), 1, delta=0.05)
+            self.assertAlmostEqual(got["kLiq"] / tp.conductivity(T, L["rho"], L), 1, delta=0.10)
+            self.assertAlmostEqual(got["kVap"] / tp.conductivity(T, V["rho"], V), 1, delta=0.08)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,71 @@
+"""Viscosity and thermal conductivity of a blend's saturated liquid and vapour from its
+components' transport models, by mixing rules.
+
+Each component is taken as its own saturated liquid (for the blend's bubble liquid) or saturated
+vapour (for the blend's dew vapour) at the blend's temperature, its viscosity and conductivity
+from its own model or corresponding states (`transport.Transport`), and the values mixed:
+  liquid viscosity:     ln mu = sum x_i ln mu_i (mole fractions; Grunberg-Nissan without an
+                        interaction term);
+  liquid conductivity:  k^-2 = sum w_i k_i^-2 (mass fractions; Vredeveld's rule);
+  vapour viscosity:     Wilke's rule, mu = sum_i x_i mu_i / sum_j x_j Phi_ij with
+                        Phi_ij = (1 + (mu_i/mu_j)^(1/2) (M_j/M_i)^(1/4))^2 / (8 (1 + M_i/M_j))^(1/2);
+  vapour conductivity:  Wassiljewa's form with Mason and Saxena's Phi_ij (the same as Wilke's).
+A component near or past its critical temperature is taken at the blend's molar density of
+the phase instead.
+"""
+
+import math
+
+import numpy as np
+
+from refprops import mixture, transport
+
+NEAR_CRITICAL = 1.0  # K
+
+
+def _wilke(x, values, mus, M):
+    out = 0.0
+    for i in range(len(x)):
+        den = 0.0
+        for j in range(len(x)):
+            phi = (1 + math.sqrt(mus[i] / mus[j]) * (M[j] / M[i]) ** 0.25) ** 2 / math.sqrt(
+                8 * (1 + M[i] / M[j])
+            )
+            den += x[j] * phi
+        out += x[i] * values[i] / den
+    return out
+
+
+class BlendTransport:
+    def __init__(self, mix, x):
+        self.mix = mix
+        self.x = np.asarray(x, dtype=float) / np.sum(x)
+        self.w = mixture.mass_fractions(self.x, mix.M)
+        self.trs = [transport.Transport(c) for c in mix.comps]
+
+    def saturated(self, T, densities=None):
+        """Viscosities in Pa s and conductivities in W/(m K) of the blend's saturated liquid
+        and vapour at T (K): {'MuLiq', 'MuVap', 'kLiq', 'kVap'}.
+
+        A component within NEAR_CRITICAL of its critical temperature, or above it, has no
+        saturated states to take: it is taken at the blend's own molar densities of the two
+        phases, `densities` = (bubble liquid, dew vapour) in mol/m3, which must then be given."""
+        muL, muV, kL, kV = [], [], [], []
+        for c, tr in zip(self.mix.comps, self.trs):
+            if T < c.Tc - NEAR_CRITICAL:
+                L, V = c.saturation(T)
+            elif densities is None:
+                raise ValueError(f"{c.file} is past its critical point at T={T}: give densities")
+            else:
+                L, V = (c.state(T, r * c.M) for r in densities)
+            muL.append(tr.viscosity(T, L["rho"]))
+            muV.append(tr.viscosity(T, V["rho"]))
+            kL.append(tr.conductivity(T, L["rho"], L))
+            kV.append(tr.conductivity(T, V["rho"], V))
+        M = self.mix.M
+        return {
+            "MuLiq": math.exp(float(self.x @ np.log(muL))),
+            "MuVap": _wilke(self.x, muV, muV, M),
+            "kLiq": float(self.w @ np.asarray(kL) ** -2) ** -0.5,
+            "kVap": _wilke(self.x, kV, muV, M),
+        }
