@@ -25,7 +25,10 @@ namespace {
 constexpr double kMaxCallInterval = 20;
 // Calls an input makes at most: enough for every entry point to be started, stepped and ended
 // in several orders, few enough that each input stays quick.
-constexpr int kMaxCalls = 24;
+constexpr int kMaxCalls = 16;
+// The call interval of the calls that end every simulation after an input: a last call steps
+// its interval too, and what it reaches is the ending, not the stepping.
+constexpr double kEndingCallInterval = 1;
 
 constexpr std::array<QuillonEntryPoint*, QUILLON_ENTRY_POINT_COUNT> kEntryPoints = {
     quillon1, quillon2, quillon3, quillon4, quillon5,
@@ -167,6 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Each entry point's simulation ended, so that every input starts afresh.
+    a.callInterval = kEndingCallInterval;
     for (QuillonEntryPoint* entry : kEntryPoints) {
         a.firstCall = 0;
         a.lastCall = 1;

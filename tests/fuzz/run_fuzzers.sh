@@ -22,6 +22,11 @@ if [[ "${1:-}" == "--long" ]]; then
     shift
 fi
 seconds="${1:-$($long && echo 600 || echo 60)}"
+# The targets work in scratch folders under TMPDIR: in memory where the machine has /dev/shm, as
+# the food library writes and flushes its output file on every call (which halves the rate on disk).
+if [[ -z "${TMPDIR:-}" && -d /dev/shm && -w /dev/shm ]]; then
+    export TMPDIR=/dev/shm
+fi
 scratch="$(mktemp -d)"
 artifacts="${FUZZ_ARTIFACTS:-$scratch/artifacts}"
 mkdir -p "$artifacts"
