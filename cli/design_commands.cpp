@@ -342,10 +342,9 @@ void addDesignCommands(CLI::App& app) {
     options->dutyOption =
         design->add_option("--duty", options->duty, "Dry-air cooling duty, kW (default 10)")
             ->check(finiteNumber());
-    options->refrigerantOption = design->add_option(
-        "--refrigerant", options->refrigerant,
-        "R404A, R407C, R600a, R717, R134a, R744, R22, R290, R1270, R32, R1234yf or "
-        "R1234ze(E) (default R404A)");
+    options->refrigerantOption =
+        design->add_option("--refrigerant", options->refrigerant,
+                           "One of " + refrigerantNameList() + " (default R404A)");
     design->callback([options] {
         if (!options->setup.empty())
             runDesignSetup(*options);

@@ -90,10 +90,7 @@ void addPropertyCommands(CLI::App& app) {
     auto props = std::make_shared<PropsOptions>();
     CLI::App* propsCmd = app.add_subcommand(
         "props", "Refrigerant state at a saturation temperature (and a vapour temperature)");
-    propsCmd
-        ->add_option(
-            "--refrigerant", props->refrigerant,
-            "R404A, R407C, R600a, R717, R134a, R744, R22, R290, R1270, R32, R1234yf or R1234ze(E)")
+    propsCmd->add_option("--refrigerant", props->refrigerant, "One of " + refrigerantNameList())
         ->required();
     const CLI::Validator refrigerantTemperature =
         numberFrom(kRefrigerantTempMin, kRefrigerantTempMax, "a temperature in degC");

@@ -183,6 +183,12 @@ const RefrigerantCoeffs* refrigerantCoeffs(RefrigerantId id) {
         case RefrigerantId::R32:
         case RefrigerantId::R1234yf:
         case RefrigerantId::R1234zeE:
+        case RefrigerantId::R448A:
+        case RefrigerantId::R449A:
+        case RefrigerantId::R452A:
+        case RefrigerantId::R454C:
+        case RefrigerantId::R513A:
+        case RefrigerantId::R507A:
             return fittedRefrigerantCoeffs(refrigerantName(id));
     }
     return nullptr;

@@ -28,6 +28,12 @@ constexpr std::array<RefrigerantNames, kRefrigerantCount> kNames{{
     {RefrigerantId::R32, "R32", "R32", "Refrigerant = R32"},
     {RefrigerantId::R1234yf, "R1234yf", "R1234yf", "Refrigerant = R1234yf"},
     {RefrigerantId::R1234zeE, "R1234ze(E)", "R1234ze(E)", "Refrigerant = R1234ze(E)"},
+    {RefrigerantId::R448A, "R448A", "R448A", "Refrigerant = R448A"},
+    {RefrigerantId::R449A, "R449A", "R449A", "Refrigerant = R449A"},
+    {RefrigerantId::R452A, "R452A", "R452A", "Refrigerant = R452A"},
+    {RefrigerantId::R454C, "R454C", "R454C", "Refrigerant = R454C"},
+    {RefrigerantId::R513A, "R513A", "R513A", "Refrigerant = R513A"},
+    {RefrigerantId::R507A, "R507A", "R507A", "Refrigerant = R507A"},
 }};
 
 const RefrigerantNames& namesOf(RefrigerantId id) {

@@ -20,10 +20,17 @@ enum class RefrigerantId : int {
     R32 = 10,
     R1234yf = 11,
     R1234zeE = 12,  // R1234ze(E)
+    // Blends that replace R404A, with a temperature glide as R407C has.
+    R448A = 13,
+    R449A = 14,
+    R452A = 15,
+    R454C = 16,
+    R513A = 17,  // azeotropic: a glide of hundredths of a kelvin
+    R507A = 18,  // azeotropic
 };
 
 // The highest refrigerant code; every code from 1 up to it names a refrigerant.
-inline constexpr int kRefrigerantCount = 12;
+inline constexpr int kRefrigerantCount = 18;
 
 // True for the refrigerants that have coefficients and that the screens offer: every one.
 bool isUsableRefrigerant(RefrigerantId id);
@@ -39,10 +46,10 @@ std::optional<RefrigerantId> refrigerantFromName(std::string_view name);
 std::string_view refrigerantName(RefrigerantId id);
 
 // The caption of the refrigerant's menu entry: "R404A", "R407C", "R600a", ...
+std::string_view refrigerantMenuCaption(RefrigerantId id);
 
 // The names of every refrigerant in code order, joined by ", " (for messages).
 std::string refrigerantNameList();
-std::string_view refrigerantMenuCaption(RefrigerantId id);
 
 // The design screen's caption of the current choice: "Refrigerant = R404A", ...
 std::string_view refrigerantChoiceCaption(RefrigerantId id);

@@ -44,7 +44,13 @@ TEST(CliProps, TakesTheFittedRefrigerantsByName) {
                  {"R1270", RefrigerantId::R1270},
                  {"R32", RefrigerantId::R32},
                  {"R1234yf", RefrigerantId::R1234yf},
-                 {"r1234ze(e)", RefrigerantId::R1234zeE}};
+                 {"r1234ze(e)", RefrigerantId::R1234zeE},
+                 {"R448A", RefrigerantId::R448A},
+                 {"r449a", RefrigerantId::R449A},
+                 {"R452A", RefrigerantId::R452A},
+                 {"R454C", RefrigerantId::R454C},
+                 {"R513A", RefrigerantId::R513A},
+                 {"R507A", RefrigerantId::R507A}};
     for (const auto& c : cases) {
         // Quoted as in a shell, where the parentheses of R1234ze(E) would be syntax.
         const auto result = runCli(std::string("props --refrigerant '") + c.name + "' --tsat -10");

@@ -182,7 +182,10 @@ INSTANTIATE_TEST_SUITE_P(FiveRefrigerants, DefaultDesign,
 INSTANTIATE_TEST_SUITE_P(FittedRefrigerants, DefaultDesign,
                          ::testing::Values(RefrigerantId::R600a, RefrigerantId::R290,
                                            RefrigerantId::R1270, RefrigerantId::R32,
-                                           RefrigerantId::R1234yf, RefrigerantId::R1234zeE),
+                                           RefrigerantId::R1234yf, RefrigerantId::R1234zeE,
+                                           RefrigerantId::R448A, RefrigerantId::R449A,
+                                           RefrigerantId::R452A, RefrigerantId::R454C,
+                                           RefrigerantId::R513A, RefrigerantId::R507A),
                          [](const auto& info) {
                              std::string name(refrigerantName(info.param));
                              return name == "R1234ze(E)" ? std::string("R1234zeE") : name;

@@ -31,6 +31,12 @@ const FittedCase kCases[] = {
     {"R1234yf", test::kR1234yfPoints, test::kR1234yfTolerance},
     {"R1234ze(E)", test::kR1234zeEPoints, test::kR1234zeETolerance},
     {"R744", test::kR744Points, test::kR744Tolerance},
+    {"R507A", test::kR507APoints, test::kR507ATolerance},
+    {"R448A", test::kR448APoints, test::kR448ATolerance},
+    {"R449A", test::kR449APoints, test::kR449ATolerance},
+    {"R452A", test::kR452APoints, test::kR452ATolerance},
+    {"R454C", test::kR454CPoints, test::kR454CTolerance},
+    {"R513A", test::kR513APoints, test::kR513ATolerance},
 };
 
 double percent(double fit, double eos) {
@@ -67,6 +73,41 @@ TEST(FittedRefrigerants, StayWithinTheirStatedDeviationsFromTheEquationOfState) 
             EXPECT_LE(std::abs(percent(s.kLiq, p.kLiq)), tol.kLiq);
             EXPECT_LE(std::abs(percent(s.kVap, p.kVap)), tol.kVap);
         }
+    }
+}
+
+// The dew temperature (degC) at the bubble pressure of saturation temperature t: the glide is it
+// less t.
+double dewTemperatureAtBubblePressure(const RefrigerantCoeffs& row, double t) {
+    const auto pressures = [&row](double tsat) {
+        RefrigerantState s{};
+        EXPECT_EQ(CalcSaturatedRefrigerantState(row, tsat, s), RefrigerantFailure::None);
+        return s;
+    };
+    const double bubble = pressures(t).PsatBubble;
+    double low = t - 1, high = t + 20;
+    while (high - low > 1e-6) {
+        const double mid = (low + high) / 2;
+        (pressures(mid).PsatDew < bubble ? low : high) = mid;
+    }
+    return low;
+}
+
+// The blends boil over their glide as published for them: R448A, R449A, R452A and R454C over
+// some 4 to 8 K at an evaporating temperature, the azeotropic R513A and R507A over hundredths
+// of a kelvin. Swapped bubble and dew curves, or a blend fitted at the wrong composition, show.
+TEST(FittedRefrigerants, BlendsBoilOverTheirGlide) {
+    const struct {
+        std::string_view name;
+        double glideAtMinus10;  // K
+    } blends[] = {{"R448A", 6.13}, {"R449A", 5.71}, {"R452A", 4.20},
+                  {"R454C", 8.27}, {"R513A", 0.04}, {"R507A", 0.02}};
+    for (const auto& b : blends) {
+        SCOPED_TRACE(b.name);
+        const double glide =
+            dewTemperatureAtBubblePressure(*fittedRefrigerantCoeffs(b.name), -10) + 10;
+        EXPECT_NEAR(glide, b.glideAtMinus10, 0.05);
+        EXPECT_GE(glide, 0);
     }
 }
 

@@ -38,7 +38,7 @@ TEST(ModelState, SelectingARefrigerantMakesItsRowActive) {
     ASSERT_EQ(CalcRefrigerantState(*state.ActiveRefrigerant, 0, 0, s), RefrigerantFailure::None);
     EXPECT_NEAR(s.Psat, 498.3, 0.05);
 
-    for (double noRefrigerant : {0.0, 13.0, 2.5}) {
+    for (double noRefrigerant : {0.0, kRefrigerantCount + 1.0, 2.5}) {
         state.Design.RefrigerantId = noRefrigerant;
         selectRefrigerant(state);
         EXPECT_EQ(CalcRefrigerantState(*state.ActiveRefrigerant, 0, 0, s),

@@ -53,6 +53,8 @@ TEST_F(DesignScreenTest, EveryRefrigerantHasAnEntryThatChoosesIt) {
     const auto all = screen.refrigerantItems();
     EXPECT_EQ(all[7]->caption, "R290");
     EXPECT_EQ(all[11]->caption, "R1234ze(E)");
+    EXPECT_EQ(all[12]->caption, "R448A");
+    EXPECT_EQ(all[17]->caption, "R507A");
     openWithUserData();
     // Isobutane and CO2 now have data: each becomes the design's, with its own cut-out.
     screen.clickRefrigerantItem(3);
@@ -63,8 +65,14 @@ TEST_F(DesignScreenTest, EveryRefrigerantHasAnEntryThatChoosesIt) {
     EXPECT_NEAR(state.Design.CondHiCutOut.number(), 25.98, 0.005);  // Tcrit 30.98 degC less 5
     screen.clickRefrigerantItem(12);
     EXPECT_EQ(screen.RefrigerantMenu.caption, "Refrigerant = R1234ze(E)");
-    screen.clickRefrigerantItem(13);  // no such entry: nothing changes
-    EXPECT_EQ(state.Design.RefrigerantId.number(), 12);
+    // A blend: its cut-out 5 K below its critical point, as for a pure refrigerant.
+    screen.clickRefrigerantItem(13);
+    EXPECT_EQ(screen.RefrigerantMenu.caption, "Refrigerant = R448A");
+    EXPECT_NEAR(state.Design.CondHiCutOut.number(), 77.42, 0.01);  // Tcrit 82.42 degC less 5
+    screen.clickRefrigerantItem(18);
+    EXPECT_EQ(screen.RefrigerantMenu.caption, "Refrigerant = R507A");
+    screen.clickRefrigerantItem(19);  // no such entry: nothing changes
+    EXPECT_EQ(state.Design.RefrigerantId.number(), 18);
 }
 
 // Opening

@@ -8,6 +8,8 @@ or $TARROW_REFRIGERANT_DATA) and writes, in the project:
   model/properties/generated/fitted_refrigerants.cpp  the fitted correlation rows
   tests/model/fitted_refrigerant_points.h             equation-of-state points and tolerances
   docs/refrigerants.md                                the tables between the generated markers
+The blends without an equation of their own (R448A, R449A, R452A, R454C, R513A) are fitted
+from their components' equations by the mixture model; the whole run takes about ten minutes.
 With --blends-only it writes only the check of the mixture model on the blends (a few seconds).
 """
 
@@ -32,6 +34,7 @@ FITTED = [
     ("R1234yf", "R1234yf.json"),
     ("R1234ze(E)", "R1234ze(E).json"),
     ("R744", "CarbonDioxide.json"),
+    ("R507A", "R507A.json"),
 ]
 # The program's own fits, compared and left as they are.
 COMPARED = [
@@ -41,6 +44,7 @@ COMPARED = [
     ("R404A", "R404A.json"),
     ("R407C", "R407C.json"),
 ]
+ZERO_C = 273.15
 EVAP_TOP = 10.0  # degC, the top of the evaporating range
 TEST_STEP = 5  # K between the test's points
 FLAG = 2.0  # % of the equation's value (of the latent heat for enthalpies), flagged in the table
@@ -271,6 +275,25 @@ def measure_table(data):
     return "\n".join(lines)
 
 
+def facts_table(facts):
+    lines = [
+        "| Blend | critical temperature, estimate (degC) | published (degC) | critical "
+        "pressure, estimate (bar) | published (bar) | highest settled bubble point (degC) | "
+        "bubble / dew at 101.325 kPa (degC) | glide (K) |",
+        "|---|---|---|---|---|---|---|---|",
+    ]
+    for name, F, published in facts:
+        bubble, dew = F.boiling_range()
+        pub_t = f"{published.Tc - ZERO_C:.2f}" if published else "-"
+        pub_p = f"{published.pc / 1e5:.2f}" if published else "-"
+        lines.append(
+            f"| {name} | {F.Tc - ZERO_C:.2f} | {pub_t} | {F.pc / 1e5:.2f} | {pub_p} | "
+            f"{F.T_settled - ZERO_C:.2f} | {bubble - ZERO_C:.2f} / {dew - ZERO_C:.2f} | "
+            f"{dew - bubble:.2f} |"
+        )
+    return "\n".join(lines)
+
+
 def write_doc(text, section="tables"):
     path = os.path.join(ROOT, "docs", "refrigerants.md")
     begin, end = f"<!-- generated {section}: begin -->", f"<!-- generated {section}: end -->"
@@ -283,13 +306,19 @@ def write_doc(text, section="tables"):
         f.write(head + begin + "\n" + text + "\n" + end + tail)
 
 
+def program_rows():
+    """The program's rows: its own and the generated ones."""
+    rows = {}
+    for path in (("refrigerant_coefficients.cpp",), ("generated", "fitted_refrigerants.cpp")):
+        rows |= program.read_coefficients(os.path.join(ROOT, "model", "properties", *path))
+    return rows
+
+
 def blend_check(data):
     """The mixture model against the pseudo-pure equations and the program's rows."""
-    prog = program.read_coefficients(
-        os.path.join(ROOT, "model", "properties", "refrigerant_coefficients.cpp")
-    )
+    prog = program_rows()
     results = []
-    for name in blends.NOMINAL:
+    for name in blends.CHECKED:
         results.append((name, blends.compare(name, prog, data)))
         print(f"{name}: mixture model checked", file=sys.stderr)
     parts = [
@@ -328,8 +357,8 @@ def main():
     ap.add_argument("--data", default=eos.DATA_DIR, help="the reference data folder")
     ap.add_argument("--blends-only", action="store_true", help="only the blends' check")
     args = ap.parse_args()
-    blend_check(args.data)
     if args.blends_only:
+        blend_check(args.data)
         return
 
     fitted, points, full_f, evap_f, checks, methods = [], [], [], [], [], []
@@ -348,6 +377,27 @@ def main():
         evap_f.append((name, fit.deviations(c, ev), min(ev["hfg"])))
         checks.append((name, F, fit.check_source(F)))
         print(f"{name}: fitted", file=sys.stderr)
+
+    blend_facts = []
+    for name in blends.FITTED:
+        F = blends.fluid(name, args.data)
+        ts = fit.temperature_range(F)
+        if ts[-1] + ZERO_C > F.T_settled:
+            sys.exit(f"{name}: the bubble point does not settle up to the cut-out {ts[-1]:.2f} degC")
+        F.set_iir_reference()
+        tab = fit.saturation_table(F, ts, F.transport)
+        c = fit.fit_fluid(F, tab)
+        dev = fit.deviations(c, tab)
+        fitted.append((name, F, c))
+        points.append((name, tab, dev))
+        full_f.append((name, dev, min(tab["hfg"])))
+        ev = restrict(tab, EVAP_TOP)
+        evap_f.append((name, fit.deviations(c, ev), min(ev["hfg"])))
+        blend_facts.append((name, F, None))
+        print(f"{name}: fitted from the mixture model", file=sys.stderr)
+    for name in blends.CHECKED:
+        blend_facts.append((name, blends.fluid(name, args.data), eos.load(name + ".json", args.data)))
+        print(f"{name}: critical point estimated", file=sys.stderr)
 
     prog = program.read_coefficients(
         os.path.join(ROOT, "model", "properties", "refrigerant_coefficients.cpp")
@@ -369,6 +419,7 @@ def main():
 
     write_cpp(fitted)
     write_points(points)
+    blend_check(args.data)
     note = (
         "Each cell: the signed largest deviation of the correlation from the equation of state "
         "and the saturation temperature (degC) where it occurs. Pressures, latent heat, "
@@ -388,6 +439,13 @@ def main():
             note,
             dev_table("Evaporating range, -50 to +10 degC", evap_f, True),
             dev_table("Whole range, -50 degC to the cut-out (Tcrit - 5)", full_f, True),
+            "### The blends' critical points and boiling ranges",
+            "The critical point of a blend fitted from the mixture model is extrapolated from "
+            "its bubble points nearest it (`tools/refprops/refprops/blend_fluid.py`); "
+            "the blends with a pseudo-pure equation of their own show how far the estimate "
+            "is from its published critical point. The bubble and dew temperatures at "
+            "101.325 kPa are the mixture model's; the glide is their difference.",
+            facts_table(blend_facts),
             "### Transport properties: the method for each refrigerant",
             method_table(methods),
             "The corresponding-states method measured on refrigerants whose own models are "

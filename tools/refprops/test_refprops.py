@@ -6,7 +6,7 @@ import unittest
 
 import numpy as np
 
-from refprops import blend_transport, blends, eos, fit, mixture, program, transport
+from refprops import blend_fluid, blend_transport, blends, eos, fit, mixture, program, transport
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -237,6 +237,33 @@ class Mixture(unittest.TestCase):
             self.assertAlmostEqual(got["MuVap"] / tp.viscosity(T, V["rho"]), 1, delta=0.05)
             self.assertAlmostEqual(got["kLiq"] / tp.conductivity(T, L["rho"], L), 1, delta=0.10)
             self.assertAlmostEqual(got["kVap"] / tp.conductivity(T, V["rho"], V), 1, delta=0.08)
+
+    def test_transport_has_no_step_where_a_component_nears_its_critical_point(self):
+        # R452A's R125 (critical at 66.0 degC) is handed from its own saturated states to the
+        # blend's densities between 56 and 65 degC: 0.2 K apart, no property moves by more than
+        # 1 %, at either end of the handover or in it.
+        mix, x, _ = blends.blend("R452A")
+        B = mix.at(x)
+        bt = blend_transport.BlendTransport(mix, x)
+
+        def at(t):
+            L, V = B.saturation(t + 273.15)
+            return bt.saturated(t + 273.15, (L["rho"] / B.M, V["rho"] / B.M))
+
+        for t in (55.9, 60.0, 64.9):
+            with self.subTest(t=t):
+                a, b = at(t), at(t + 0.2)
+                for q in a:
+                    self.assertAlmostEqual(b[q] / a[q], 1, delta=0.01, msg=q)
+
+    def test_critical_point_estimate(self):
+        # Extrapolated from R507A's bubble points nearest its critical point, within 0.5 K and
+        # 1 % of its pseudo-pure equation's.
+        mix, x, _ = blends.blend("R507A")
+        Tc, pc, _, _ = blend_fluid.critical_point(mix, x, t_from=62.0)
+        P = eos.load("R507A.json")
+        self.assertAlmostEqual(Tc, P.Tc, delta=0.5)
+        self.assertAlmostEqual(pc / P.pc, 1, delta=0.01)
 
 
 if __name__ == "__main__":

@@ -65,6 +65,13 @@ std::string_view catalogueRefrigerantName(RefrigerantId refrigerant) {
             return "R1234yf";
         case RefrigerantId::R1234zeE:
             return "R1234ze(E)";
+        case RefrigerantId::R448A:
+        case RefrigerantId::R449A:
+        case RefrigerantId::R452A:
+        case RefrigerantId::R454C:
+        case RefrigerantId::R513A:
+        case RefrigerantId::R507A:
+            return refrigerantName(refrigerant);
     }
     return "";
 }

@@ -43,12 +43,19 @@ public:
     MenuItem R32Menu{"R32"};
     MenuItem R1234yfMenu{"R1234yf"};
     MenuItem R1234zeEMenu{"R1234ze(E)"};
+    MenuItem R448AMenu{"R448A"};
+    MenuItem R449AMenu{"R449A"};
+    MenuItem R452AMenu{"R452A"};
+    MenuItem R454CMenu{"R454C"};
+    MenuItem R513AMenu{"R513A"};
+    MenuItem R507AMenu{"R507A"};
     MenuItem DataMenu{"Data"};
 
     // The refrigerant menu's items in the order of their codes (1 first).
     std::array<MenuItem*, kRefrigerantCount> refrigerantItems() {
-        return {&R404AMenu, &R407CMenu, &R600aMenu, &R717Menu, &R134aMenu,   &R744Menu,
-                &R22Menu,   &R290Menu,  &R1270Menu, &R32Menu,  &R1234yfMenu, &R1234zeEMenu};
+        return {&R404AMenu, &R407CMenu, &R600aMenu, &R717Menu,  &R134aMenu,   &R744Menu,
+                &R22Menu,   &R290Menu,  &R1270Menu, &R32Menu,   &R1234yfMenu, &R1234zeEMenu,
+                &R448AMenu, &R449AMenu, &R452AMenu, &R454CMenu, &R513AMenu,   &R507AMenu};
     }
 
     // Held by the open screen only: the maximum motor power of the last "Set data" (kW) and

@@ -465,8 +465,9 @@ void DesignScreen::help(HelpScreen& helpScreen) {
 }
 
 std::array<MenuItem*, kRefrigerantCount> DesignScreen::refrigerantItems() {
-    return {&R404AMenu, &R407CMenu, &R600aMenu, &R717Menu, &R134aMenu,   &R744Menu,
-            &R22Menu,   &R290Menu,  &R1270Menu, &R32Menu,  &R1234yfMenu, &R1234zeEMenu};
+    return {&R404AMenu, &R407CMenu, &R600aMenu, &R717Menu,  &R134aMenu,   &R744Menu,
+            &R22Menu,   &R290Menu,  &R1270Menu, &R32Menu,   &R1234yfMenu, &R1234zeEMenu,
+            &R448AMenu, &R449AMenu, &R452AMenu, &R454CMenu, &R513AMenu,   &R507AMenu};
 }
 
 void DesignScreen::clickRefrigerantItem(int n) {

@@ -210,6 +210,7 @@ public:
     MenuItem RefrigerantMenu;
     MenuItem R404AMenu, R407CMenu, R600aMenu, R717Menu, R134aMenu, R744Menu, R22Menu;
     MenuItem R290Menu, R1270Menu, R32Menu, R1234yfMenu, R1234zeEMenu;
+    MenuItem R448AMenu, R449AMenu, R452AMenu, R454CMenu, R513AMenu, R507AMenu;
     MenuItem ReDoData;
     MenuItem HelpMenu;
 
@@ -255,7 +256,7 @@ public:
     bool setData();
     void redo();  // "ReDo data"
     void help(HelpScreen& helpScreen);
-    // A refrigerant menu item, R404AMenu .. R1234zeEMenu (n = 1 .. kRefrigerantCount, the
+    // A refrigerant menu item, R404AMenu .. R507AMenu (n = 1 .. kRefrigerantCount, the
     // refrigerant's code); hidden or disabled items do nothing.
     void clickRefrigerantItem(int n);
     // The refrigerant menu items in code order (n - 1 for code n).

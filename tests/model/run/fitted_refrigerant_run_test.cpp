@@ -26,7 +26,10 @@ TEST_F(FittedRefrigerantRun, EachRunsAnHourWithoutAModelFailure) {
         {RefrigerantId::R600a, 25, 40},   {RefrigerantId::R290, 25, 40},
         {RefrigerantId::R1270, 25, 40},   {RefrigerantId::R32, 25, 40},
         {RefrigerantId::R1234yf, 25, 40}, {RefrigerantId::R1234zeE, 25, 40},
-        {RefrigerantId::R744, 5, 15},
+        {RefrigerantId::R744, 5, 15},     {RefrigerantId::R448A, 25, 40},
+        {RefrigerantId::R449A, 25, 40},   {RefrigerantId::R452A, 25, 40},
+        {RefrigerantId::R454C, 25, 40},   {RefrigerantId::R513A, 25, 40},
+        {RefrigerantId::R507A, 25, 40},
     };
     for (const ShortRun& r : runs) {
         SCOPED_TRACE(refrigerantName(r.refrigerant));

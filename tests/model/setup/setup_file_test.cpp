@@ -392,7 +392,8 @@ TEST_F(SetupFileTest, EveryValueReadsBackAsSaved) {
 TEST_F(SetupFileTest, ARefrigerantCodeWithoutPropertyDataRefusesTheFile) {
     const std::string list =
         "(the refrigerants are 1 R404A, 2 R407C, 3 R600a, 4 R717, 5 R134a, 6 R744, 7 R22, 8 R290, "
-        "9 R1270, 10 R32, 11 R1234yf, 12 R1234ze(E)): Check data";
+        "9 R1270, 10 R32, 11 R1234yf, 12 R1234ze(E), 13 R448A, 14 R449A, 15 R452A, 16 R454C, "
+        "17 R513A, 18 R507A): Check data";
     const struct {
         const char* code;
         std::string message;  // empty when the file loads
@@ -401,7 +402,7 @@ TEST_F(SetupFileTest, ARefrigerantCodeWithoutPropertyDataRefusesTheFile) {
         {" 0 ", "\"0\" is no refrigerant code " + list},
         {"-1 ", "\"-1\" is no refrigerant code " + list},
         {"-5", "\"-5\" is no refrigerant code " + list},
-        {"13", "\"13\" is no refrigerant code " + list},
+        {"19", "\"19\" is no refrigerant code " + list},
         {"1e308", "\"1e308\" is no refrigerant code " + list},
         {" 1 ", ""},
         {" 2 ", ""},
@@ -415,6 +416,8 @@ TEST_F(SetupFileTest, ARefrigerantCodeWithoutPropertyDataRefusesTheFile) {
         {" 10 ", ""},
         {" 11 ", ""},
         {" 12 ", ""},
+        {" 13 ", ""},
+        {" 18 ", ""},
         {"", ""},  // no refrigerant chosen: R404A
     };
     for (const auto& c : cases) {

@@ -11,7 +11,8 @@ from its own model or corresponding states (`transport.Transport`), and the valu
                         Phi_ij = (1 + (mu_i/mu_j)^(1/2) (M_j/M_i)^(1/4))^2 / (8 (1 + M_i/M_j))^(1/2);
   vapour conductivity:  Wassiljewa's form with Mason and Saxena's Phi_ij (the same as Wilke's).
 A component near or past its critical temperature is taken at the blend's molar density of
-the phase instead.
+the phase instead, passing from the one to the other over the 9 K before it is within 1 K of
+its critical temperature.
 """
 
 import math
@@ -20,7 +21,8 @@ import numpy as np
 
 from refprops import mixture, transport
 
-NEAR_CRITICAL = 1.0  # K
+NEAR_CRITICAL = 1.0  # K below a component's critical temperature: the blend's density from here
+HANDOVER = 10.0  # K below it: its own saturated states up to here
 
 
 def _wilke(x, values, mus, M):
@@ -43,25 +45,44 @@ class BlendTransport:
         self.w = mixture.mass_fractions(self.x, mix.M)
         self.trs = [transport.Transport(c) for c in mix.comps]
 
+    def _component(self, c, tr, T, densities):
+        """(liquid mu, vapour mu, liquid k, vapour k) of component c for the blend at T.
+
+        Up to HANDOVER below its critical temperature a component is its own saturated liquid
+        and vapour; from NEAR_CRITICAL below it on (and above it, where it has no saturated
+        states) it is taken at the blend's own molar densities of the two phases, `densities`
+        = (bubble liquid, dew vapour) in mol/m3. Between the two its values pass from one to
+        the other geometrically with the temperature, so that the blend's properties have no
+        step where a component nears its critical point."""
+        share = min(1.0, max(0.0, (T - (c.Tc - HANDOVER)) / (HANDOVER - NEAR_CRITICAL)))
+        if share > 0 and densities is None:
+            raise ValueError(f"{c.file} is near its critical point at T={T}: give densities")
+        values = []
+        for states, weight in (
+            (lambda: c.saturation(T), 1 - share),
+            (lambda: [c.state(T, r * c.M) for r in densities], share),
+        ):
+            if weight == 0:
+                continue
+            L, V = states()
+            values.append((
+                weight,
+                np.log([
+                    tr.viscosity(T, L["rho"]),
+                    tr.viscosity(T, V["rho"]),
+                    tr.conductivity(T, L["rho"], L),
+                    tr.conductivity(T, V["rho"], V),
+                ]),
+            ))
+        return np.exp(sum(weight * logs for weight, logs in values))
+
     def saturated(self, T, densities=None):
         """Viscosities in Pa s and conductivities in W/(m K) of the blend's saturated liquid
-        and vapour at T (K): {'MuLiq', 'MuVap', 'kLiq', 'kVap'}.
-
-        A component within NEAR_CRITICAL of its critical temperature, or above it, has no
-        saturated states to take: it is taken at the blend's own molar densities of the two
-        phases, `densities` = (bubble liquid, dew vapour) in mol/m3, which must then be given."""
-        muL, muV, kL, kV = [], [], [], []
-        for c, tr in zip(self.mix.comps, self.trs):
-            if T < c.Tc - NEAR_CRITICAL:
-                L, V = c.saturation(T)
-            elif densities is None:
-                raise ValueError(f"{c.file} is past its critical point at T={T}: give densities")
-            else:
-                L, V = (c.state(T, r * c.M) for r in densities)
-            muL.append(tr.viscosity(T, L["rho"]))
-            muV.append(tr.viscosity(T, V["rho"]))
-            kL.append(tr.conductivity(T, L["rho"], L))
-            kV.append(tr.conductivity(T, V["rho"], V))
+        and vapour at T (K): {'MuLiq', 'MuVap', 'kLiq', 'kVap'}. `densities` is needed once a
+        component is within HANDOVER of its critical temperature (see _component)."""
+        muL, muV, kL, kV = np.array(
+            [self._component(c, tr, T, densities) for c, tr in zip(self.mix.comps, self.trs)]
+        ).T
         M = self.mix.M
         return {
             "MuLiq": math.exp(float(self.x @ np.log(muL))),

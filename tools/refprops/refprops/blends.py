@@ -6,7 +6,7 @@ fractions, x_i = (w_i / M_i) / sum_j (w_j / M_j) with the components' molar mass
 
 import numpy as np
 
-from refprops import blend_transport, eos, mixture, program, transport
+from refprops import blend_fluid, blend_transport, eos, mixture, program, transport
 
 ZERO_C = 273.15
 # Nominal compositions, mass fractions, by ASHRAE designation.
@@ -14,8 +14,23 @@ NOMINAL = {
     "R404A": {"R125": 0.44, "R143a": 0.52, "R134a": 0.04},
     "R407C": {"R32": 0.23, "R125": 0.25, "R134a": 0.52},
     "R507A": {"R125": 0.50, "R143a": 0.50},
+    "R448A": {"R32": 0.26, "R125": 0.26, "R1234yf": 0.20, "R134a": 0.21, "R1234ze(E)": 0.07},
+    "R449A": {"R32": 0.243, "R125": 0.247, "R1234yf": 0.253, "R134a": 0.257},
+    "R452A": {"R32": 0.11, "R125": 0.59, "R1234yf": 0.30},
+    "R454C": {"R32": 0.215, "R1234yf": 0.785},
+    "R513A": {"R1234yf": 0.56, "R134a": 0.44},
 }
+# The blends that also have a pseudo-pure equation of state of their own, checked against it.
+CHECKED = ("R404A", "R407C", "R507A")
+# The blends fitted from the mixture model: no equation of their own in the data.
+FITTED = ("R448A", "R449A", "R452A", "R454C", "R513A")
 T_FROM, T_TO = -50, 40  # degC, the range of the check
+
+
+def fluid(name, data_dir=None):
+    """The blend of nominal composition as a fluid to fit (blend_fluid.BlendFluid)."""
+    mix, x, _ = blend(name, data_dir)
+    return blend_fluid.BlendFluid(mix, x)
 
 
 def blend(name, data_dir=None):
@@ -98,7 +113,7 @@ def composition_table(data_dir=None):
     for name, w in NOMINAL.items():
         mix, x, ref = blend(name, data_dir)
         lines.append(
-            f"| {name} | {' / '.join(w)} | {' / '.join(f'{v:.2f}' for v in w.values())} | "
+            f"| {name} | {' / '.join(w)} | {' / '.join(f'{v:g}' for v in w.values())} | "
             f"{' / '.join(f'{v:.5f}' for v in x)} | {np.max(np.abs(x - ref)):.1e} |"
         )
     return "\n".join(lines)
@@ -196,7 +211,7 @@ def transport_table(data_dir=None):
         "vapour conductivity | components' methods (viscosity / conductivity) |",
         "|---|---|---|---|---|---|",
     ]
-    for name in NOMINAL:
+    for name in CHECKED:
         dev, methods = transport_deviations(name, data_dir)
         cells = [f"{dev[q][0]:+.1f} at {dev[q][1]}" for q in TRANSPORT]
         m = "; ".join(f"{n} {words[v]} / {words[c]}" for n, (v, c) in methods)

@@ -35,12 +35,9 @@ def saturation_table(F, ts, tr=None):
         L, V = F.saturation(T)
         extra = {}
         if tr is not None:
-            extra = {
-                "MuLiq": 1e6 * tr.viscosity(T, L["rho"]),
-                "MuVap": 1e6 * tr.viscosity(T, V["rho"]),
-                "kLiq": tr.conductivity(T, L["rho"], L),
-                "kVap": tr.conductivity(T, V["rho"], V),
-            }
+            extra = tr.saturated(T, L, V)
+            extra["MuLiq"] *= 1e6  # 1e-6 Pa s
+            extra["MuVap"] *= 1e6
         rows.append(
             extra
             | {

@@ -280,6 +280,16 @@ class Transport:
                 "qD": ec.get("q_D", 2e9)}
         return lam0 + lam_r * Fl + olchowy_sengers(F, crit, T, rho, eta, st)
 
+    def saturated(self, T, liquid, vapour):
+        """Viscosity (Pa s) and conductivity (W/(m K)) of the saturated liquid and vapour
+        states at T: {'MuLiq', 'MuVap', 'kLiq', 'kVap'}."""
+        return {
+            "MuLiq": self.viscosity(T, liquid["rho"]),
+            "MuVap": self.viscosity(T, vapour["rho"]),
+            "kLiq": self.conductivity(T, liquid["rho"], liquid),
+            "kVap": self.conductivity(T, vapour["rho"], vapour),
+        }
+
 
 def _data_dir(fluid):
     return fluid.data_dir
