@@ -187,6 +187,22 @@ def dev_table(title, entries, flag_hfg):
     return "\n".join(lines)
 
 
+class Fits:
+    """The fitted rows, the test points and the deviation tables' entries, fluid by fluid."""
+
+    def __init__(self):
+        self.rows, self.points, self.whole, self.evaporating = [], [], [], []
+
+    def add(self, name, F, tab):
+        c = fit.fit_fluid(F, tab)
+        dev = fit.deviations(c, tab)
+        self.rows.append((name, F, c))
+        self.points.append((name, tab, dev))
+        self.whole.append((name, dev, min(tab["hfg"])))
+        ev = restrict(tab, EVAP_TOP)
+        self.evaporating.append((name, fit.deviations(c, ev), min(ev["hfg"])))
+
+
 def restrict(tab, top):
     keep = tab["t"] <= top + 1e-9
     return {k: v[keep] for k, v in tab.items()}
@@ -361,20 +377,13 @@ def main():
         blend_check(args.data)
         return
 
-    fitted, points, full_f, evap_f, checks, methods = [], [], [], [], [], []
+    fits, checks, methods = Fits(), [], []
     for name, file in FITTED:
         F = eos.load(file, args.data)
         F.set_iir_reference()
         tr = transport.Transport(F)
         methods.append((name, tr))
-        tab = fit.saturation_table(F, fit.temperature_range(F), tr)
-        c = fit.fit_fluid(F, tab)
-        dev = fit.deviations(c, tab)
-        fitted.append((name, F, c))
-        points.append((name, tab, dev))
-        full_f.append((name, dev, min(tab["hfg"])))
-        ev = restrict(tab, EVAP_TOP)
-        evap_f.append((name, fit.deviations(c, ev), min(ev["hfg"])))
+        fits.add(name, F, fit.saturation_table(F, fit.temperature_range(F), tr))
         checks.append((name, F, fit.check_source(F)))
         print(f"{name}: fitted", file=sys.stderr)
 
@@ -385,14 +394,7 @@ def main():
         if ts[-1] + ZERO_C > F.T_settled:
             sys.exit(f"{name}: the bubble point does not settle up to the cut-out {ts[-1]:.2f} degC")
         F.set_iir_reference()
-        tab = fit.saturation_table(F, ts, F.transport)
-        c = fit.fit_fluid(F, tab)
-        dev = fit.deviations(c, tab)
-        fitted.append((name, F, c))
-        points.append((name, tab, dev))
-        full_f.append((name, dev, min(tab["hfg"])))
-        ev = restrict(tab, EVAP_TOP)
-        evap_f.append((name, fit.deviations(c, ev), min(ev["hfg"])))
+        fits.add(name, F, fit.saturation_table(F, ts, F.transport))
         blend_facts.append((name, F, None))
         print(f"{name}: fitted from the mixture model", file=sys.stderr)
     for name in blends.CHECKED:
@@ -417,8 +419,8 @@ def main():
         checks.append((name, F, fit.check_source(F)))
         print(f"{name}: compared", file=sys.stderr)
 
-    write_cpp(fitted)
-    write_points(points)
+    write_cpp(fits.rows)
+    write_points(fits.points)
     blend_check(args.data)
     note = (
         "Each cell: the signed largest deviation of the correlation from the equation of state "
@@ -437,8 +439,8 @@ def main():
             spot_table(spots),
             "### The fitted refrigerants against their equations of state",
             note,
-            dev_table("Evaporating range, -50 to +10 degC", evap_f, True),
-            dev_table("Whole range, -50 degC to the cut-out (Tcrit - 5)", full_f, True),
+            dev_table("Evaporating range, -50 to +10 degC", fits.evaporating, True),
+            dev_table("Whole range, -50 degC to the cut-out (Tcrit - 5)", fits.whole, True),
             "### The blends' critical points and boiling ranges",
             "The critical point of a blend fitted from the mixture model is extrapolated from "
             "its bubble points nearest it (`tools/refprops/refprops/blend_fluid.py`); "
