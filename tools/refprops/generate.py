@@ -260,8 +260,24 @@ def method_table(methods):
     return "\n".join(lines)
 
 
+def blend_method_table(facts):
+    """The transport methods of the components of each blend fitted from the mixture model."""
+    words = {"own": "own", "ECS": "ECS", "ECS, predictive": "predictive ECS"}
+    lines = ["| Blend | components' methods (viscosity / conductivity) |", "|---|---|"]
+    for name, F, published in facts:
+        if published is not None:
+            continue
+        rules = F.transport.rules
+        cells = [
+            f"{c.data['INFO']['NAME']} {words[v]} / {words[k]}"
+            for c, (v, k) in ((c, tr.method()) for c, tr in zip(rules.mix.comps, rules.trs))
+        ]
+        lines.append(f"| {name} | " + "; ".join(cells) + " |")
+    return "\n".join(lines)
+
+
 MEASURED = ["n-Propane.json", "IsoButane.json", "R134a.json", "Ammonia.json", "R404A.json",
-            "R407C.json", "R1234yf.json", "R1234ze(E).json"]
+            "R407C.json", "R1234yf.json", "R1234ze(E).json", "R125.json"]
 
 
 def measure_table(data):
@@ -450,6 +466,10 @@ def main():
             facts_table(blend_facts),
             "### Transport properties: the method for each refrigerant",
             method_table(methods),
+            "The blends fitted from the mixture model take their transport properties from "
+            "their components' by the mixing rules of the blends' check below, each component "
+            "by its own method:",
+            blend_method_table(blend_facts),
             "The corresponding-states method measured on refrigerants whose own models are "
             "evaluated here: the largest deviation (%) of the predictive method (no density "
             "correction, f_int = 1.32e-3, dilute gas by Chung et al.) from the own model over "

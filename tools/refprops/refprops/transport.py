@@ -1,7 +1,8 @@
 """Viscosity and thermal conductivity, in Pa s and W/(m K), at T (K) and mass density rho.
 
 A fluid's own model is evaluated where its form is one of those written here:
-  viscosity: dilute gas `collision_integral` or `powers_of_T`, `Rainwater-Friend` initial-density
+  viscosity: dilute gas `collision_integral`, `powers_of_T` or `kinetic_theory` (Chapman-Enskog
+  with Neufeld's collision integral), `Rainwater-Friend` initial-density
   term, `modified_Batschinski_Hildebrand` higher-order term;
   conductivity: dilute gas `ratio_of_polynomials`, residual `polynomial`, critical enhancement
   `simplified_Olchowy_Sengers` (a model that names a hard-coded critical term gets none).
@@ -27,6 +28,11 @@ def _field(model, key):
     return v if isinstance(v, dict) and "hardcoded" not in v else None
 
 
+# The dilute-gas viscosity forms evaluated: the fluid's own fitted collision integral, powers of
+# T, or the kinetic theory with Neufeld's collision integral.
+DILUTE_VISCOSITY_FORMS = ("collision_integral", "powers_of_T", "kinetic_theory")
+
+
 def own_form(fluid, which):
     """The fluid's own model of `which` ('viscosity' or 'conductivity') if its form is one this
     module evaluates, else None."""
@@ -37,7 +43,7 @@ def own_form(fluid, which):
         return None
     if which == "viscosity":
         dil = _field(m, "dilute")
-        if dil is None or dil.get("type") not in ("collision_integral", "powers_of_T"):
+        if dil is None or dil.get("type") not in DILUTE_VISCOSITY_FORMS:
             return None
         ho = _field(m, "higher_order")
         if ho is not None and ho.get("type") != "modified_Batschinski_Hildebrand":
@@ -67,6 +73,8 @@ def ecs_form(fluid, which):
 
 def dilute_viscosity(fluid, model, T):
     d = model["dilute"]
+    if d["type"] == "kinetic_theory":
+        return chapman_enskog(fluid.M, model["sigma_eta"], model["epsilon_over_k"], T)
     if d["type"] == "powers_of_T":
         return float(sum(a * T**t for a, t in zip(d["a"], d["t"])))
     Ts = T / model["epsilon_over_k"]
