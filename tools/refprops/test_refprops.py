@@ -224,8 +224,8 @@ class Mixture(unittest.TestCase):
 
     def test_transport_mixing_rules(self):
         # R407C's saturated liquid and vapour by the mixing rules, within the deviations the
-        # generator's check measures from its own transport models (3.5, 3.6, 8.6 and 6.4 % over -50
-        # to +40 degC).
+        # generator's check measures from its own transport models (3.5, 3.6, 8.6 and 6.4 %
+        # over -50 to +40 degC).
         mix, x, _ = blends.blend("R407C")
         bt = blend_transport.BlendTransport(mix, x)
         P = eos.load("R407C.json")
