@@ -20,7 +20,8 @@ enum class RefrigerantId : int {
     R32 = 10,
     R1234yf = 11,
     R1234zeE = 12,  // R1234ze(E)
-    // Blends that replace R404A, with a temperature glide as R407C has.
+    // Blends of today's cold stores: R448A, R449A, R452A and R454C replace R404A, with a
+    // temperature glide as R407C has; R513A replaces R134a; R507A is R404A's azeotropic twin.
     R448A = 13,
     R449A = 14,
     R452A = 15,
