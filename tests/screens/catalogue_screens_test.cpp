@@ -183,6 +183,21 @@ TEST_F(CompressorCatalogueTest, HelpOpensItsPage) {
     EXPECT_FALSE(navigator.isEnabled(ScreenId::CompressorCatalogue));
 }
 
+// The catalogue writes the hydrocarbons and CO2 by their chemical names and every other
+// refrigerant by its number, the blends among them; a code of no refrigerant has no name.
+TEST(CatalogueRefrigerantName, ChemicalNamesForHydrocarbonsAndCO2NumbersForTheRest) {
+    const struct {
+        RefrigerantId id;
+        std::string_view name;
+    } cases[] = {{RefrigerantId::R600a, "Isobutane"}, {RefrigerantId::R744, "CO2"},
+                 {RefrigerantId::R290, "Propane"},    {RefrigerantId::R1270, "Propylene"},
+                 {RefrigerantId::R404A, "R404A"},     {RefrigerantId::R1234zeE, "R1234ze(E)"},
+                 {RefrigerantId::R448A, "R448A"},     {RefrigerantId::R507A, "R507A"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(catalogueRefrigerantName(c.id), c.name);
+    EXPECT_EQ(catalogueRefrigerantName(static_cast<RefrigerantId>(kRefrigerantCount + 1)), "");
+}
+
 using CondenserCatalogueTest = CatalogueScreens;
 
 TEST_F(CondenserCatalogueTest, DefaultDataCalibrateTheCondenser) {

@@ -262,17 +262,10 @@ def method_table(methods):
 
 def blend_method_table(facts):
     """The transport methods of the components of each blend fitted from the mixture model."""
-    words = {"own": "own", "ECS": "ECS", "ECS, predictive": "predictive ECS"}
     lines = ["| Blend | components' methods (viscosity / conductivity) |", "|---|---|"]
     for name, F, published in facts:
-        if published is not None:
-            continue
-        rules = F.transport.rules
-        cells = [
-            f"{c.data['INFO']['NAME']} {words[v]} / {words[k]}"
-            for c, (v, k) in ((c, tr.method()) for c, tr in zip(rules.mix.comps, rules.trs))
-        ]
-        lines.append(f"| {name} | " + "; ".join(cells) + " |")
+        if published is None:
+            lines.append(f"| {name} | {F.transport.rules.methods()} |")
     return "\n".join(lines)
 
 
@@ -417,9 +410,7 @@ def main():
         blend_facts.append((name, blends.fluid(name, args.data), eos.load(name + ".json", args.data)))
         print(f"{name}: critical point estimated", file=sys.stderr)
 
-    prog = program.read_coefficients(
-        os.path.join(ROOT, "model", "properties", "refrigerant_coefficients.cpp")
-    )
+    prog = program_rows()
     full_c, evap_c, spots = [], [], []
     for name, file in COMPARED:
         F = eos.load(file, args.data)

@@ -40,40 +40,22 @@ enum Output : std::size_t {
 }  // namespace
 
 std::string_view catalogueRefrigerantName(RefrigerantId refrigerant) {
+    if (!isUsableRefrigerant(refrigerant))
+        return "";
+    // The catalogue writes the hydrocarbons and CO2 by their chemical names, every other
+    // refrigerant by its number.
     switch (refrigerant) {
-        case RefrigerantId::R404A:
-            return "R404A";
-        case RefrigerantId::R407C:
-            return "R407C";
         case RefrigerantId::R600a:
             return "Isobutane";
-        case RefrigerantId::R717:
-            return "R717";
-        case RefrigerantId::R134a:
-            return "R134a";
         case RefrigerantId::R744:
             return "CO2";
-        case RefrigerantId::R22:
-            return "R22";
         case RefrigerantId::R290:
             return "Propane";
         case RefrigerantId::R1270:
             return "Propylene";
-        case RefrigerantId::R32:
-            return "R32";
-        case RefrigerantId::R1234yf:
-            return "R1234yf";
-        case RefrigerantId::R1234zeE:
-            return "R1234ze(E)";
-        case RefrigerantId::R448A:
-        case RefrigerantId::R449A:
-        case RefrigerantId::R452A:
-        case RefrigerantId::R454C:
-        case RefrigerantId::R513A:
-        case RefrigerantId::R507A:
+        default:
             return refrigerantName(refrigerant);
     }
-    return "";
 }
 
 CompressorCatalogueScreen::CompressorCatalogueScreen(ScreenContext context,

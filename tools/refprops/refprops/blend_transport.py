@@ -45,6 +45,15 @@ class BlendTransport:
         self.w = mixture.mass_fractions(self.x, mix.M)
         self.trs = [transport.Transport(c) for c in mix.comps]
 
+    def methods(self):
+        """The components' transport methods, "R32 ECS / ECS; R125 own / own; ..." (viscosity /
+        conductivity)."""
+        words = {"own": "own", "ECS": "ECS", "ECS, predictive": "predictive ECS"}
+        return "; ".join(
+            f"{c.data['INFO']['NAME']} {words[v]} / {words[k]}"
+            for c, (v, k) in ((c, tr.method()) for c, tr in zip(self.mix.comps, self.trs))
+        )
+
     def _component(self, c, tr, T, densities):
         """(liquid mu, vapour mu, liquid k, vapour k) of component c for the blend at T.
 
@@ -57,24 +66,17 @@ class BlendTransport:
         share = min(1.0, max(0.0, (T - (c.Tc - HANDOVER)) / (HANDOVER - NEAR_CRITICAL)))
         if share > 0 and densities is None:
             raise ValueError(f"{c.file} is near its critical point at T={T}: give densities")
-        values = []
-        for states, weight in (
-            (lambda: c.saturation(T), 1 - share),
-            (lambda: [c.state(T, r * c.M) for r in densities], share),
-        ):
-            if weight == 0:
-                continue
-            L, V = states()
-            values.append((
-                weight,
-                np.log([
-                    tr.viscosity(T, L["rho"]),
-                    tr.viscosity(T, V["rho"]),
-                    tr.conductivity(T, L["rho"], L),
-                    tr.conductivity(T, V["rho"], V),
-                ]),
-            ))
-        return np.exp(sum(weight * logs for weight, logs in values))
+
+        def logs(L, V):
+            m = tr.saturated(T, L, V)
+            return np.log([m["MuLiq"], m["MuVap"], m["kLiq"], m["kVap"]])
+
+        total = np.zeros(4)
+        if share < 1:
+            total += (1 - share) * logs(*c.saturation(T))
+        if share > 0:
+            total += share * logs(*(c.state(T, r * c.M) for r in densities))
+        return np.exp(total)
 
     def saturated(self, T, densities=None):
         """Viscosities in Pa s and conductivities in W/(m K) of the blend's saturated liquid

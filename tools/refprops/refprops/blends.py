@@ -1,5 +1,6 @@
-"""The mixture model checked on the blends that also have a pseudo-pure equation of state in the
-reference data (R404A, R407C, R507A), and against the program's own rows where it has them.
+"""The blends' nominal compositions, and the mixture model checked on the blends that also have a
+pseudo-pure equation of state in the reference data (R404A, R407C, R507A), and against the
+program's own rows where it has them.
 
 A blend's composition is given by mass (its ASHRAE designation); the model works in mole
 fractions, x_i = (w_i / M_i) / sum_j (w_j / M_j) with the components' molar masses."""
@@ -181,8 +182,6 @@ def transport_deviations(name, data_dir=None, step=10):
     """Largest deviation (%, signed, with its temperature) of the mixing rules
     (`blend_transport`) from the pseudo-pure blend's own transport models, over the saturated
     liquid and vapour from T_FROM to T_TO."""
-
-
     mix, x, _ = blend(name, data_dir)
     bt = blend_transport.BlendTransport(mix, x)
     P = eos.load(name + ".json", data_dir)
@@ -191,21 +190,14 @@ def transport_deviations(name, data_dir=None, step=10):
     for t in range(T_FROM, T_TO + 1, step):
         T = t + ZERO_C
         L, V = P.saturation(T)
-        ref = {
-            "MuLiq": tp.viscosity(T, L["rho"]),
-            "MuVap": tp.viscosity(T, V["rho"]),
-            "kLiq": tp.conductivity(T, L["rho"], L),
-            "kVap": tp.conductivity(T, V["rho"], V),
-        }
+        ref = tp.saturated(T, L, V)
         got = bt.saturated(T)
         for q in TRANSPORT:
             devs[q].append((100 * (got[q] / ref[q] - 1), t))
-    methods = [(c.data["INFO"]["NAME"], tr.method()) for c, tr in zip(mix.comps, bt.trs)]
-    return {q: max(d, key=lambda v: abs(v[0])) for q, d in devs.items()}, methods
+    return {q: max(d, key=lambda v: abs(v[0])) for q, d in devs.items()}, bt.methods()
 
 
 def transport_table(data_dir=None):
-    words = {"own": "own", "ECS": "ECS", "ECS, predictive": "predictive ECS"}
     lines = [
         "| Blend | liquid viscosity | vapour viscosity | liquid conductivity | "
         "vapour conductivity | components' methods (viscosity / conductivity) |",
@@ -214,6 +206,5 @@ def transport_table(data_dir=None):
     for name in CHECKED:
         dev, methods = transport_deviations(name, data_dir)
         cells = [f"{dev[q][0]:+.1f} at {dev[q][1]}" for q in TRANSPORT]
-        m = "; ".join(f"{n} {words[v]} / {words[c]}" for n, (v, c) in methods)
-        lines.append(f"| {name} | " + " | ".join(cells) + f" | {m} |")
+        lines.append(f"| {name} | " + " | ".join(cells) + f" | {methods} |")
     return "\n".join(lines)
